@@ -13,10 +13,14 @@ std::vector<LogCapture*> captures;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -27,7 +31,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(logMutex);
     for (LogCapture* capture : captures) capture->entries_.push_back({level, std::string(text)});
     if (level >= minimumLevel) {
-        std::fprintf(stderr, "taletown %s: %.*s\n", LevelName(level), int(text.size()), text.data());
+        std::fprintf(stderr, "taletown %s: %.*s\n", LevelName(level), int(text.size()),
+                     text.data());
     }
 }
 
