@@ -95,7 +95,7 @@ Node* Node::Find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         const Node* next = nullptr;
         for (const auto& child : node->children_) {
-            if (child->Name == name && !child->IsDestroying()) {
+            if (child->Name == name) {
                 next = child.get();
                 break;
             }

@@ -92,7 +92,9 @@ public:
 
     // --- components --------------------------------------------------------------------------
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    // First component of type T (or derived from it) on this node, or null.
+    // First component of type T (or derived from it) on this node, or null. Like every lookup
+    // in the tree, it still sees objects destroyed this frame (so OnDestroy can reach its
+    // companions); physics queries and picking leave them out at once.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -142,7 +144,7 @@ namespace engine {
 template <class T>
 T* Node::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
@@ -150,7 +152,7 @@ T* Node::GetComponent() const {
 template <class T>
 void Node::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
 }
 

@@ -26,7 +26,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
 
 Node* World::FindRoot(std::string_view name) const {
     for (const auto& root : roots_) {
-        if (root->Name == name && !root->IsDestroying()) return root.get();
+        if (root->Name == name) return root.get();
     }
     return nullptr;
 }

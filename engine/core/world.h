@@ -22,7 +22,8 @@
 //     component that had OnEnable; every sequence of every component below stops for good.
 //     Delayed calls keep running. Showing it again: Awake where never called, then OnEnable.
 //   - SetEnabled(false) on a component: OnDisable; its sequences keep running.
-//   - Destroy: the node (or component) leaves queries at once (IsDestroying) and is removed at
+//   - Destroy: the node (or component) is marked at once (IsDestroying: it gets no more Update
+//     and physics queries and picking leave it out; tree lookups still see it) and is removed at
 //     step 5: OnDisable where OnEnable was called, then OnDestroy where Awake was called, in
 //     tree order; its sequences and delayed calls end; handles to it read as absent.
 #include <functional>

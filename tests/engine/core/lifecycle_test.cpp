@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(World, LifecycleOrder, testing::ValuesIn(kCases),
                              return name;
                          });
 
-TEST(World, DestroyedObjectsReadAsAbsentAndLeaveQueriesAtOnce) {
+TEST(World, DestroyedObjectsAreMarkedAtOnceAndReadAsAbsentAfterTheFrame) {
     World world;
     Node* a = world.CreateNode("a");
     Node* b = world.CreateNode("b", a);
@@ -179,9 +179,12 @@ TEST(World, DestroyedObjectsReadAsAbsentAndLeaveQueriesAtOnce) {
     Recorder* r = b->AddComponent<Recorder>();
     Handle<Component> hr(r);
     world.Destroy(a);
-    EXPECT_TRUE(hb);                   // still there until the end of the frame...
-    EXPECT_EQ(a->Find("b"), nullptr);  // ...but out of lookups at once
-    EXPECT_EQ(b->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(hb);  // still there until the end of the frame, for OnDestroy's lookups...
+    EXPECT_EQ(a->Find("b"), b);
+    EXPECT_EQ(b->GetComponent<Recorder>(), r);
+    EXPECT_TRUE(b->IsDestroying());  // ...but marked, so queries leave it out
+    EXPECT_TRUE(r->IsDestroying());
+    EXPECT_FALSE(r->IsActiveAndEnabled());
     world.Step(0.1f);
     EXPECT_FALSE(ha);
     EXPECT_FALSE(hb);

@@ -1,0 +1,96 @@
+#include "game/core/mavu_object.h"
+
+#include "engine/core/world.h"
+#include "game/core/global_parameter_helpers.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
+#include "game/interaction/layer_control.h"
+#include "game/props/stateful/stand_control.h"
+#include "game/scenes/mavu_objects_loader.h"
+
+namespace game {
+namespace {
+
+// True when `carrier` is `object` or stands, through a chain of bases or nodes, on `object`:
+// putting `object` onto it would make a loop of carriers.
+bool IsCarriedBy(const MavuObject& carrier, const MavuObject& object) {
+    if (carrier.GetNode().IsChildOf(&object.GetNode())) return true;
+    const MavuObject* current = &carrier;
+    for (int guard = 0; current && guard < 1000; ++guard) {
+        if (current == &object) return true;
+        const FindControl* find = current->GetMavuFunction<FindControl>();
+        const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
+        current = base ? base->MavuObject.Get() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+void MavuObject::Awake() {
+    engine::Node& node = GetNode();
+    AllFunctions.clear();
+    for (MavuFunction* f : GetComponentAndChildren<MavuFunction>(node)) {
+        AllFunctions.emplace_back(f);
+        f->MavuObject = this;
+    }
+    Bottom = node.ChildCount() > 0 ? node.Child(0) : &node;
+}
+
+void MavuObject::OnDestroy() {
+    if (FindControl* find = GetMavuFunction<FindControl>()) find->TryDetach();
+}
+
+void MavuObject::InitalizeSave() {
+    SaveData();
+    MavuSave->ObjectID = InstanceId();
+}
+
+void MavuObject::SaveData() {
+    const glm::vec3 p = GetNode().WorldPosition();
+    MavuSave->x = p.x;
+    MavuSave->y = p.y;
+}
+
+void MavuObject::InitalizeMavuobject(MavuObject* attach) {
+    engine::Node& node = GetNode();
+    const ObjectSaveData& save = *MavuSave;
+    node.SetWorldPosition({save.x, save.y, float(GameTunables::Depth)});
+    if (attach) {
+        const glm::vec3 a = attach->GetNode().WorldPosition();
+        node.SetWorldPosition({a.x, a.y, float(GameTunables::Depth)});
+    }
+
+    if (save.Attaching) {
+        MavuObject* carrier = attach;
+        if (!carrier && MavuObjectsLoader::Instance) {
+            carrier = MavuObjectsLoader::Instance->MavuObjectsPool.Find(save.ParentObjectID);
+        }
+        // A damaged or hand-edited record may name the object itself, or something it carries.
+        if (carrier && IsCarriedBy(*carrier, *this)) carrier = nullptr;
+        FindControl* find = GetMavuFunction<FindControl>();
+        BaseControl* base = nullptr;
+        if (carrier && find) {
+            for (BaseControl* candidate : carrier->GetMavuFunctions<BaseControl>()) {
+                if (candidate->BaseID == save.ParentBaseID) {
+                    base = candidate;
+                    break;
+                }
+            }
+        }
+        if (base) {
+            find->BasePreview = base;
+            find->TryAttach();
+            if (attach && find->CurrentAttachment) {
+                if (const AttachData* data = base->FindAttachData(*find)) {
+                    node.SetWorldPosition(base->CalculateTargetPos(*find, *data));
+                }
+            }
+            if (LayerControl* layer = GetMavuFunction<LayerControl>()) layer->DetouchCallback();
+        }
+    }
+
+    if (StandControl* stand = GetMavuFunction<StandControl>()) stand->OnDeselect();
+}
+
+}  // namespace game
