@@ -9,6 +9,8 @@ World::World() : clock_(std::make_unique<SystemClock>()) {}
 World::~World() {
     // Tear down as a scene change would, kept nodes included, so every OnDestroy runs.
     while (!roots_.empty()) DestroyNow(*roots_.back());
+    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+    services_.clear();
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {
@@ -249,6 +251,7 @@ void World::Step(float deltaTime) {
 
     sequences_.Step();
     EndFrameDestruction();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndFrame();
 }
 
 }  // namespace engine

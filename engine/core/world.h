@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -39,6 +41,14 @@
 #include "engine/core/time.h"
 
 namespace engine {
+
+// A per-world subsystem (physics, drawing, audio) that the core does not know by name.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+    // Called at the end of every frame's destruction step, before drawing.
+    virtual void EndFrame() {}
+};
 
 class World {
 public:
@@ -105,6 +115,23 @@ public:
     // Replaces the clock (tests, scripted runs).
     void SetClock(std::unique_ptr<engine::Clock> clock) { clock_ = std::move(clock); }
     SequenceRunner& Sequences() { return sequences_; }
+    // The world's service of type T (a WorldService constructible from World&), made on first
+    // use and kept until the world ends, after every node is gone.
+    template <class T>
+    T& Service() {
+        if (T* found = FindService<T>()) return *found;
+        auto owned = std::make_unique<T>(*this);
+        T& service = *owned;
+        services_.emplace(std::type_index(typeid(T)), owned.get());
+        serviceOrder_.push_back(std::move(owned));
+        return service;
+    }
+    // The service of type T if it was made, else null.
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     // Called after a node's active-in-hierarchy state changed: runs the hooks for the subtree.
     void ApplyActivation(Node& root, bool active);
@@ -121,6 +148,10 @@ private:
     void CompactUpdateList();
     std::vector<std::unique_ptr<Node>>& SiblingsOf(Node& node);
 
+    // Services outlive every node (nodes still reach them while torn down) and end in the
+    // reverse order of their making.
+    std::unordered_map<std::type_index, WorldService*> services_;
+    std::vector<std::unique_ptr<WorldService>> serviceOrder_;
     std::vector<std::unique_ptr<Node>> roots_;
     // Every component in creation order; destroyed ones are null until compacted.
     std::vector<Component*> components_;

@@ -213,3 +213,44 @@ TEST(World, InstanceIdsAreNonZeroAndUniqueAmongLiveObjects) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct CountingService : WorldService {
+    explicit CountingService(World&) {}
+    int Frames = 0;
+    bool* Alive = nullptr;
+    void EndFrame() override { ++Frames; }
+    ~CountingService() override {
+        if (Alive) *Alive = false;
+    }
+};
+
+// Reaches the service while it is torn down with the world.
+struct ServiceUser : Component {
+    bool* SawService = nullptr;
+    void OnDestroy() override {
+        *SawService = GetWorld().FindService<CountingService>() != nullptr;
+    }
+};
+
+TEST(World, ServicesAreMadeOnceAndOutliveEveryNode) {
+    bool alive = true, sawService = false;
+    {
+        World world;
+        EXPECT_EQ(world.FindService<CountingService>(), nullptr);
+        CountingService& service = world.Service<CountingService>();
+        service.Alive = &alive;
+        EXPECT_EQ(&world.Service<CountingService>(), &service);
+        world.CreateNode("user")->AddComponent<ServiceUser>()->SawService = &sawService;
+        world.Step(0.1f);
+        world.Step(0.1f);
+        EXPECT_EQ(service.Frames, 2);
+    }
+    EXPECT_TRUE(sawService);
+    EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace engine
