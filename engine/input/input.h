@@ -1,0 +1,76 @@
+#pragma once
+// What the player did this frame: fingers, the mouse and keys, in screen pixels from the
+// bottom-left corner, y up. The app fills it from SDL events or from a script before each frame;
+// game code reads it through World::Service<Input>().
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int FingerId = 0;
+    glm::vec2 Position{0.0f};
+    TouchPhase Phase = TouchPhase::Began;
+};
+
+class Input : public WorldService {
+public:
+    explicit Input(World&) {}
+
+    // --- filled by the app before each frame --------------------------------------------------
+    // Puts a finger down, moves it or lifts it; the phases of the next frame follow from these.
+    void FingerDown(int fingerId, glm::vec2 position);
+    void FingerMove(int fingerId, glm::vec2 position);
+    void FingerUp(int fingerId);
+    // Lifts every finger as cancelled (the window lost focus).
+    void CancelFingers();
+    void MouseMove(glm::vec2 position);
+    void MouseButton(bool down);
+    void KeyPressed(std::string name);
+    void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
+    // Whether this machine has a touch screen (the game then uses touch mode).
+    void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+    // Turns what came in since the last frame into this frame's touches and button states.
+    void BeginFrame();
+
+    // --- read by the game -------------------------------------------------------------------
+    // Touches of this frame, in the order their fingers first came down.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    glm::vec2 MousePosition() const { return mousePosition_; }
+    bool MouseButtonDown() const { return mouseDownThisFrame_; }  // pressed this frame
+    bool MouseButtonHeld() const { return mouseHeld_; }
+    bool MouseButtonUp() const { return mouseUpThisFrame_; }  // released this frame
+    // True when the named key (SDL key name, e.g. "P", "L", "Escape") was pressed this frame.
+    bool KeyDown(std::string_view name) const;
+    glm::ivec2 ScreenSize() const { return screenSize_; }
+    bool TouchSupported() const { return touchSupported_; }
+
+private:
+    struct Finger {
+        int Id;
+        glm::vec2 Position;
+        glm::vec2 LastFramePosition;
+        bool New = true;      // not yet reported
+        bool Lifted = false;  // up since the last frame
+        bool Cancelled = false;
+    };
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    glm::vec2 mousePosition_{0.0f};
+    bool mouseHeld_ = false;
+    std::vector<bool> buttonChanges_;  // presses (true) and releases not yet reported
+    bool mouseDownThisFrame_ = false;
+    bool mouseUpThisFrame_ = false;
+    std::vector<std::string> keysPending_;
+    std::vector<std::string> keys_;
+    glm::ivec2 screenSize_{1280, 720};
+    bool touchSupported_ = false;
+};
+
+}  // namespace engine

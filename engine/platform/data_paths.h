@@ -1,0 +1,26 @@
+#pragma once
+// Where the game keeps the player's files, and where the shipped content is.
+#include <string>
+
+namespace engine {
+
+struct DataPaths {
+    // The per-user data directory (saves, settings, picture cache), ending without a slash.
+    std::string UserDir;
+    // The authored content folder (templates, scenes, pictures, sounds, starting saves).
+    std::string ContentDir;
+
+    std::string UserFile(const std::string& name) const { return UserDir + "/" + name; }
+    std::string ContentFile(const std::string& name) const { return ContentDir + "/" + name; }
+};
+
+// The data paths for a run: `overrideDir` (from --data-dir) when given, else the system's
+// per-user folder for the game. Creates the user folder when missing; on failure falls back to
+// a folder under the system temp directory and logs why.
+DataPaths ResolveDataPaths(const std::string& overrideDir);
+
+// The content folder: TALETOWN_CONTENT_DIR when set, else content/ beside the executable's
+// install, else the source tree's content/.
+std::string ResolveContentDir();
+
+}  // namespace engine
