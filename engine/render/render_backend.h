@@ -1,0 +1,28 @@
+#pragma once
+// Where drawing goes: SDL's renderer in a window or off screen, or a recorder for tests and
+// benchmarks that measures building a frame without rasterising it.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // Uploads straight-alpha RGBA8 pixels (rows top to bottom); 0 when it cannot.
+    virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    // The size of the target in pixels.
+    virtual glm::ivec2 OutputSize() const = 0;
+    virtual void BeginFrame(const glm::vec4& clearColor) = 0;
+    virtual void Submit(const DrawList& list) = 0;
+    virtual void EndFrame() = 0;
+    // The last finished frame as RGBA8 rows top to bottom; false when not possible.
+    virtual bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) = 0;
+};
+
+}  // namespace engine

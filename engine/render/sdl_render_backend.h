@@ -1,0 +1,49 @@
+#pragma once
+// Drawing through SDL's renderer: into a window (GPU backend, or Mesa's OpenGL without a GPU),
+// or off screen into a surface with SDL's software renderer for headless screenshots.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/render_backend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // A renderer for a window; null with a logged reason when SDL cannot make one.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window);
+    // An off-screen software renderer of `size` pixels.
+    static std::unique_ptr<SdlRenderBackend> Offscreen(glm::ivec2 size);
+    ~SdlRenderBackend() override;
+
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(TextureId texture) override;
+    glm::ivec2 OutputSize() const override;
+    void BeginFrame(const glm::vec4& clearColor) override;
+    void Submit(const DrawList& list) override;
+    void EndFrame() override;
+    bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) override;
+
+    // The name of SDL's renderer in use ("opengl", "software", ...).
+    const char* RendererName() const;
+    // Windows only: read back each finished frame so ReadPixels can return it (screenshots).
+    void KeepFrames(bool keep) { keepFrame_ = keep; }
+
+private:
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // the off-screen target, or null for a window
+    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    TextureId nextTexture_ = 1;
+    std::vector<uint8_t> lastFrame_;  // a window's finished frame, read back before presenting
+    glm::ivec2 lastFrameSize_{0};
+    bool keepFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/render/sprite_library.h"
+
+namespace engine {
+
+const SpriteAsset* SpriteRenderer::Asset() const {
+    if (resolvedPath_ != Sprite || (!asset_ && !Sprite.empty())) {
+        resolvedPath_ = Sprite;
+        asset_ = Sprite.empty() ? nullptr : GetWorld().Service<SpriteLibrary>().Get(Sprite);
+    }
+    return asset_;
+}
+
+glm::vec2 SpriteRenderer::LocalSize(const SpriteAsset& asset) const {
+    return Mode == DrawMode::Simple ? asset.WorldSize : Size;
+}
+
+bool SpriteRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
+    const SpriteAsset* asset = Asset();
+    if (!asset) return false;
+    const glm::vec2 size = LocalSize(*asset);
+    const glm::vec2 lo = -asset->Pivot * size, hi = lo + size;
+    const glm::mat4& m = GetNode().WorldMatrix();
+    min = glm::vec2(INFINITY);
+    max = glm::vec2(-INFINITY);
+    const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0, 1));
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    return true;
+}
+
+namespace {
+
+// One quad of local rectangle [lo, hi] with texture rectangle [uvLo, uvHi] (v down the picture).
+void EmitRect(const DrawContext& context, const glm::mat4& m, TextureId texture, glm::vec2 lo,
+              glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi, const glm::vec4& color) {
+    const glm::vec2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = context.ToPixels(glm::vec3(m * glm::vec4(local[i], 0, 1)));
+    const glm::vec2 uvs[4] = {
+        {uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}, {uvLo.x, uvLo.y}};
+    context.List.AddQuad(texture, corners, uvs, color);
+}
+
+}  // namespace
+
+void SpriteRenderer::Emit(const DrawContext& context) const {
+    const SpriteAsset* asset = Asset();
+    if (!asset || Color.w <= 0) return;
+    glm::vec4 color = Color;
+    if (AffectedByLight) color *= glm::vec4(glm::vec3(context.Light), 1.0f);
+    const glm::mat4& m = GetNode().WorldMatrix();
+    const glm::vec2 size = LocalSize(*asset);
+    const glm::vec2 origin = -asset->Pivot * size;
+    // Flips mirror the texture, not the placement, as the pivot stays put.
+    const glm::vec2 u0(FlipX ? 1.0f : 0.0f, FlipY ? 1.0f : 0.0f),
+        u1(FlipX ? 0.0f : 1.0f, FlipY ? 0.0f : 1.0f);
+    auto uvAt = [&](glm::vec2 fraction) { return u0 + (u1 - u0) * fraction; };
+
+    switch (Mode) {
+        case DrawMode::Simple:
+            EmitRect(context, m, asset->Texture, origin, origin + size, u0, u1, color);
+            break;
+        case DrawMode::Tiled: {
+            // Whole tiles from the bottom-left corner; the last row and column are cut.
+            const glm::vec2 tile = asset->WorldSize;
+            const int nx = std::min(1000, int(std::ceil(size.x / tile.x - 1e-4f)));
+            const int ny = std::min(1000, int(std::ceil(size.y / tile.y - 1e-4f)));
+            for (int iy = 0; iy < ny; ++iy) {
+                for (int ix = 0; ix < nx; ++ix) {
+                    const glm::vec2 lo = origin + glm::vec2(ix, iy) * tile;
+                    const glm::vec2 hi = glm::min(lo + tile, origin + size);
+                    const glm::vec2 frac = (hi - lo) / tile;
+                    // Picture rows run top to bottom: a cut tile keeps its bottom part.
+                    EmitRect(context, m, asset->Texture, lo, hi, uvAt({0, 1 - frac.y}),
+                             uvAt({frac.x, 1}), color);
+                }
+            }
+            break;
+        }
+        case DrawMode::Sliced: {
+            const glm::vec4 b = asset->Border;  // left, bottom, right, top
+            const float xs[4] = {origin.x, origin.x + b.x, origin.x + size.x - b.z,
+                                 origin.x + size.x};
+            const float ys[4] = {origin.y, origin.y + b.y, origin.y + size.y - b.w,
+                                 origin.y + size.y};
+            const glm::vec2 w = asset->WorldSize;
+            const float us[4] = {0, b.x / w.x, 1 - b.z / w.x, 1};
+            const float vs[4] = {1, 1 - b.y / w.y, b.w / w.y, 0};  // v from the top of the picture
+            for (int iy = 0; iy < 3; ++iy) {
+                for (int ix = 0; ix < 3; ++ix) {
+                    if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
+                    EmitRect(context, m, asset->Texture, {xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]},
+                             uvAt({us[ix], 1 - vs[iy + 1]}), uvAt({us[ix + 1], 1 - vs[iy]}), color);
+                }
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws one sprite at its node: simple, nine-sliced or tiled, with a tint and flips.
+#include <string>
+
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+struct SpriteAsset;
+
+class SpriteRenderer : public Renderer2D {
+public:
+    enum class DrawMode { Simple, Sliced, Tiled };
+
+    // Picture path, e.g. "art/longscene/sky.svg"; empty draws nothing.
+    std::string Sprite;
+    glm::vec4 Color{1.0f};
+    bool FlipX = false;
+    bool FlipY = false;
+    DrawMode Mode = DrawMode::Simple;
+    // Size in world units when sliced or tiled.
+    glm::vec2 Size{1.0f};
+
+    // The sprite's asset, or null while there is none.
+    const SpriteAsset* Asset() const;
+
+    bool WorldBounds(glm::vec2& min, glm::vec2& max) const override;
+    void Emit(const DrawContext& context) const override;
+
+private:
+    glm::vec2 LocalSize(const SpriteAsset& asset) const;
+    mutable std::string resolvedPath_;
+    mutable const SpriteAsset* asset_ = nullptr;
+};
+
+}  // namespace engine
