@@ -1,0 +1,251 @@
+#include "engine/platform/app_runner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sdl_render_backend.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) {
+    stopRequested = true;
+}
+
+// Turns SDL's window coordinates (top-left origin) into the game's (bottom-left, y up).
+glm::vec2 FromWindow(float x, float y, glm::ivec2 size) {
+    return {x, float(size.y) - y};
+}
+
+class Runner {
+public:
+    Runner(const AppOptions& options, const AppGame& game) : options_(options), game_(game) {}
+    ~Runner() {
+        backend_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    int Run();
+
+private:
+    bool OpenWindow();
+    void PumpEvents();
+    void DrawFrame(RenderBackend& backend);
+    void Screenshot(const std::string& path);
+    void WriteState(const std::string& path);
+
+    const AppOptions& options_;
+    const AppGame& game_;
+    World world_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend_;  // the window's, or an off-screen one
+    std::unique_ptr<ScriptPlayer> script_;
+    DrawList list_;
+    bool quit_ = false;
+};
+
+bool Runner::OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(
+            "cannot open a window ({}); is there a display? Run with --headless to play without "
+            "one",
+            SDL_GetError());
+        return false;
+    }
+    window_ =
+        SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.Width,
+                         options_.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error("cannot open a window ({}); run with --headless to play without one",
+                   SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 480, 270);
+    backend_ = SdlRenderBackend::ForWindow(window_);
+    if (!backend_) return false;
+    backend_->KeepFrames(!options_.Screenshot.empty() || !options_.Script.empty());
+    Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
+    world_.Service<Input>().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    return true;
+}
+
+void Runner::PumpEvents() {
+    Input& input = world_.Service<Input>();
+    const glm::ivec2 size = world_.Service<RenderWorld>().ViewportSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const glm::vec2 p = FromWindow(e.tfinger.x * size.x, e.tfinger.y * size.y, size);
+                const int id = int(e.tfinger.fingerId & 0x7fffffff);
+                if (e.type == SDL_FINGERDOWN)
+                    input.FingerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.FingerMove(id, p);
+                else
+                    input.FingerUp(id);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.MouseMove(FromWindow(e.motion.x, e.motion.y, size));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    input.MouseMove(FromWindow(e.button.x, e.button.y, size));
+                    input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.KeyPressed(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.CancelFingers();
+                break;
+        }
+    }
+}
+
+void Runner::DrawFrame(RenderBackend& backend) {
+    RenderWorld& render = world_.Service<RenderWorld>();
+    render.SetViewportSize(backend.OutputSize());
+    Camera* camera = render.MainCamera();
+    backend.BeginFrame(camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1));
+    if (camera) {
+        list_.Clear();
+        render.BuildFrame(*camera, list_);
+        backend.Submit(list_);
+    }
+    if (game_.DrawOverlay) game_.DrawOverlay(world_, backend);
+    backend.EndFrame();
+}
+
+void Runner::Screenshot(const std::string& path) {
+    if (!backend_) return;
+    if (!window_) DrawFrame(*backend_);  // headless runs draw only the frames they keep
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size;
+    if (!backend_->ReadPixels(pixels, size)) {
+        Log::Error("{}: no frame has been drawn to take a screenshot of", path);
+        return;
+    }
+    SavePng(path, pixels, size);
+}
+
+void Runner::WriteState(const std::string& path) {
+    if (game_.WriteState) game_.WriteState(world_, path);
+}
+
+int Runner::Run() {
+    world_.Random().Seed(options_.Seed);
+    const glm::ivec2 size(options_.Width, options_.Height);
+    world_.Service<RenderWorld>().SetViewportSize(size);
+    world_.Service<Input>().SetScreenSize(size);
+
+    if (!options_.Script.empty()) {
+        std::string error;
+        auto script = InputScript::Load(options_.Script, error);
+        if (!script) {
+            Log::Error("{}", error);
+            return 2;
+        }
+        ScriptPlayer::Hooks hooks;
+        hooks.WorldToScreen = [this](glm::vec2 p) {
+            Camera* camera = world_.Service<RenderWorld>().MainCamera();
+            return camera ? glm::vec2(camera->WorldToScreenPoint({p, 0})) : p;
+        };
+        hooks.Screenshot = [this](const std::string& path) { Screenshot(path); };
+        hooks.State = [this](const std::string& path) { WriteState(path); };
+        script_ = std::make_unique<ScriptPlayer>(std::move(*script), hooks);
+    }
+
+    if (options_.Headless) {
+        backend_ = SdlRenderBackend::Offscreen(size);
+    } else if (!OpenWindow()) {
+        return 1;
+    }
+    if (!game_.Setup(world_, options_, ResolveDataPaths(options_.DataDir))) return 1;
+
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    Input& input = world_.Service<Input>();
+    uint64_t last = SDL_GetPerformanceCounter();
+    // Headless without a script or a frame count: one frame, enough for a screenshot.
+    const long long frames = options_.Frames.value_or(options_.Headless && !script_ ? 1 : -1);
+    for (long long frame = 0; !quit_ && !stopRequested && frame != frames; ++frame) {
+        if (window_) PumpEvents();
+        if (script_ && !script_->PrepareFrame(input)) {
+            script_.reset();
+            if (options_.Headless && !options_.Frames) break;
+        }
+        if (window_) {
+            int w, h;
+            SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+            world_.Service<RenderWorld>().SetViewportSize({w, h});
+            input.SetScreenSize({w, h});
+        }
+        input.BeginFrame();
+        float dt = HeadlessFrameTime;
+        if (window_) {
+            const uint64_t now = SDL_GetPerformanceCounter();
+            dt = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())),
+                            0.001f, 0.1f);
+            last = now;
+        }
+        world_.Step(dt);
+        if (window_) DrawFrame(*backend_);
+    }
+
+    if (!options_.Screenshot.empty()) Screenshot(options_.Screenshot);
+    if (!options_.State.empty()) WriteState(options_.State);
+    if (game_.Quit) game_.Quit(world_);
+    return 0;
+}
+
+}  // namespace
+
+bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, glm::ivec2 size) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(rgba.data()), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("{}: cannot write the screenshot: {}", path, SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+int RunApp(const AppOptions& options, const AppGame& game) {
+    if (SDL_Init(0) != 0) {
+        Log::Error("cannot start SDL: {}", SDL_GetError());
+        return 1;
+    }
+    int status;
+    {
+        Runner runner(options, game);
+        status = runner.Run();
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace engine

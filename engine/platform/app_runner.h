@@ -1,0 +1,38 @@
+#pragma once
+// Runs the game: a window (or nothing, headless), the frame loop, input from SDL or a script,
+// drawing, screenshots, and a clean end on close, SIGTERM or SIGINT.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/platform/app_options.h"
+#include "engine/platform/data_paths.h"
+
+namespace engine {
+
+class RenderBackend;
+
+// What the game plugs into the runner.
+struct AppGame {
+    // Builds the game into the world before the first frame; false stops the run.
+    std::function<bool(World&, const AppOptions&, const DataPaths&)> Setup;
+    // Writes the JSON snapshot of the game to a file.
+    std::function<void(World&, const std::string& path)> WriteState;
+    // The run is ending (window closed, signal, last frame): save what must be saved.
+    std::function<void(World&)> Quit;
+    // Draws on top of the room (the UI), after the room's draw list.
+    std::function<void(World&, RenderBackend&)> DrawOverlay;
+};
+
+// The fixed frame time of headless runs.
+inline constexpr float HeadlessFrameTime = 1.0f / 60.0f;
+
+// Runs until the window closes, a signal arrives, --frames are done or (headless) the script
+// ends. Returns the process exit status.
+int RunApp(const AppOptions& options, const AppGame& game);
+
+// Writes RGBA8 pixels (rows top to bottom) as a PNG; false with a logged reason on failure.
+bool SavePng(const std::string& path, const std::vector<uint8_t>& rgba, glm::ivec2 size);
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "game/scenes/state_snapshot.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
+
+namespace game {
+
+nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
+    nlohmann::json state;
+    state["scene"] = scene;
+    engine::Camera* camera = world.Service<engine::RenderWorld>().MainCamera();
+    state["camera_x"] = camera ? camera->GetNode().WorldPosition().x : 0.0f;
+    nlohmann::json objects = nlohmann::json::array();
+    std::vector<MavuObject*> all;
+    for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
+    for (MavuObject* object : all) {
+        if (object->IsDestroying()) continue;
+        const glm::vec3 p = object->GetNode().WorldPosition();
+        nlohmann::json entry{{"name", object->GetNode().Name},
+                             {"PrefabID", object->MavuSave->PrefabID},
+                             {"ObjectID", object->MavuSave->ObjectID},
+                             {"x", p.x},
+                             {"y", p.y},
+                             {"active", object->GetNode().ActiveInHierarchy()},
+                             {"sorting_layer", nullptr},
+                             {"order", nullptr},
+                             {"parent_object", nullptr},
+                             {"parent_base", nullptr}};
+        if (auto* sprite = object->GetNode().GetComponent<engine::SpriteRenderer>()) {
+            entry["sorting_layer"] = engine::SortingLayerName(sprite->SortingLayer);
+            entry["order"] = sprite->OrderInLayer;
+        }
+        if (const FindControl* find = object->GetMavuFunction<FindControl>()) {
+            if (const BaseControl* base = find->CurrentAttachment.Get()) {
+                if (const MavuObject* carrier = base->MavuObject.Get())
+                    entry["parent_object"] = carrier->MavuSave->ObjectID;
+                entry["parent_base"] = base->BaseID;
+            }
+        }
+        objects.push_back(std::move(entry));
+    }
+    state["objects"] = std::move(objects);
+    return state;
+}
+
+bool WriteStateSnapshot(engine::World& world, int scene, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const fs::path parent = fs::path(path).parent_path(); !parent.empty())
+        fs::create_directories(parent, ec);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << TakeStateSnapshot(world, scene).dump(1) << '\n';
+        if (!out.flush()) {
+            engine::Log::Error("{}: cannot write the state snapshot", path);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        engine::Log::Error("{}: cannot write the state snapshot: {}", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// A JSON snapshot of the running game, for end-to-end tests and bug reports:
+//   {"scene": 1, "camera_x": 0.0, "objects": [{"name", "PrefabID", "ObjectID", "x", "y",
+//    "sorting_layer", "order", "parent_object", "parent_base"}, ...]}
+// with one entry per interactive object.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+
+namespace game {
+
+nlohmann::json TakeStateSnapshot(engine::World& world, int scene);
+// Writes the snapshot to `path` (atomically); false with a logged reason when it cannot.
+bool WriteStateSnapshot(engine::World& world, int scene, const std::string& path);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Runs the game executable headless with a script, in a fresh data folder, and reads back what
+// it wrote.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+struct GameRun {
+    int ExitStatus = -1;
+    std::string Output;  // stdout and stderr together
+    std::string Dir;     // the run's own folder: data/, the script, the snapshot
+    nlohmann::json State;
+
+    std::string DataDir() const { return Dir + "/data"; }
+};
+
+// A fresh folder for one test's runs, under the system temp directory.
+std::string FreshDir(const std::string& name);
+
+// Runs the game with `args` (a script written to the run folder when `script` is not empty,
+// --headless, --data-dir and --state added), waits for it and reads the snapshot.
+GameRun RunGame(const std::string& dir, const std::string& script,
+                std::vector<std::string> args = {});
+
+// Runs a program with arguments; returns its exit status and sets `output`.
+int RunProgram(const std::vector<std::string>& argv, std::string& output);
+
+}  // namespace e2e
