@@ -107,10 +107,6 @@ PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
 
 // --- Colliders
 
-PhysicsWorld::Collider* PhysicsWorld::Find(ColliderId id) {
-    return const_cast<Collider*>(std::as_const(*this).Find(id));
-}
-
 const PhysicsWorld::Collider* PhysicsWorld::Find(ColliderId id) const {
     if (id.Index >= colliders_.size()) return nullptr;
     const Collider& c = colliders_[id.Index];
@@ -408,22 +404,13 @@ std::optional<std::array<glm::vec2, 4>> QueryBox(glm::vec2 center, glm::vec2 siz
     return BoxCorners(Transform2D::FromPositionAngleScale(center, angleDegrees), size);
 }
 
-Bounds2D CornerBounds(const std::array<glm::vec2, 4>& corners) {
-    Bounds2D b{corners[0], corners[0]};
-    for (glm::vec2 p : corners) {
-        b.Min = glm::min(b.Min, p);
-        b.Max = glm::max(b.Max, p);
-    }
-    return b;
-}
-
 }  // namespace
 
 std::optional<ColliderId> PhysicsWorld::OverlapBox(glm::vec2 center, glm::vec2 size,
                                                    float angleDegrees, uint32_t layerMask) const {
     auto box = QueryBox(center, size, angleDegrees, "OverlapBox");
     if (!box) return std::nullopt;
-    return OverlapFirst(CornerBounds(*box), layerMask,
+    return OverlapFirst(Bounds2D::Around(*box), layerMask,
                         [&](const WorldShape& shape) { return shape.OverlapsConvex(*box); });
 }
 
@@ -431,7 +418,7 @@ std::vector<ColliderId> PhysicsWorld::OverlapBoxAll(glm::vec2 center, glm::vec2 
                                                     float angleDegrees, uint32_t layerMask) const {
     auto box = QueryBox(center, size, angleDegrees, "OverlapBoxAll");
     if (!box) return {};
-    return OverlapAll(CornerBounds(*box), layerMask,
+    return OverlapAll(Bounds2D::Around(*box), layerMask,
                       [&](const WorldShape& shape) { return shape.OverlapsConvex(*box); });
 }
 
@@ -498,24 +485,22 @@ std::vector<PhysicsHit> PhysicsWorld::BoxCastAll(glm::vec2 center, glm::vec2 siz
     std::vector<Ranked> found;
     if (length < kMinDirectionLength || distance == 0.0f) {
         glm::vec2 normal = StartNormal(direction);
-        for (ColliderId id : OverlapAll(CornerBounds(*box), layerMask, [&](const WorldShape& s) {
-                 return s.OverlapsConvex(*box);
-             })) {
+        for (ColliderId id :
+             OverlapAll(Bounds2D::Around(*box), layerMask,
+                        [&](const WorldShape& s) { return s.OverlapsConvex(*box); })) {
             found.push_back({PhysicsHit{id, center, normal, 0.0f, 0.0f}, Find(id)->Sequence});
         }
         return NearestFirst(found, distance);
     }
     glm::vec2 unit = direction / length;
-    Bounds2D start = CornerBounds(*box);
-    glm::vec2 travel = unit * distance;
-    Bounds2D sweep{glm::min(start.Min, start.Min + travel),
-                   glm::max(start.Max, start.Max + travel)};
-    QueryBounds(sweep, layerMask, [&](const Collider& c, ColliderId id) {
-        if (std::optional<ShapeHit> hit = c.World.BoxCast(*box, unit, distance)) {
-            found.push_back(
-                {PhysicsHit{id, hit->Point, hit->Normal, hit->Distance, 0.0f}, c.Sequence});
-        }
-    });
+    QueryBounds(
+        Bounds2D::Around(*box).Swept(unit * distance), layerMask,
+        [&](const Collider& c, ColliderId id) {
+            if (std::optional<ShapeHit> hit = c.World.BoxCast(*box, unit, distance)) {
+                found.push_back(
+                    {PhysicsHit{id, hit->Point, hit->Normal, hit->Distance, 0.0f}, c.Sequence});
+            }
+        });
     return NearestFirst(found, distance);
 }
 

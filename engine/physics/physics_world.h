@@ -67,6 +67,7 @@ public:
 
     PhysicsWorld();
     ~PhysicsWorld();
+    // A world moved from may only be destroyed or assigned to.
     PhysicsWorld(PhysicsWorld&&) noexcept;
     PhysicsWorld& operator=(PhysicsWorld&&) noexcept;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -165,8 +166,8 @@ public:
 private:
     struct Collider;
 
-    Collider* Find(ColliderId id);
-    const Collider* Find(ColliderId id) const;
+    const Collider* Find(ColliderId id) const;  // null when missing
+    // As Find, and logs `operation` on a missing collider.
     const Collider* FindOrLog(ColliderId id, const char* operation) const;
     Collider* FindOrLog(ColliderId id, const char* operation);
     // Maps the shape again after a change and moves the proxy with it.

@@ -25,15 +25,6 @@ vec2 OutwardNormal(vec2 a, vec2 b) {
     return vec2(b.y - a.y, a.x - b.x);
 }
 
-Bounds2D BoundsOf(Points points) {
-    Bounds2D b{points[0], points[0]};
-    for (vec2 p : points) {
-        b.Min = glm::min(b.Min, p);
-        b.Max = glm::max(b.Max, p);
-    }
-    return b;
-}
-
 Bounds2D SegmentBounds(vec2 a, vec2 b) {
     return {glm::min(a, b), glm::max(a, b)};
 }
@@ -46,10 +37,11 @@ vec2 ClosestOnSegment(vec2 a, vec2 b, vec2 p) {
     return a + s * e;
 }
 
+// Measured from the first point, so that a small outline far out in the room keeps its precision.
 float SignedArea(Points points) {
     float twice = 0.0f;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        twice += Cross(points[j], points[i]);
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        twice += Cross(points[i] - points[0], points[i + 1] - points[0]);
     }
     return twice * 0.5f;
 }
@@ -360,8 +352,8 @@ void WorldShape::Rebuild(const ColliderShape& shape, const Transform2D& transfor
         auto corners = BoxCorners(transform, box->Size, box->Offset);
         points_.assign(corners.begin(), corners.end());
         pathEnds_.push_back(uint32_t(points_.size()));
-        bounds_ = BoundsOf(points_);
-        if (SignedArea(points_) > 0.0f) kind_ = Kind::Convex;
+        bounds_ = Bounds2D::Around(points_);
+        if (transform.Determinant() * box->Size.x * box->Size.y != 0.0f) kind_ = Kind::Convex;
     } else if (const auto* circle = std::get_if<CircleShape>(&shape)) {
         center_ = transform.Apply(circle->Offset);
         radius_ = circle->Radius * transform.MaxAxisScale();
@@ -385,7 +377,7 @@ void WorldShape::Rebuild(const ColliderShape& shape, const Transform2D& transfor
             area += std::abs(SignedArea(Points(points_).subspan(begin)));
         }
         bounds_ = points_.empty() ? Bounds2D{transform.Translation, transform.Translation}
-                                  : BoundsOf(points_);
+                                  : Bounds2D::Around(points_);
         if (area > 0.0f) kind_ = Kind::Outline;
     }
 }
@@ -441,7 +433,7 @@ bool WorldShape::OverlapsConvex(Points polygon) const {
         case Kind::Convex:
             return ConvexPiecesOverlap(points_, polygon);
         case Kind::Outline: {
-            Bounds2D reach = BoundsOf(polygon);
+            Bounds2D reach = Bounds2D::Around(polygon);
             bool edgeMeets = AnyEdge(points_, pathEnds_, [&](vec2 a, vec2 b) {
                 if (!reach.Overlaps(SegmentBounds(a, b))) return false;
                 std::array<vec2, 2> edge = {a, b};
@@ -556,10 +548,7 @@ std::optional<ShapeHit> WorldShape::BoxCast(const std::array<vec2, 4>& box, vec2
             return contactAt(t, normal, points_);
         }
         case Kind::Outline: {
-            Bounds2D start = BoundsOf(polygon);
-            vec2 travel = direction * maxDistance;
-            Bounds2D sweep{glm::min(start.Min, start.Min + travel),
-                           glm::max(start.Max, start.Max + travel)};
+            Bounds2D sweep = Bounds2D::Around(polygon).Swept(direction * maxDistance);
             float best = kInfinity;
             vec2 bestNormal(0.0f);
             std::array<vec2, 2> bestEdge{};
