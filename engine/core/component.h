@@ -40,6 +40,8 @@ public:
     // World transform of the node (or an ancestor) changed; only for components that called
     // WatchTransform().
     virtual void OnTransformChanged() {}
+    // The node's physics layer changed; only for components that called WatchTransform().
+    virtual void OnLayerChanged() {}
 
     // --- timed sequences -------------------------------------------------------------------
     // Starts `sequence` under `name` and runs it at once up to its first wait. Several sequences

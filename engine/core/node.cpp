@@ -192,6 +192,10 @@ glm::vec3 Node::InverseTransformPoint(const glm::vec3& world) const {
 void Node::SetLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
+    if (transformWatchers_ == 0) return;
+    for (auto& c : components_) {
+        if (c->watchesTransform_) c->OnLayerChanged();
+    }
 }
 
 }  // namespace engine
