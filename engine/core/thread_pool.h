@@ -47,6 +47,7 @@ public:
     // Blocks until no task is queued or running.
     void WaitIdle();
 
+    // How many workers run tasks.
     unsigned ThreadCount() const { return unsigned(workers_.size()); }
 
     // One worker per hardware thread but one (the main loop keeps its own), between 1 and 8.

@@ -12,6 +12,7 @@ namespace engine {
 
 class OutlineCache {
 public:
+    // Traces every outline with `options`.
     explicit OutlineCache(OutlineOptions options = {}) : options_(options) {}
 
     // The outline of `picture`, which is the sprite at `spritePath`; traced on the first request
@@ -21,6 +22,7 @@ public:
     // Forgets every outline (after the window changed size, say).
     void Clear();
 
+    // How many outlines are kept.
     std::size_t Size() const;
 
 private:

@@ -49,6 +49,7 @@ struct PictureResult {
     std::shared_ptr<const Picture> Value;  // null on failure
     std::string Error;                     // names the file and what is wrong; empty on success
 
+    // True when there is a picture.
     bool Ok() const { return Value != nullptr; }
 };
 

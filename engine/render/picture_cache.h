@@ -51,6 +51,7 @@ public:
     // Forgets every picture held in memory (not the cache files), so edited SVGs are read again.
     void ClearMemory();
 
+    // What the cache has done so far, for tests and benchmarks.
     PictureCacheStats Stats() const;
 
     // Where cache files go; empty when pictures are kept in memory only.

@@ -1,6 +1,28 @@
 #include "engine/render/picture_loader.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
+namespace {
+
+// Request indices, biggest SVG file first: the costly pictures start early instead of holding up
+// the end of a batch alone. File size is a rough but free measure of the work.
+std::vector<std::size_t> BiggestFirst(std::span<const PictureRequest> requests) {
+    std::vector<std::uintmax_t> sizes;
+    for (const PictureRequest& request : requests) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(request.File, error);
+        sizes.push_back(error ? 0 : size);
+    }
+    std::vector<std::size_t> order(requests.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    return order;
+}
+
+}  // namespace
 
 void PictureBatch::Wait() const {
     for (const auto& result : results_) result.wait();
@@ -11,17 +33,16 @@ PictureLoader::PictureLoader(PictureCache& cache, unsigned threadCount)
 
 std::vector<std::shared_future<PictureResult>> PictureLoader::LoadAll(
     std::span<const PictureRequest> requests) {
-    std::vector<std::shared_future<PictureResult>> results;
-    results.reserve(requests.size());
-    for (const PictureRequest& request : requests) results.push_back(Start(request, nullptr));
+    std::vector<std::shared_future<PictureResult>> results(requests.size());
+    for (std::size_t i : BiggestFirst(requests)) results[i] = Start(requests[i], nullptr);
     return results;
 }
 
 std::shared_ptr<const PictureBatch> PictureLoader::StartBatch(
     std::span<const PictureRequest> requests) {
     auto batch = std::make_shared<PictureBatch>();
-    batch->results_.reserve(requests.size());
-    for (const PictureRequest& request : requests) batch->results_.push_back(Start(request, batch));
+    batch->results_.resize(requests.size());
+    for (std::size_t i : BiggestFirst(requests)) batch->results_[i] = Start(requests[i], batch);
     return batch;
 }
 

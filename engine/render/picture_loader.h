@@ -26,6 +26,7 @@ public:
     bool IsDone() const { return DoneCount() == Size(); }
     // How many pictures have loaded or failed (for a loading bar).
     std::size_t DoneCount() const { return done_.load(std::memory_order_acquire); }
+    // How many pictures the batch holds.
     std::size_t Size() const { return results_.size(); }
     // Blocks until every picture has loaded or failed.
     void Wait() const;
@@ -44,7 +45,8 @@ public:
     explicit PictureLoader(PictureCache& cache,
                            unsigned threadCount = ThreadPool::DefaultThreadCount());
 
-    // Starts loading every request; the futures, in request order, become ready one by one.
+    // Starts loading every request, biggest file first; the futures, in request order, become
+    // ready one by one.
     // Cache files are written afterwards, at background priority, so they never hold up a load.
     std::vector<std::shared_future<PictureResult>> LoadAll(
         std::span<const PictureRequest> requests);
@@ -55,6 +57,7 @@ public:
     // Blocks until every load and cache write started so far has finished.
     void WaitIdle() { pool_.WaitIdle(); }
 
+    // How many workers load pictures.
     unsigned ThreadCount() const { return pool_.ThreadCount(); }
 
 private:
