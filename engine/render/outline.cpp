@@ -3,8 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 #include <queue>
 #include <tuple>
 
@@ -357,11 +355,11 @@ Outline TraceOutline(const Picture& picture, const OutlineOptions& options) {
     for (const auto& [area, index] : outer) {
         if (area < std::max(1.0, options.MinIslandShare * outer.front().first)) break;
         if (int(kept.size()) == maxPoints / 3) break;
-        const Loop& loop = loops[index];
+        Loop& loop = loops[index];
         const bool insideAnother = std::any_of(kept.begin(), kept.end(), [&](const Loop& bigger) {
             return Contains(bigger, loop[0]);
         });
-        if (!insideAnother) kept.push_back(loop);
+        if (!insideAnother) kept.push_back(std::move(loop));
     }
 
     const glm::dvec2 unitsPerPixel = worldSize / glm::dvec2(picture.Width, picture.Height);

@@ -41,7 +41,8 @@ private:
 
 class PictureLoader {
 public:
-    // Loads through `cache`, which must outlive this loader, on `threadCount` workers.
+    // Loads through `cache`, which must outlive this loader, on `threadCount` workers. Destroying
+    // the loader drops loads not yet started: their futures report a broken promise.
     explicit PictureLoader(PictureCache& cache,
                            unsigned threadCount = ThreadPool::DefaultThreadCount());
 
