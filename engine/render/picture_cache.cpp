@@ -1,0 +1,187 @@
+#include "engine/render/picture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/render/picture_png.h"
+#include "engine/render/picture_rasterizer.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <fmt/std.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <span>
+
+namespace engine {
+namespace {
+
+// FNV-1a: stable across compilers and runs, which a disk key must be.
+std::uint64_t ContentHash(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (char c : bytes) {
+        hash ^= std::uint8_t(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+// The scale in 1/100 pixels per unit, as it appears in keys.
+long long ScaleKey(float scale) {
+    return std::llround(double(scale) * 100.0);
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+PictureCache::PictureCache(std::filesystem::path directory) : directory_(std::move(directory)) {
+    // SDL_image sets itself up on first use; do it here, once, before workers share it.
+    IMG_Init(IMG_INIT_PNG);
+    if (directory_.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    if (error || !std::filesystem::is_directory(directory_)) {
+        Log::Warning(
+            "picture cache: cannot use the folder {} ({}); pictures will be rasterised "
+            "on every start",
+            directory_, error ? error.message() : "not a folder");
+        directory_.clear();
+    }
+}
+
+float PictureCache::EffectiveScale(float pixelsPerUnit) {
+    return float(double(ScaleKey(pixelsPerUnit)) / 100.0);
+}
+
+PictureResult PictureCache::Load(const std::filesystem::path& file, float pixelsPerUnit) {
+    PictureLoad load = LoadDeferringWrite(file, pixelsPerUnit);
+    if (load.PendingWrite) load.PendingWrite();
+    return std::move(load.Result);
+}
+
+PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file,
+                                             float pixelsPerUnit) {
+    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit) || pixelsPerUnit > 1e6f) {
+        PictureResult failure = PictureError(
+            fmt::format("picture {}: cannot be shown at {} pixels per unit", file, pixelsPerUnit));
+        Log::Error("{}", failure.Error);
+        return {std::move(failure), {}};
+    }
+    const float scale = EffectiveScale(pixelsPerUnit);
+    const std::string key = fmt::format("{}|{}", file.lexically_normal(), ScaleKey(scale));
+
+    std::promise<PictureResult> promise;
+    {
+        std::unique_lock lock(mutex_);
+        if (auto found = loaded_.find(key); found != loaded_.end()) {
+            std::shared_future<PictureResult> future = found->second;
+            lock.unlock();
+            ++memoryHits_;
+            return {future.get(), {}};
+        }
+        loaded_.emplace(key, promise.get_future().share());
+    }
+
+    PictureLoad load;
+    try {
+        load = LoadUncached(file, scale);
+    } catch (const std::exception& e) {
+        load = {PictureError(fmt::format("picture {}: {}", file, e.what())), {}};
+    }
+    if (!load.Result.Ok()) Log::Error("{}", load.Result.Error);
+    promise.set_value(load.Result);
+    return load;
+}
+
+PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float scale) {
+    std::string svg, error;
+    if (!ReadWholeFile(file, svg, error)) {
+        return {PictureError(fmt::format("picture {}: {}", file, error)), {}};
+    }
+    if (directory_.empty()) {
+        ++rasterised_;
+        return {SvgRasterizer::Rasterize(svg, file, scale), {}};
+    }
+
+    const std::filesystem::path cacheFile =
+        directory_ / fmt::format("{:016x}-{}-v{}.png", ContentHash(svg), ScaleKey(scale),
+                                 PictureCacheFormatVersion);
+    std::error_code missing;
+    if (std::filesystem::exists(cacheFile, missing)) {
+        std::string png;
+        PictureResult cached =
+            ReadWholeFile(cacheFile, png, error)
+                ? DecodePicturePng(AsBytes(png), cacheFile, scale)
+                : PictureError(fmt::format("cached picture {}: {}", cacheFile, error));
+        if (cached.Ok()) {
+            ++diskLoads_;
+            return {std::move(cached), {}};
+        }
+        std::error_code ignored;
+        std::filesystem::remove(cacheFile, ignored);
+        ++damagedFiles_;
+        Log::Warning("{}; removed it and rasterising {} again", cached.Error, file);
+    }
+
+    PictureLoad load{SvgRasterizer::Rasterize(svg, file, scale), {}};
+    ++rasterised_;
+    if (load.Result.Ok()) {
+        load.PendingWrite = [this, cacheFile, picture = load.Result.Value] {
+            Write(cacheFile, *picture);
+        };
+    }
+    return load;
+}
+
+void PictureCache::Write(const std::filesystem::path& cacheFile, const Picture& picture) {
+    auto warn = [&](std::string_view what) {
+        // Once per cache: a full disk would otherwise log every picture.
+        if (!warnedWrite_.exchange(true)) {
+            Log::Warning(
+                "picture cache: cannot write {} ({}); pictures will be rasterised again "
+                "on the next start",
+                cacheFile, what);
+        }
+    };
+    std::string error;
+    const std::vector<std::uint8_t> png = EncodePicturePng(picture, error);
+    if (png.empty()) return warn(error);
+
+    // Written beside the final name and renamed over it, so no reader sees half a file.
+    std::filesystem::path temp = cacheFile;
+    temp += fmt::format(".{}-{}.tmp", ::getpid(), tempCounter_++);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return warn("the file cannot be written");
+        }
+    }
+    std::error_code renameError;
+    std::filesystem::rename(temp, cacheFile, renameError);
+    if (renameError) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return warn(renameError.message());
+    }
+    ++diskWrites_;
+}
+
+void PictureCache::ClearMemory() {
+    std::lock_guard lock(mutex_);
+    loaded_.clear();
+}
+
+PictureCacheStats PictureCache::Stats() const {
+    return {rasterised_.load(), diskLoads_.load(), memoryHits_.load(), diskWrites_.load(),
+            damagedFiles_.load()};
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/render/picture_rasterizer.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+#include <fmt/std.h>
+#include <librsvg/rsvg.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct UnrefObject {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+struct DestroySurface {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct DestroyCairo {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using OwnedHandle = std::unique_ptr<RsvgHandle, UnrefObject>;
+using OwnedStream = std::unique_ptr<GInputStream, UnrefObject>;
+using OwnedGFile = std::unique_ptr<GFile, UnrefObject>;
+using OwnedSurface = std::unique_ptr<cairo_surface_t, DestroySurface>;
+using OwnedCairo = std::unique_ptr<cairo_t, DestroyCairo>;
+
+std::string TakeMessage(GError* error) {
+    std::string text = error && error->message ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+// The document's size in reference pixels, from width and height or else the viewBox.
+bool IntrinsicSize(RsvgHandle* handle, double& width, double& height) {
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return true;
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength w, h;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox,
+                                         &viewBox);
+    if (!hasViewBox) return false;
+    width = viewBox.width;
+    height = viewBox.height;
+    return true;
+}
+
+// 65536 * 255 / a, rounded: unpremultiplies with one multiply instead of a divide.
+const std::array<std::uint32_t, 256>& UnpremultiplyTable() {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t a = 1; a < 256; ++a) t[a] = (255u * 65536u + a / 2) / a;
+        return t;
+    }();
+    return table;
+}
+
+// Cairo's premultiplied native-endian ARGB32 to straight RGBA8 bytes.
+void CopyUnpremultiplied(cairo_surface_t* surface, Picture& picture) {
+    const auto& table = UnpremultiplyTable();
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    picture.Pixels.resize(std::size_t(picture.Width) * picture.Height * 4);
+    std::uint8_t* out = picture.Pixels.data();
+    for (int y = 0; y < picture.Height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < picture.Width; ++x, out += 4) {
+            const std::uint32_t argb = row[x];
+            const std::uint32_t a = argb >> 24;
+            std::uint32_t r = (argb >> 16) & 255, g = (argb >> 8) & 255, b = argb & 255;
+            if (a != 255 && a != 0) {
+                const std::uint32_t k = table[a];
+                r = std::min<std::uint32_t>(255, (r * k + 32768) >> 16);
+                g = std::min<std::uint32_t>(255, (g * k + 32768) >> 16);
+                b = std::min<std::uint32_t>(255, (b * k + 32768) >> 16);
+            }
+            out[0] = std::uint8_t(r);
+            out[1] = std::uint8_t(g);
+            out[2] = std::uint8_t(b);
+            out[3] = std::uint8_t(a);
+        }
+    }
+}
+
+}  // namespace
+
+PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesystem::path& file,
+                                       float pixelsPerUnit) {
+    auto fail = [&](std::string_view what) {
+        return PictureError(fmt::format("picture {}: {}", file, what));
+    };
+    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
+        return fail(fmt::format("cannot rasterise at {} pixels per unit", pixelsPerUnit));
+    }
+    if (svg.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return fail("the file is empty");
+
+    OwnedStream stream(
+        g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr));
+    OwnedGFile base(g_file_new_for_path(file.c_str()));
+    GError* error = nullptr;
+    OwnedHandle handle(rsvg_handle_new_from_stream_sync(stream.get(), base.get(),
+                                                        RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+    if (!handle.get()) return fail(fmt::format("not a valid SVG ({})", TakeMessage(error)));
+
+    double width = 0, height = 0;
+    if (!IntrinsicSize(handle.get(), width, height)) {
+        return fail("the SVG has neither a width and height nor a viewBox, so its size is unknown");
+    }
+    if (!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
+        return fail(fmt::format("the SVG's size {}x{} is not positive", width, height));
+    }
+
+    auto picture = std::make_shared<Picture>();
+    picture->WorldSize = {float(width / ReferencePixelsPerUnit),
+                          float(height / ReferencePixelsPerUnit)};
+    picture->PixelsPerUnit = pixelsPerUnit;
+    const glm::ivec2 size = PicturePixelSize(picture->WorldSize, pixelsPerUnit);
+    if (size.x > MaxPictureSide || size.y > MaxPictureSide) {
+        return fail(fmt::format("{}x{} pixels at this scale is more than {} on a side", size.x,
+                                size.y, MaxPictureSide));
+    }
+    picture->Width = size.x;
+    picture->Height = size.y;
+
+    OwnedSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return fail(fmt::format("cannot make a {}x{} surface ({})", size.x, size.y,
+                                cairo_status_to_string(cairo_surface_status(surface.get()))));
+    }
+    {
+        OwnedCairo cr(cairo_create(surface.get()));
+        const RsvgRectangle viewport{0, 0, double(size.x), double(size.y)};
+        if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
+            return fail(fmt::format("cannot be drawn ({})", TakeMessage(error)));
+        }
+    }
+    cairo_surface_flush(surface.get());
+    CopyUnpremultiplied(surface.get(), *picture);
+    return {std::move(picture), {}};
+}
+
+PictureResult SvgRasterizer::RasterizeFile(const std::filesystem::path& file, float pixelsPerUnit) {
+    std::string svg, error;
+    if (!ReadWholeFile(file, svg, error))
+        return PictureError(fmt::format("picture {}: {}", file, error));
+    return Rasterize(svg, file, pixelsPerUnit);
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot open the file ({})", std::strerror(errno));
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        error = "cannot read the file";
+        return false;
+    }
+    out.resize(std::size_t(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(out.data(), size)) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/render/picture_cache.h"
+
+#include "engine/core/log.h"
+#include "engine/render/picture_png.h"
+#include "engine/render/picture_rasterizer.h"
+#include "picture_test_support.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using testing::PngFiles;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+void ExpectSamePicture(const Picture& a, const Picture& b) {
+    EXPECT_EQ(a.Width, b.Width);
+    EXPECT_EQ(a.Height, b.Height);
+    EXPECT_EQ(a.WorldSize, b.WorldSize);
+    EXPECT_EQ(a.PixelsPerUnit, b.PixelsPerUnit);
+    EXPECT_TRUE(a.Pixels == b.Pixels);
+}
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        svg_ = dir_ / "cup.svg";
+        WriteFile(svg_, testing::PropSvg(156));
+    }
+
+    TempDir dir_;
+    std::filesystem::path cacheDir_ = dir_ / "cache";
+    std::filesystem::path svg_;
+};
+
+TEST_F(PictureCacheTest, SecondStartReadsThePngNotTheSvg) {
+    PictureResult cold;
+    {
+        PictureCache cache(cacheDir_);
+        cold = cache.Load(svg_, 66.67f);
+        ASSERT_TRUE(cold.Ok()) << cold.Error;
+        EXPECT_EQ(cache.Stats().Rasterised, 1);
+        EXPECT_EQ(cache.Stats().DiskWrites, 1);
+    }
+    ASSERT_EQ(PngFiles(cacheDir_).size(), 1u);
+    // Nothing half-written is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cacheDir_), {}), 1);
+
+    PictureCache warm(cacheDir_);
+    const PictureResult again = warm.Load(svg_, 66.67f);
+    ASSERT_TRUE(again.Ok()) << again.Error;
+    EXPECT_EQ(warm.Stats().Rasterised, 0);
+    EXPECT_EQ(warm.Stats().DiskLoads, 1);
+    // Cold and warm starts see the very same picture, world size included.
+    ExpectSamePicture(*cold.Value, *again.Value);
+}
+
+TEST_F(PictureCacheTest, APictureIsLoadedOncePerScale) {
+    PictureCache cache(cacheDir_);
+    const PictureResult first = cache.Load(svg_, 100);
+    const PictureResult second = cache.Load(svg_, 100);
+    EXPECT_EQ(first.Value, second.Value);
+    EXPECT_EQ(cache.Stats().MemoryHits, 1);
+
+    // Scales that differ by float noise share a picture; another window size gets its own.
+    EXPECT_EQ(cache.Load(svg_, 100.0001f).Value, first.Value);
+    const PictureResult small = cache.Load(svg_, 50);
+    ASSERT_TRUE(small.Ok());
+    EXPECT_EQ(small.Value->Width, first.Value->Width / 2);
+    EXPECT_EQ(cache.Stats().Rasterised, 2);
+    EXPECT_EQ(PngFiles(cacheDir_).size(), 2u);
+}
+
+TEST_F(PictureCacheTest, AnEditedSvgIsRasterisedAgain) {
+    {
+        PictureCache cache(cacheDir_);
+        ASSERT_TRUE(cache.Load(svg_, 100).Ok());
+    }
+    WriteFile(svg_, testing::PropSvg(40));
+    PictureCache cache(cacheDir_);
+    const PictureResult edited = cache.Load(svg_, 100);
+    ASSERT_TRUE(edited.Ok());
+    EXPECT_EQ(cache.Stats().Rasterised, 1);
+    EXPECT_EQ(cache.Stats().DiskLoads, 0);
+    ExpectSamePicture(*edited.Value, *SvgRasterizer::RasterizeFile(svg_, 100).Value);
+
+    // ClearMemory makes a running game see the edit too.
+    WriteFile(svg_, testing::PropSvg(90));
+    cache.ClearMemory();
+    ExpectSamePicture(*cache.Load(svg_, 100).Value, *SvgRasterizer::RasterizeFile(svg_, 100).Value);
+}
+
+struct Damage {
+    std::string Name;
+    std::function<std::string(const std::string& png, const Picture& picture)> Apply;
+    std::string Reason;  // part of the warning
+};
+
+TEST_F(PictureCacheTest, ADamagedCacheFileIsRemovedAndRasterisedAgain) {
+    const std::vector<Damage> damages = {
+        {"garbage", [](const std::string&, const Picture&) { return std::string("not a png"); },
+         "not a PNG file"},
+        {"empty", [](const std::string&, const Picture&) { return std::string(); },
+         "not a PNG file"},
+        {"cut in half",
+         [](const std::string& png, const Picture&) { return png.substr(0, png.size() / 2); },
+         "damaged"},
+        {"flipped image byte",
+         [](const std::string& png, const Picture&) {
+             std::string bad = png;
+             bad[bad.find("IDAT") + 20] ^= 0x5a;
+             return bad;
+         },
+         "the image data is damaged"},
+        {"flipped size byte",
+         [](const std::string& png, const Picture&) {
+             std::string bad = png;
+             bad[bad.find("world-size") + 11] ^= 0x01;
+             return bad;
+         },
+         "bad checksum"},
+        {"plain png without our size",
+         [](const std::string&, const Picture& picture) {
+             SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                 const_cast<std::uint8_t*>(picture.Pixels.data()), picture.Width, picture.Height,
+                 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32);
+             TempDir scratch;
+             IMG_SavePNG(surface, (scratch / "plain.png").c_str());
+             SDL_FreeSurface(surface);
+             return ReadFile(scratch / "plain.png");
+         },
+         "no picture size chunk"},
+        {"size of another picture",
+         [](const std::string&, const Picture& picture) {
+             Picture other = picture;
+             other.WorldSize *= 2.0f;
+             std::string error;
+             const auto png = EncodePicturePng(other, error);
+             return std::string(png.begin(), png.end());
+         },
+         "were expected"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        std::filesystem::remove_all(cacheDir_);
+        PictureResult cold;
+        {
+            PictureCache cache(cacheDir_);
+            cold = cache.Load(svg_, 100);
+            ASSERT_TRUE(cold.Ok()) << cold.Error;
+        }
+        const std::filesystem::path cacheFile = PngFiles(cacheDir_).at(0);
+        WriteFile(cacheFile, damage.Apply(ReadFile(cacheFile), *cold.Value));
+
+        LogCapture log;
+        {
+            PictureCache cache(cacheDir_);
+            const PictureResult recovered = cache.Load(svg_, 100);
+            ASSERT_TRUE(recovered.Ok()) << recovered.Error;
+            ExpectSamePicture(*recovered.Value, *cold.Value);
+            EXPECT_EQ(cache.Stats().DamagedFiles, 1);
+            EXPECT_EQ(cache.Stats().Rasterised, 1);
+        }
+        EXPECT_TRUE(log.Contains(cacheFile.string(), LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(damage.Reason, LogLevel::Warning));
+        EXPECT_TRUE(log.Contains("removed it and rasterising", LogLevel::Warning));
+
+        // The rewritten file is whole again.
+        PictureCache cache(cacheDir_);
+        ASSERT_TRUE(cache.Load(svg_, 100).Ok());
+        EXPECT_EQ(cache.Stats().DiskLoads, 1);
+    }
+}
+
+TEST_F(PictureCacheTest, FailuresAreLoggedOnceAndRemembered) {
+    PictureCache cache(cacheDir_);
+    LogCapture log;
+    const auto missing = dir_ / "missing.svg";
+    const PictureResult first = cache.Load(missing, 100);
+    const PictureResult second = cache.Load(missing, 100);
+    EXPECT_FALSE(first.Ok());
+    EXPECT_EQ(first.Error, second.Error);
+    EXPECT_NE(first.Error.find(missing.string()), std::string::npos);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot open the file", LogLevel::Error));
+
+    EXPECT_FALSE(cache.Load(svg_, -1).Ok());
+    EXPECT_TRUE(log.Contains("cannot be shown at -1 pixels per unit", LogLevel::Error));
+}
+
+TEST_F(PictureCacheTest, WithoutAUsableFolderPicturesStayInMemory) {
+    WriteFile(dir_ / "a file", "not a folder");
+    LogCapture log;
+    PictureCache cache(dir_ / "a file");
+    EXPECT_TRUE(cache.Directory().empty());
+    EXPECT_TRUE(log.Contains("cannot use the folder", LogLevel::Warning));
+    EXPECT_TRUE(cache.Load(svg_, 100).Ok());
+    EXPECT_EQ(cache.Stats().DiskWrites, 0);
+}
+
+TEST_F(PictureCacheTest, AFailedWriteIsReportedOnceAndLoadingGoesOn) {
+    PictureCache cache(cacheDir_);
+    std::filesystem::remove_all(cacheDir_);
+    WriteFile(dir_ / "plate.svg", testing::PropSvg(10));
+    LogCapture log;
+    EXPECT_TRUE(cache.Load(svg_, 100).Ok());
+    EXPECT_TRUE(cache.Load(dir_ / "plate.svg", 100).Ok());
+    EXPECT_EQ(cache.Stats().DiskWrites, 0);
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].Text.find("cannot write"), std::string::npos) << entries[0].Text;
+}
+
+TEST(PicturePng, KeepsPixelsAndWorldSizeExactly) {
+    Picture picture = testing::MaskPicture(37, 21, 66.67f, [](double x, double y) {
+        return (x - 18) * (x - 18) + (y - 10) * (y - 10) < 90;
+    });
+    picture.WorldSize = {0.5551f, 0.3149f};  // not a whole number of pixels
+    for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) picture.Pixels[i] = std::uint8_t(i);
+    std::string error;
+    const std::vector<std::uint8_t> png = EncodePicturePng(picture, error);
+    ASSERT_FALSE(png.empty()) << error;
+    const PictureResult decoded = DecodePicturePng(png, "round.png", 66.67f);
+    ASSERT_TRUE(decoded.Ok()) << decoded.Error;
+    ExpectSamePicture(*decoded.Value, picture);
+}
+
+}  // namespace
+}  // namespace engine
