@@ -11,6 +11,7 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import PX  # noqa: E402
@@ -87,6 +88,28 @@ def put_clustered(layout, sheet, prefix, band, order):
         layout.put(sheet, "%s_%02d.svg" % (prefix, i), (a, bb[1], b, bb[3]), band, order)
 
 
+def check(pieces):
+    """Fails loudly when a piece is too wide or a continuous band leaves a gap."""
+    problems = []
+    for p in pieces:
+        if not p.get("stretch") and (p["width"] * PX > 4096 or p["height"] * PX > 4096):
+            problems.append("%s is %.0f x %.0f px, over 4096" % (p["file"], p["width"] * PX, p["height"] * PX))
+    for band in (0, 1, 4):
+        spans = sorted((p["x"] - p["width"] / 2, p["x"] + p["width"] / 2) for p in pieces
+                       if p["band"] == band and p.get("stretch", band != 0))
+        reach = -HALF
+        for a, b in spans:
+            if a > reach + 1e-6:
+                problems.append("band %d has a gap from %.3f to %.3f" % (band, reach, a))
+            reach = max(reach, b)
+        if reach < HALF - 1e-6:
+            problems.append("band %d stops at %.3f" % (band, reach))
+    for msg in problems:
+        print("layout problem:", msg, file=sys.stderr)
+    if problems:
+        sys.exit(1)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for old in glob.glob(os.path.join(OUT_DIR, "*.svg")):
@@ -126,6 +149,7 @@ def main():
 
     put_tiles(layout, ground.floor_sheet(scenery.floor_extras), "floor", "floor", 0, ground.GROUND_BOTTOM, 4.05)
 
+    check(layout.pieces)
     doc = {
         "room": "longscene",
         "units": "world units; x and y are the centre of each picture, y up",

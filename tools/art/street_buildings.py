@@ -93,20 +93,20 @@ def witch_house(sheet, near, door, rng):
     # the crooked little tower on the left
     tx = dx - 690
     tw = 250
-    ttop = by - 560
+    ttop = by - 500
     shadow(sheet, tx + 20, by, 170, 24)
     sheet.add(path(poly_d([(tx - tw / 2, by), (tx - tw / 2 + 14, ttop), (tx + tw / 2 + 8, ttop + 10), (tx + tw / 2, by)]),
                    dgrad(sheet, "#E1D3EB", "#B9A1CC"), "o"), (tx - tw, ttop - 10, tx + tw, by + 4))
     tower_roof = "M%s,%sQ%s,%s %s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ" % (
-        n(tx - tw / 2 - 40), n(ttop + 20), n(tx - 30), n(ttop - 60), n(tx - 10), n(ttop - 250), n(tx + 40), n(ttop - 330),
-        n(tx + 70), n(ttop - 300), n(tx + 30), n(ttop - 90), n(tx + tw / 2 + 50), n(ttop + 24))
-    sheet.add(path(tower_roof, dgrad(sheet, "#A57CC0", PLUM), "o"), (tx - tw, ttop - 340, tx + tw, ttop + 30))
-    sheet.add(star(tx + 70, ttop - 300, 20, "#F4C95D"), (tx + 40, ttop - 330, tx + 100, ttop - 270))
-    window(sheet, tx + 6, ttop + 170, 84, 110, frame="#6FB5AE", arch=True, lit=True)
-    window(sheet, tx + 4, ttop + 390, 70, 70, frame="#6FB5AE", arch=True, lit=True)
+        n(tx - tw / 2 - 40), n(ttop + 20), n(tx - 30), n(ttop - 40), n(tx - 10), n(ttop - 160), n(tx + 40), n(ttop - 215),
+        n(tx + 75), n(ttop - 190), n(tx + 30), n(ttop - 60), n(tx + tw / 2 + 50), n(ttop + 24))
+    sheet.add(path(tower_roof, dgrad(sheet, "#A57CC0", PLUM), "o"), (tx - tw, ttop - 230, tx + tw, ttop + 30))
+    sheet.add(star(tx + 75, ttop - 190, 20, "#F4C95D"), (tx + 45, ttop - 220, tx + 105, ttop - 160))
+    window(sheet, tx + 6, ttop + 150, 84, 110, frame="#6FB5AE", arch=True, lit=True)
+    window(sheet, tx + 4, ttop + 340, 70, 70, frame="#6FB5AE", arch=True, lit=True)
     # main house: leaning walls of lilac boards
     left, right = dx - 480, dx + 260
-    top = by - 520
+    top = by - 475
     body = poly_d([(left, by), (left + 26, top + 10), (right + 30, top - 10), (right, by)])
     sheet.add(path(body, dgrad(sheet, "#EADCF2", "#C7B0DA"), "o"), (left - 4, top - 20, right + 34, by + 4))
     cl = clip(sheet, body)
@@ -117,12 +117,12 @@ def witch_house(sheet, near, door, rng):
     brim_l, brim_r = left - 90, right + 110
     hat = "M%s,%sQ%s,%s %s,%sQ%s,%s %s,%sQ%s,%s %s,%sQ%s,%s %s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ" % (
         n(brim_l), n(top + 40), n((brim_l + brim_r) / 2), n(top - 40), n(brim_r), n(top + 30),
-        n(right - 40), n(top - 40), n(right - 120), n(top - 180),
-        n(right - 180), n(top - 330), n(dx + 40), n(top - 470),
-        n(dx + 160), n(top - 520), n(dx + 190), n(top - 440),
-        n(dx - 10), n(top - 420), n(left + 120), n(top - 120),
+        n(right - 40), n(top - 30), n(right - 120), n(top - 110),
+        n(right - 170), n(top - 190), n(dx + 40), n(top - 250),
+        n(dx + 170), n(top - 285), n(dx + 200), n(top - 230),
+        n(dx - 10), n(top - 230), n(left + 120), n(top - 90),
         n(left + 60), n(top - 20), n(brim_l), n(top + 40))
-    sheet.add(path(hat, dgrad(sheet, "#A57CC0", PLUM), "o"), (brim_l - 4, top - 560, brim_r + 4, top + 50))
+    sheet.add(path(hat, dgrad(sheet, "#A57CC0", PLUM), "o"), (brim_l - 4, top - 300, brim_r + 4, top + 50))
     # patches and a band on the hat
     sheet.add(path("M%s,%sQ%s,%s %s,%sL%s,%sQ%s,%s %s,%sZ" % (
         n(left + 70), n(top - 40), n(dx - 100), n(top - 80), n(right - 60), n(top - 50), n(right - 90), n(top - 110),
@@ -130,22 +130,22 @@ def witch_house(sheet, near, door, rng):
     for k in range(4):
         bx = left + 140 + k * 150
         sheet.add(star(bx, top - 80 - (k % 2) * 8, 14, "#F4C95D"), (bx - 20, top - 110, bx + 20, top - 50))
-    sheet.add(path(rrect_d(dx - 70, top - 300, 90, 80, 6), "#F4C95D", "o") +
-              line_path("M%s,%sl8,8m12,-6l8,8m-50,40l8,8m12,-6l8,8" % (n(dx - 60), n(top - 290)), OUT, 2.5),
-              (dx - 80, top - 310, dx + 30, top - 210))
+    sheet.add(path(rrect_d(dx - 40, top - 190, 76, 64, 6), "#F4C95D", "o") +
+              line_path("M%s,%sl8,8m12,-6l8,8m-34,30l8,8m12,-6l8,8" % (n(dx - 32), n(top - 182)), OUT, 2.5),
+              (dx - 50, top - 200, dx + 50, top - 120))
     # crooked chimney with curly smoke
-    chx = right - 110
-    sheet.add(path(poly_d([(chx - 30, top - 120), (chx - 44, top - 300), (chx + 20, top - 310), (chx + 30, top - 110)]),
-                   "#8E7FA3", "o") + path(rrect_d(chx - 60, top - 330, 92, 30, 8), "#6F6280", "o"),
-              (chx - 70, top - 340, chx + 40, top - 100))
+    chx = left + 300
+    sheet.add(path(poly_d([(chx - 30, top - 80), (chx - 44, top - 210), (chx + 20, top - 220), (chx + 30, top - 70)]),
+                   "#8E7FA3", "o") + path(rrect_d(chx - 60, top - 240, 92, 30, 8), "#6F6280", "o"),
+              (chx - 70, top - 250, chx + 40, top - 60))
     for k in range(3):
-        sx, sy = chx - 20 + k * 46, top - 370 - k * 70
+        sx, sy = chx - 10 + k * 56, top - 270 - k * 26
         sheet.add(path("M%s,%sa%s,%s 0 1 1 %s,0a%s,%s 0 1 1 %s,0" % (n(sx - 30), n(sy), 18 + k * 4, 18 + k * 4,
                                                                    n(36 + k * 8), 12, 12, n(24)),
                        "#CDEEE6", None, ' stroke="#7DB59A" stroke-width="3" opacity="0.9"'),
                   (sx - 50, sy - 40, sx + 60, sy + 30))
-    sheet.add(star(chx + 120, top - 460, 12, "#FFF3C0", None) + star(chx - 60, top - 440, 9, "#FFF3C0", None),
-              (chx - 80, top - 480, chx + 140, top - 420))
+    sheet.add(star(chx + 190, top - 250, 12, "#FFF3C0", None) + star(chx - 80, top - 280, 9, "#FFF3C0", None),
+              (chx - 100, top - 300, chx + 210, top - 230))
     # a black cat with big friendly eyes on the brim
     cx, cy = left + 150, top + 6
     cat = [path("M%s,%sq-40,-10 -30,-70q10,-40 40,-40q30,0 40,40q10,60 -30,70Z" % (n(cx), n(cy)), "#3B3350", "o"),
@@ -158,12 +158,12 @@ def witch_house(sheet, near, door, rng):
            line_path("M%s,%sq60,10 50,-40q-6,-20 10,-24" % (n(cx + 30), n(cy - 6)), "#3B3350", 7)]
     sheet.add(group(cat), (cx - 60, cy - 140, cx + 110, cy + 10))
     # windows with warm light; a round one beside the door
-    window(sheet, dx - 300, by - 300, 150, 150, frame="#6FB5AE", arch=True, lit=True, shutters=None,
+    window(sheet, dx - 300, by - 290, 150, 150, frame="#6FB5AE", arch=True, lit=True, shutters=None,
            box="#6F5A7E", rng=rng)
-    sheet.add(star(dx - 300, by - 415, 16, "#F4C95D"), (dx - 320, by - 435, dx - 280, by - 395))
-    window(sheet, dx + 190, by - 380, 70, 96, frame="#6FB5AE", arch=True, lit=True)
+    sheet.add(star(dx - 300, by - 400, 16, "#F4C95D"), (dx - 320, by - 420, dx - 280, by - 380))
+    window(sheet, dx + 215, by - 240, 70, 96, frame="#6FB5AE", arch=True, lit=True)
     # hanging lantern by the door, a broom, pumpkins
-    lx, ly = dx + 140, by - 470
+    lx, ly = dx + 165, by - 420
     glow = sheet.radial("witchglow", [(0, "#D8F08A", 0.7), (1, "#D8F08A", 0)])
     sheet.add(line_path("M%s,%sh-40" % (n(lx + 40), n(ly - 60)), OUT, 7) +
               line_path("M%s,%sv40" % (n(lx), n(ly - 60)), OUT, 3) + circle(lx, ly + 20, 70, glow) +
@@ -194,18 +194,22 @@ def pumpkin(sheet, cx, by, r):
 def cauldron(sheet, x, base):
     cx, by = X(x), Y(base)
     shadow(sheet, cx + 8, by, 90, 16)
-    fire = [path("M%s,%sq-30,-20 -10,-60q10,30 20,10q0,-40 30,-50q-10,40 20,60q10,-20 20,-30q10,40 -20,70Z" % (
-        n(cx - 20), n(by)), "#F4A93D", "t"),
-        path("M%s,%sq-10,-14 0,-30q6,14 14,6q4,14 -4,24Z" % (n(cx), n(by - 4)), "#FFE9A8", None)]
-    pot = "M%s,%sq-10,110 100,110q110,0 100,-110Z" % (n(cx - 100), n(by - 170))
-    bubbles = [circle(cx - 40, by - 186, 20, "#A8E06A", "t"), circle(cx + 10, by - 196, 26, "#C4EE8A", "t"),
-               circle(cx + 56, by - 182, 16, "#A8E06A", "t"), circle(cx + 30, by - 240, 12, "#D8F08A", "t"),
-               circle(cx - 10, by - 274, 8, "#D8F08A", "t")]
-    sheet.add(group(fire + [line_path("M%s,%sl-20,50M%s,%sl20,50" % (n(cx - 60), n(by - 60), n(cx + 60), n(by - 60)), OUT, 10),
+    fire = [path(rrect_d(cx - 80, by - 30, 160, 26, 12), "#9C6B3F", "o"),
+            path(rrect_d(cx - 60, by - 48, 120, 24, 12), "#C28A55", "o")]
+    for fx, fh in ((-40, 70), (0, 95), (40, 70)):
+        fire.append(path("M%s,%sq-22,-20 0,-%sq22,%s 0,%sZ" % (n(cx + fx), n(by - 40), n(fh), n(fh - 20), n(fh)),
+                         "#F4A93D", "t"))
+        fire.append(path("M%s,%sq-10,-10 0,-%sq10,%s 0,%sZ" % (n(cx + fx), n(by - 42), n(fh * 0.55),
+                                                              n(fh * 0.55 - 10), n(fh * 0.55)), "#FFE9A8", None))
+    pot = "M%s,%sq-10,110 100,110q110,0 100,-110Z" % (n(cx - 100), n(by - 200))
+    bubbles = [circle(cx - 40, by - 216, 20, "#A8E06A", "t"), circle(cx + 10, by - 226, 26, "#C4EE8A", "t"),
+               circle(cx + 56, by - 212, 16, "#A8E06A", "t"), circle(cx + 30, by - 270, 12, "#D8F08A", "t"),
+               circle(cx - 10, by - 304, 8, "#D8F08A", "t")]
+    sheet.add(group(fire + [line_path("M%s,%sl-24,60M%s,%sl24,60" % (n(cx - 70), n(by - 70), n(cx + 70), n(by - 70)), OUT, 10),
                             path(pot, dgrad(sheet, "#6F6A86", "#3B3350"), "o")] + bubbles +
-                    [path(rrect_d(cx - 112, by - 184, 224, 26, 12), "#5A5470", "o"),
-                     line_path("M%s,%sq30,-12 60,0" % (n(cx - 70), n(by - 130)), "#8C86A6", 4)]),
-              (cx - 130, by - 290, cx + 130, by + 10))
+                    [path(rrect_d(cx - 112, by - 214, 224, 26, 12), "#5A5470", "o"),
+                     line_path("M%s,%sq30,-12 60,0" % (n(cx - 70), n(by - 160)), "#8C86A6", 4)]),
+              (cx - 130, by - 320, cx + 130, by + 10))
 
 
 # --- the dwarfs' house in the hill ----------------------------------------------------------
@@ -234,7 +238,7 @@ def dwarf_house(sheet, door, rng):
               (left - 4, top - 40, right + 4, by + 4))
     sheet.add(line_path("M%s,%sQ%s,%s %s,%s" % (n(left + 160), n(by - 300), n(left + 350), n(top - 6), n(dx - 200),
                                                 n(top - 20)), "#C8E28E", 10), (left, top - 30, dx, by))
-    for _ in range(46):
+    for _ in range(70):
         t = rng.uniform(0.05, 0.95)
         fx = left + t * (right - left)
         edge = by - (by - top) * math.sin(math.pi * t) ** 0.6
@@ -242,8 +246,14 @@ def dwarf_house(sheet, door, rng):
         if abs(fx - dx) < 300 and fy > top + 80:
             continue
         col = rng.choice(["#F6F0E6", "#F4C95D", "#E98BA6", "#8FA8E8"])
-        sheet.add(circle(fx, fy, 6, col, None, ' stroke="%s" stroke-width="2"' % OUT) + circle(fx, fy, 2, "#F4B942"),
-                  (fx - 10, fy - 10, fx + 10, fy + 10))
+        if rng.random() < 0.5:
+            petal_flower(sheet, fx, fy, 8, col)
+        else:
+            blades = "".join("M%s,%sq%s,-10 %s,-18" % (n(fx + k * 6), n(fy), n(k * 2), n(k * 4)) for k in (-1, 0, 1))
+            sheet.add(line_path(blades, "#5E8F43", 3), (fx - 16, fy - 22, fx + 16, fy + 4))
+    blob(sheet, [(left + 420, top + 40, 60), (left + 490, top + 20, 70), (left + 560, top + 44, 52)], "#4F7A3A", "#6E9F4C",
+         "#9CC76A", detail="#3C6130", rng=rng)
+    blob(sheet, [(right - 300, top + 60, 50), (right - 240, top + 50, 58)], "#4F7A3A", "#6E9F4C", "#9CC76A")
     # stone arch around the door with a wooden lintel
     w, h = door["w"] * 100, door["h"] * 100
     arch = arch_d(dx, by, w + 150, h + 80)
@@ -306,7 +316,7 @@ def dwarf_house(sheet, door, rng):
               line_path("M%s,%sL%s,%s" % (n(px), n(by - 8), n(px + 40), n(by - 200)), "#C28A55", 7) +
               path("M%s,%sq50,-30 110,10q-60,-16 -110,-10Z" % (n(px - 16), n(by - 196)), "#9AA3AE", "o"),
               (px - 30, by - 240, px + 110, by + 4))
-    wx = left + 260
+    wx = left - 60
     logs = []
     for row in range(3):
         for k in range(4 - row):
@@ -321,6 +331,13 @@ def dwarf_house(sheet, door, rng):
                        "#D9483B", "t") +
                   circle(mx - 10 * k, by - 52 * k, 5 * k, "#FFF6E8") + circle(mx + 12 * k, by - 56 * k, 4 * k, "#FFF6E8"),
                   (mx - 34 * k, by - 80 * k, mx + 34 * k, by + 4))
+
+
+def petal_flower(sheet, fx, fy, r, col):
+    parts = [circle(fx + math.cos(k * 1.2566) * r * 0.8, fy + math.sin(k * 1.2566) * r * 0.8, r * 0.62, col, None,
+                    ' stroke="%s" stroke-width="2"' % OUT) for k in range(5)]
+    parts.append(circle(fx, fy, r * 0.42, "#F4B942"))
+    sheet.add(group(parts), (fx - r * 2, fy - r * 2, fx + r * 2, fy + r * 2))
 
 
 def mine_entrance(sheet, x, base, rng):

@@ -5,14 +5,15 @@ import random
 
 from svgkit import (INNER, OUT, X, Y, blob, circle, ellipse, group, line_path, lighten, darken, mix,
                     n, path, poly_d, rrect_d, shadow, smooth_d, Sheet)
-from street_plan import HALF, DOORS, POND, floor_top, zone_at, in_zone
+from street_plan import HALF, DOORS, POND, floor_top, zone_at, in_zone, in_market
 
 GRASS_DARK = "#4F7A3A"
 GRASS = "#7FAF55"
 GRASS_LIGHT = "#B7D77A"
 DIRT = "#E3C48F"
 DIRT_DARK = "#C9A26B"
-STONE = ["#C9BFAF", "#D8CFC0", "#BFB3A1", "#D2C4AE", "#C7BCAE"]
+STONE = ["#DCCDB6", "#E6D9C3", "#D1C0A6", "#D9C5A9", "#E2D0B6", "#CFC3B3"]
+WARM_STONE = ["#EBCDB0", "#E6C2A4", "#F0D7BC", "#E2BFA0", "#EDD2B2"]
 WITCH_STONE = ["#A99BB5", "#B8ABC2", "#9D93AE", "#B3A6B9"]
 
 PATH_BACK = 3.02  # back edge of the street surface (world y)
@@ -41,26 +42,20 @@ def sky_sheet():
 def cloud_sheet(seed):
     rng = random.Random(seed)
     s = Sheet()
-    count = rng.randint(5, 7)
-    w = rng.uniform(260, 420)
+    count = rng.randint(4, 6)
+    w = rng.uniform(300, 460)
     circles = []
     for i in range(count):
         t = i / (count - 1)
-        r = 48 * (1 - abs(t - 0.45) * 1.1) + rng.uniform(6, 20)
-        circles.append((t * w, -r * 0.55 - rng.uniform(0, 18), r))
-    circles.append((w * 0.5, -8, w * 0.28))
-    # flat bottom: clip with a rect after drawing the outlined union
-    s.radial("cloudshade", [(0, "#FFFFFF"), (0.7, "#F4FAFD"), (1, "#DCEEF7")], 0.4, 0.3, 0.75)
-    clip = '<clipPath id="cflat%d"><rect x="-200" y="-400" width="%s" height="%s"/></clipPath>' % (
-        seed, n(w + 400), 412)
-    s.defs["cflat%d" % seed] = clip
-    inner = Sheet()
-    blob(inner, circles, "#D3E8F4", "#F3FAFD", "#FFFFFF", outline="#8DB4CC")
-    body = "".join(e for e, _ in inner.items)
-    s.add(group([body], ' clip-path="url(#cflat%d)"' % seed), (-60, -200, w + 60, 12))
-    s.add(line_path("M%s,10H%s" % (n(-8), n(w + 8)), "#8DB4CC", 4), (-20, 0, w + 20, 14))
+        r = 62 * (1 - abs(t - 0.45) * 1.2) + rng.uniform(8, 22)
+        circles.append((40 + t * (w - 80), -r * 0.7 - 20 - rng.uniform(0, 14), r))
+    k = 0
+    while 30 + k * 44 < w - 30:
+        circles.append((30 + k * 44, -24, 26 + rng.uniform(-3, 3)))
+        k += 1
+    blob(s, circles, "#D3E8F4", "#F3FAFD", "#FFFFFF", outline="#8DB4CC")
     x0, y0, x1, y1 = s.bounds()
-    return s, (x0 - 4, y0 - 4, x1 + 4, 16)
+    return s, (x0 - 4, y0 - 4, x1 + 4, y1 + 4)
 
 
 # --- far hills and forest edge ------------------------------------------------------------
@@ -77,33 +72,32 @@ def ridge_hill(x):
 def far_sheet():
     s = Sheet()
     rng = random.Random(11)
-    x = -HALF - 1
     far_fill = s.linear("farridge", [(0, "#B7D6D9"), (1, "#D7E8DD")], 0, Y(8.5), 0, Y(4), user=True)
     hill_fill = s.linear("farhill", [(0, "#A6CDA2"), (1, "#C9E0B8")], 0, Y(7), 0, Y(3.5), user=True)
-    while x < HALF + 1:
-        x1 = x + SEG
-        for ridge, fill, outline, bottom in ((ridge_far, far_fill, "#8DAFB5", 3.0),
-                                             (ridge_hill, hill_fill, "#7E9C80", 3.0)):
+    for ridge, fill, outline, cols, step in (
+            (ridge_far, far_fill, "#8DAFB5", ("#9FC3C4", "#B1D0CF", "#C7E0DA"), (0.5, 1.6)),
+            (ridge_hill, hill_fill, "#7E9C80", ("#8DBB88", "#A1C995", "#BCDBAA"), (0.4, 1.2))):
+        x = -HALF - 1
+        while x < HALF + 1:
+            x1 = x + SEG
             top = [(X(x + i * (x1 - x) / 40), Y(ridge(x + i * (x1 - x) / 40))) for i in range(41)]
-            d = poly_d(top + [(X(x1), Y(bottom)), (X(x), Y(bottom))])
+            d = poly_d(top + [(X(x1), Y(3.0)), (X(x), Y(3.0))])
             hi = min(p[1] for p in top)
-            s.add(path(d, fill, None), (X(x) - 1, hi - 4, X(x1) + 1, Y(bottom)))
+            s.add(path(d, fill, None), (X(x) - 1, hi - 4, X(x1) + 1, Y(3.0)))
             s.add(line_path(poly_d(top, False), outline, 3), (X(x) - 4, hi - 4, X(x1) + 4,
                                                               max(p[1] for p in top) + 4))
-        x = x1
-    # little far trees and fields on the hills
-    xx = -HALF
-    while xx < HALF:
-        xx += rng.uniform(0.6, 2.8)
-        if rng.random() < 0.35:
-            continue
-        base = ridge_hill(xx) - rng.uniform(0.25, 1.6)
-        if base < 3.6:
-            continue
-        r = rng.uniform(11, 19)
-        cx, cy = X(xx), Y(base)
-        s.add(line_path("M%s,%sV%s" % (n(cx), n(cy), n(cy - r)), "#8A7A62", 3), (cx - 3, cy - r, cx + 3, cy + 2))
-        blob(s, [(cx, cy - r * 1.3, r)], "#86B483", "#9BC392", "#B8D6A6", outline="#7E9C80")
+            x = x1
+        # a row of little trees along the ridge
+        xx = -HALF - 1
+        while xx < HALF + 1:
+            xx += rng.uniform(*step)
+            if rng.random() < 0.4:
+                xx += rng.uniform(1, 4)
+                continue
+            r = rng.uniform(12, 22)
+            cx, cy = X(xx), Y(ridge(xx)) + r * 0.35
+            blob(s, [(cx, cy, r), (cx + r * 0.8, cy + r * 0.3, r * 0.7)], cols[0], cols[1], cols[2],
+                 outline=outline, ow=3)
     for xx in range(-205, 206, 3):
         if rng.random() < 0.5:
             continue
@@ -287,14 +281,14 @@ def paving(s, rng):
                 if rng.random() < 0.9 * density_witch(x):
                     flag(s, x, ry, w, rh, rng, WITCH_STONE)
             elif rng.random() < density:
-                cobble(s, x, ry, w, rh, rng)
+                cobble(s, x, ry, w, rh, rng, WARM_STONE if in_market(x + w / 2, ry + rh / 2) else STONE)
             x += w + 0.04
     # pebbles on the dirt
     x = -HALF
     while x < HALF:
         x += rng.uniform(0.25, 0.9)
         y = rng.uniform(PATH_FRONT + 0.15, PATH_BACK - 0.15)
-        if cobble_density(x) > 0.5 or in_pond(x, y, 0.6):
+        if cobble_density(x) > 0.5 or in_pond(x, y, 0.6) or density_witch(x) > 0.3:
             continue
         r = rng.uniform(4, 9)
         cx, cy = X(x), Y(y)
@@ -323,12 +317,12 @@ def density_witch(x):
     return max(0.0, 1.0 - (x - b) / 3.0)
 
 
-def cobble(s, x, y, w, h, rng):
+def cobble(s, x, y, w, h, rng, palette=STONE):
     cx, cy = X(x + w / 2), Y(y + h / 2)
     pw, ph = w * 100, h * 100
-    c = rng.choice(STONE)
+    c = rng.choice(palette)
     d = rrect_d(cx - pw / 2, cy - ph / 2, pw, ph, ph * 0.45)
-    s.add(path(d, c, None, ' stroke="%s" stroke-width="2.5"' % "#8F8273") +
+    s.add(path(d, c, None, ' stroke="%s" stroke-width="2.5"' % "#9A8570") +
           path(rrect_d(cx - pw / 2 + 4, cy - ph / 2 + 3, pw * 0.55, ph * 0.3, ph * 0.15), lighten(c, 0.45), None) +
           line_path("M%s,%sQ%s,%s %s,%s" % (n(cx - pw * 0.3), n(cy + ph / 2 - 3), n(cx), n(cy + ph / 2 + 1),
                                             n(cx + pw / 2 - 4), n(cy + 2)), darken(c, 0.25), 2),
@@ -354,7 +348,7 @@ def street_details(s, rng):
     # stepping stones to the two doors
     for door in DOORS.values():
         x = door["x"]
-        for i, yy in enumerate((3.15, 2.75, 2.3)):
+        for i, yy in enumerate((2.92, 2.5, 2.06)):
             w = 0.95 - i * 0.0
             cx, cy = X(x + (0.15 if i == 1 else -0.1)), Y(yy)
             s.add(ellipse(cx, cy, w * 50, 17 - i * -2, "#CFC2AE", "t") +

@@ -64,3 +64,10 @@ def floor_top(x):
             t = t * t * (3 - 2 * t)
             y = y * (1 - t) + (door["sill"] - 0.02) * t
     return y
+
+# The round paving of the market square, centred in front of the fountain.
+MARKET = {"x": 23.8, "y": 1.62, "rx": 8.6, "ry": 1.32}
+
+
+def in_market(x, y, margin=0.0):
+    return ((x - MARKET["x"]) / (MARKET["rx"] + margin)) ** 2 + ((y - MARKET["y"]) / (MARKET["ry"] + margin * 0.15)) ** 2 < 1

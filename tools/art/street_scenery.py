@@ -8,7 +8,7 @@ from svgkit import (INNER, OUT, X, Y, Sheet, blob, circle, darken, ellipse, grou
 import scenery_kit as kit
 from scenery_kit import dgrad, window
 import street_buildings as bld
-from street_plan import DOORS, POND, floor_top
+from street_plan import DOORS, MARKET, POND, floor_top
 
 DOOR_FILES = {"witch_house": "door_witch.svg", "dwarf_house": "door_dwarf.svg"}
 BASE = 3.32  # ground line of the scenery behind the street (hidden under the ground's back edge)
@@ -52,34 +52,36 @@ def willow(s, x, base, rng):
 def windmill(s, x, base, rng):
     cx, by = X(x), Y(base)
     kit.shadow(s, cx + 30, by, 250, 26)
-    body = poly_d([(cx - 190, by), (cx - 120, by - 520), (cx + 120, by - 520), (cx + 190, by)])
-    s.add(path(body, dgrad(s, "#FFF6E2", "#EDDDBE"), "o"), (cx - 200, by - 530, cx + 200, by + 4))
-    s.add(path(poly_d([(cx - 150, by - 520), (cx, by - 700), (cx + 150, by - 520)]), dgrad(s, "#E98B6E", "#C4623F"), "o"),
-          (cx - 160, by - 710, cx + 160, by - 510))
+    body = poly_d([(cx - 170, by), (cx - 110, by - 420), (cx + 110, by - 420), (cx + 170, by)])
+    s.add(path(body, dgrad(s, "#FFF6E2", "#EDDDBE"), "o"), (cx - 180, by - 430, cx + 180, by + 4))
+    s.add(line_path("M%s,%sh%sM%s,%sh%s" % (n(cx - 160), n(by - 60), n(320), n(cx - 140), n(by - 230), n(280)), "#D8C6A4", 3),
+          (cx - 170, by - 240, cx + 170, by - 50))
+    s.add(path(poly_d([(cx - 140, by - 420), (cx, by - 580), (cx + 140, by - 420)]), dgrad(s, "#E98B6E", "#C4623F"), "o"),
+          (cx - 150, by - 590, cx + 150, by - 410))
     kit.plank_door(s, cx, by - 6, 100, 170, col="#9C6B3F")
-    window(s, cx, by - 360, 70, 80, arch=True)
-    hub = (cx, by - 560)
+    window(s, cx, by - 300, 70, 80, arch=True)
+    hub = (cx, by - 460)
     parts = []
     for k in range(4):
         a = math.radians(35 + 90 * k)
         ux, uy = math.cos(a), math.sin(a)
         vx, vy = -uy, ux
         p0 = (hub[0] + ux * 40, hub[1] + uy * 40)
-        p1 = (hub[0] + ux * 430, hub[1] + uy * 430)
+        p1 = (hub[0] + ux * 310, hub[1] + uy * 310)
         sail = poly_d([(p0[0] + vx * 10, p0[1] + vy * 10), (p1[0] + vx * 10, p1[1] + vy * 10),
-                       (p1[0] + vx * 90, p1[1] + vy * 90), (p0[0] + ux * 60 + vx * 90, p0[1] + uy * 60 + vy * 90)])
+                       (p1[0] + vx * 80, p1[1] + vy * 80), (p0[0] + ux * 60 + vx * 80, p0[1] + uy * 60 + vy * 80)])
         parts.append(path(sail, "#FFF9EE", "o"))
         lat = ""
         for t in (0.3, 0.5, 0.7, 0.9):
-            q = (hub[0] + ux * 430 * t, hub[1] + uy * 430 * t)
-            lat += "M%s,%sl%s,%s" % (n(q[0] + vx * 10), n(q[1] + vy * 10), n(vx * 80), n(vy * 80))
-        lat += "M%s,%sL%s,%s" % (n(p0[0] + vx * 50), n(p0[1] + vy * 50), n(p1[0] + vx * 50), n(p1[1] + vy * 50))
+            q = (hub[0] + ux * 310 * t, hub[1] + uy * 310 * t)
+            lat += "M%s,%sl%s,%s" % (n(q[0] + vx * 10), n(q[1] + vy * 10), n(vx * 70), n(vy * 70))
+        lat += "M%s,%sL%s,%s" % (n(p0[0] + vx * 45), n(p0[1] + vy * 45), n(p1[0] + vx * 45), n(p1[1] + vy * 45))
         parts.append(line_path(lat, "#C9B38F", 2.5))
         parts.append(line_path("M%s,%sL%s,%s" % (n(hub[0]), n(hub[1]), n(p1[0]), n(p1[1])), OUT, 16))
         parts.append(line_path("M%s,%sL%s,%s" % (n(hub[0]), n(hub[1]), n(p1[0]), n(p1[1])), "#C28A55", 9))
     parts.append(circle(hub[0], hub[1], 30, "#9C6B3F", "o"))
     parts.append(circle(hub[0] - 8, hub[1] - 8, 9, "#E2B07A"))
-    s.add(group(parts), (cx - 470, by - 1030, cx + 470, by - 90))
+    s.add(group(parts), (cx - 360, by - 820, cx + 360, by - 100))
 
 
 def well(s, x, base):
@@ -192,23 +194,52 @@ def fountain(s, x, base):
     parts.append(line_path(stones, "#A99D8E", 2.5))
     parts.append(ellipse(cx, by - 108, 300, 26, "#BFB3A1", "o"))
     parts.append(ellipse(cx, by - 108, 270, 16, water))
-    parts.append(path(rrect_d(cx - 36, by - 330, 72, 230, 12), dgrad(s, "#E4DCCD", "#BFB3A1"), "o"))
-    parts.append(path("M%s,%sq0,-50 140,-50q140,0 140,50Z" % (n(cx - 140), n(by - 300)), dgrad(s, "#E4DCCD", "#BFB3A1"), "o"))
-    parts.append(ellipse(cx, by - 350, 140, 16, "#BFB3A1", "o"))
-    parts.append(ellipse(cx, by - 350, 120, 9, water))
+    parts.append(path(rrect_d(cx - 36, by - 280, 72, 180, 12), dgrad(s, "#E4DCCD", "#BFB3A1"), "o"))
+    parts.append(path("M%s,%sq0,-50 140,-50q140,0 140,50Z" % (n(cx - 140), n(by - 250)), dgrad(s, "#E4DCCD", "#BFB3A1"), "o"))
+    parts.append(ellipse(cx, by - 300, 140, 16, "#BFB3A1", "o"))
+    parts.append(ellipse(cx, by - 300, 120, 9, water))
     # water arcs falling from the top bowl and the little fish spout
     arcs = ""
     for side in (-1, 1):
-        arcs += "M%s,%sq%s,%s %s,%s" % (n(cx + side * 20), n(by - 470), n(side * 80), n(-30), n(side * 120), n(110))
-        arcs += "M%s,%sq%s,%s %s,%s" % (n(cx + side * 120), n(by - 350), n(side * 80), n(10), n(side * 130), n(230))
+        arcs += "M%s,%sq%s,%s %s,%s" % (n(cx + side * 20), n(by - 420), n(side * 80), n(-30), n(side * 120), n(110))
+        arcs += "M%s,%sq%s,%s %s,%s" % (n(cx + side * 120), n(by - 300), n(side * 80), n(10), n(side * 130), n(190))
     parts.append(line_path(arcs, "#5FA7C9", 12))
     parts.append(line_path(arcs, "#D6F1FA", 6))
-    parts.append(path("M%s,%sq40,-70 0,-130q-40,60 0,130Z" % (n(cx), n(by - 360)), "#F2A04A", "o"))
-    parts.append(circle(cx - 6, by - 450, 6, OUT))
-    parts.append(path("M%s,%sl-26,-30l52,0Z" % (n(cx), n(by - 490)), "#F2A04A", "o"))
-    for dx, dy in ((-230, -130), (200, -126), (-110, -360), (100, -364)):
+    parts.append(path("M%s,%sq40,-70 0,-130q-40,60 0,130Z" % (n(cx), n(by - 310)), "#F2A04A", "o"))
+    parts.append(circle(cx - 6, by - 400, 6, OUT))
+    parts.append(path("M%s,%sl-26,-30l52,0Z" % (n(cx), n(by - 440)), "#F2A04A", "o"))
+    for dx, dy in ((-230, -130), (200, -126), (-110, -310), (100, -314)):
         parts.append(circle(cx + dx, by + dy, 9, "#FFFFFF", None, ' opacity="0.85"'))
-    s.add(group(parts), (cx - 320, by - 540, cx + 320, by + 4))
+    s.add(group(parts), (cx - 320, by - 490, cx + 320, by + 4))
+
+
+def clock_tower(s, x, base, rng):
+    cx, by = X(x), Y(base)
+    w = 300
+    top = by - 600
+    s.add(path(rrect_d(cx - w / 2, top, w, by - top, 6), dgrad(s, "#FFF3E0", "#F2DDBA"), "o"), (cx - w / 2 - 4, top - 4, cx + w / 2 + 4, by + 4))
+    bricks = ""
+    for k in range(8):
+        yy = top + 40 + k * 60
+        bricks += "M%s,%sh40M%s,%sh30" % (n(cx - w / 2 + 20 + (k % 2) * 40), n(yy), n(cx + w / 2 - 70 - (k % 2) * 30), n(yy + 24))
+    s.add(line_path(bricks, "#D8C6A4", 3), (cx - w / 2, top, cx + w / 2, by))
+    s.add(path(rrect_d(cx - w / 2 - 16, top - 10, w + 32, 30, 8), "#C4623F", "o"), (cx - w / 2 - 20, top - 14, cx + w / 2 + 20, top + 24))
+    roof = poly_d([(cx - w / 2 - 30, top - 6), (cx, top - 150), (cx + w / 2 + 30, top - 6)])
+    s.add(path(roof, dgrad(s, "#5D86D4", "#3E63B6"), "o"), (cx - w / 2 - 34, top - 156, cx + w / 2 + 34, top))
+    roof_tiles(s, roof, cx - w / 2 - 30, cx + w / 2 + 30, top - 150, top, "#3E63B6", row=26, scallop=30)
+    s.add(circle(cx, top - 156, 10, "#F4C95D", "t"), (cx - 14, top - 170, cx + 14, top - 140))
+    # the clock, with hands at a friendly ten to two
+    ccy = top + 100
+    s.add(circle(cx, ccy, 86, "#C28A55", "o") + circle(cx, ccy, 70, "#FFF9EE", "o") +
+          "".join(circle(cx + math.cos(k * math.pi / 6) * 56, ccy + math.sin(k * math.pi / 6) * 56, 5, OUT) for k in range(12)) +
+          line_path("M%s,%sl-30,-22M%s,%sl36,-28" % (n(cx), n(ccy), n(cx), n(ccy)), OUT, 7) + circle(cx, ccy, 8, "#D9483B", "t"),
+          (cx - 92, ccy - 92, cx + 92, ccy + 92))
+    window(s, cx, top + 300, 90, 130, arch=True, lit=False, shutters=None)
+    s.add(path(rrect_d(cx - 90, top + 380, 180, 20, 6), "#9C6B3F", "o"), (cx - 94, top + 376, cx + 94, top + 404))
+
+
+def roof_tiles(s, d, x0, x1, y0, y1, col, row=30, scallop=36):
+    kit.roof_tiles(s, d, x0, x1, y0, y1, col, row, scallop)
 
 
 def stall(s, x, base, awning, goods, rng):
@@ -269,16 +300,20 @@ def goods_bread(s, cx, top, w, rng):
     # a pretzel on a stick
     s.add(line_path("M%s,%sv-120" % (n(cx + 170), n(top)), OUT, 10) + line_path("M%s,%sv-120" % (n(cx + 170), n(top)), "#9C6B3F", 5),
           (cx + 160, top - 130, cx + 180, top))
-    pretzel(s, cx + 170, top - 150, 1.0)
+    pretzel(s, cx + 170, top - 150, 0.8)
 
 
 def pretzel(s, cx, cy, k):
-    d = "M%s,%sq%s,%s %s,%sq%s,%s %s,%sq%s,%s %s,%sq%s,%s %s,%sq%s,%s %s,%s" % (
-        n(cx - 40 * k), n(cy + 30 * k), n(-30 * k), n(-50 * k), n(10 * k), n(-70 * k), n(30 * k), n(-10 * k), n(30 * k), n(40 * k),
-        n(0), n(50 * k), n(30 * k), n(-30 * k), n(40 * k), n(-40 * k), n(70 * k), n(-10 * k), n(-10 * k), n(30 * k),
-        n(-50 * k), n(60 * k))
-    s.add(line_path(d, OUT, 22 * k) + line_path(d, "#C9853F", 14 * k) + line_path(d, "#E8B070", 4 * k),
-          (cx - 80 * k, cy - 90 * k, cx + 80 * k, cy + 50 * k))
+    d = "M%s,%sL%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sL%s,%s" % (
+        n(cx - 26 * k), n(cy + 40 * k), n(cx + 14 * k), n(cy - 6 * k),
+        n(cx + 40 * k), n(cy - 40 * k), n(cx + 70 * k), n(cy - 10 * k), n(cx + 50 * k), n(cy + 20 * k),
+        n(cx + 30 * k), n(cy + 46 * k), n(cx - 30 * k), n(cy + 46 * k), n(cx - 50 * k), n(cy + 20 * k),
+        n(cx - 70 * k), n(cy - 10 * k), n(cx - 40 * k), n(cy - 40 * k), n(cx - 14 * k), n(cy - 6 * k),
+        n(cx + 26 * k), n(cy + 40 * k))
+    s.add(line_path(d, OUT, 24 * k) + line_path(d, "#C9853F", 16 * k) +
+          line_path(d, "#E8B070", 4 * k, None, ' transform="translate(%s,%s)"' % (n(-3 * k), n(-3 * k))) +
+          "".join(circle(cx + dx * k, cy + dy * k, 2.5 * k, "#FFF6E8") for dx, dy in ((-40, -14), (36, -20), (0, 30), (-52, 14), (50, 8))),
+          (cx - 90 * k, cy - 60 * k, cx + 90 * k, cy + 60 * k))
 
 
 def goods_flowers(s, cx, top, w, rng):
@@ -312,20 +347,20 @@ def bunting(s, x0, x1, y, sag, cols):
 def tree_house(s, x, base, rng):
     cx, by = X(x), Y(base)
     kit.shadow(s, cx + 30, by, 300, 26)
-    kit.trunk(s, cx, by, 700, 80)
-    circles = [(cx + rng.uniform(-260, 260), by - 700 + rng.uniform(-140, 60), rng.uniform(110, 150)) for _ in range(8)]
-    circles.append((cx, by - 760, 170))
+    kit.trunk(s, cx, by, 560, 80)
+    circles = [(cx + rng.uniform(-260, 260), by - 560 + rng.uniform(-90, 60), rng.uniform(100, 130)) for _ in range(8)]
+    circles.append((cx, by - 600, 140))
     blob(s, circles, "#4F7A3A", "#6E9F4C", "#9CC76A", detail="#3C6130", rng=rng)
-    hx, hy = cx + 40, by - 480
+    hx, hy = cx + 40, by - 370
     s.add(path(rrect_d(hx - 200, hy, 400, 30, 6), "#9C6B3F", "o") +
-          path(rrect_d(hx - 160, hy - 200, 320, 200, 6), dgrad(s, "#F2C98F", "#E2B07A"), "o") +
-          line_path("".join("M%s,%sH%s" % (n(hx - 156), n(hy - 200 + k * 40), n(hx + 156)) for k in range(1, 5)), "#C28A55", 2.5) +
-          path(poly_d([(hx - 200, hy - 190), (hx, hy - 330), (hx + 200, hy - 190)]), dgrad(s, "#E98B6E", "#D9483B"), "o") +
-          path(arch_d(hx - 70, hy - 2, 80, 130), "#6E4B3A", "o"),
-          (hx - 210, hy - 340, hx + 210, hy + 40))
-    window(s, hx + 70, hy - 110, 70, 70)
-    s.add(path("M%s,%sl60,-40v50l-60,30Z" % (n(hx + 170), n(hy - 300)), "#F4C95D", "t") +
-          line_path("M%s,%sv-110" % (n(hx + 170), n(hy - 190)), OUT, 4), (hx + 160, hy - 350, hx + 240, hy - 180))
+          path(rrect_d(hx - 160, hy - 180, 320, 180, 6), dgrad(s, "#F2C98F", "#E2B07A"), "o") +
+          line_path("".join("M%s,%sH%s" % (n(hx - 156), n(hy - 180 + k * 36), n(hx + 156)) for k in range(1, 5)), "#C28A55", 2.5) +
+          path(poly_d([(hx - 200, hy - 170), (hx, hy - 290), (hx + 200, hy - 170)]), dgrad(s, "#E98B6E", "#D9483B"), "o") +
+          path(arch_d(hx - 70, hy - 2, 80, 120), "#6E4B3A", "o"),
+          (hx - 210, hy - 300, hx + 210, hy + 40))
+    window(s, hx + 70, hy - 100, 70, 70)
+    s.add(path("M%s,%sl60,-30v44l-60,26Z" % (n(hx + 150), n(hy - 300)), "#F4C95D", "t") +
+          line_path("M%s,%sv-80" % (n(hx + 150), n(hy - 220)), OUT, 4), (hx + 140, hy - 340, hx + 220, hy - 210))
     # rope ladder
     lad = ""
     for k in range(8):
@@ -437,6 +472,62 @@ def garden_shed(s, x, base, rng):
 def floor_extras(s, rng):
     pond(s, rng)
     garden_bed(s, rng)
+    market_rings(s, rng)
+    hopscotch(s, 160.6, 1.0)
+
+
+def market_rings(s, rng):
+    """Rings of warm paving stones round a sun in the middle of the market square."""
+    cx, cy = X(MARKET["x"]), Y(MARKET["y"])
+    ratio = MARKET["ry"] / MARKET["rx"]
+    rx = 95
+    s.add(ellipse(cx, cy, rx, rx * ratio, "#F4C95D", "o") + ellipse(cx - 24, cy - 4, 40, 6, "#FBE3A0"),
+          (cx - rx - 6, cy - rx * ratio - 6, cx + rx + 6, cy + rx * ratio + 6))
+    for k in range(12):
+        a = k * math.tau / 12
+        px, py = cx + math.cos(a) * rx * 1.35, cy + math.sin(a) * rx * 1.35 * ratio
+        s.add(ellipse(px, py, 16, 6, "#F2A04A", "t"), (px - 20, py - 10, px + 20, py + 10))
+    # two rings of red-brown stones round the edge of the square
+    for inset, cols in ((12, ("#D99A7E", "#CF8E74", "#DDA588")), (44, ("#E3BBA0", "#E6C4A6"))):
+        ax = MARKET["rx"] * 100 - inset
+        ay = MARKET["ry"] * 100 - inset * 0.5
+        steps = 720
+        pts = [(cx + math.cos(k * math.tau / steps) * ax, cy + math.sin(k * math.tau / steps) * ay) for k in range(steps)]
+        parts = []
+        travelled = 0.0
+        for k in range(steps):
+            p0, p1 = pts[k], pts[(k + 1) % steps]
+            seg = math.hypot(p1[0] - p0[0], p1[1] - p0[1])
+            travelled += seg
+            if travelled >= 44:
+                travelled = 0.0
+                ang = math.degrees(math.atan2(p1[1] - p0[1], p1[0] - p0[0]))
+                parts.append(ellipse(p0[0], p0[1], 20, 10, rng.choice(cols), None,
+                                     ' stroke="#9A8570" stroke-width="2" transform="rotate(%s %s %s)"' % (n(ang), n(p0[0]), n(p0[1]))))
+        s.add(group(parts), (cx - ax - 30, cy - ay - 30, cx + ax + 30, cy + ay + 30))
+
+
+def hopscotch(s, x, y):
+    """Chalk squares drawn on the path at the playground."""
+    cx, cy = X(x), Y(y)
+    chalk = ' fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" opacity="0.85"'
+    parts = []
+    cells = [(0, 0), (1, 0), (2, -0.5), (2, 0.5), (3, 0), (4, -0.5), (4, 0.5), (5, 0)]
+    colours = ["#F6B6C8", "#FBE3A0", "#BFE3F2", "#C9E394"]
+    for k, (col, row) in enumerate(cells):
+        px = cx + col * 76 - 190
+        py = cy + row * 56 - 28
+        parts.append(path(rrect_d(px, py, 72, 56, 6), colours[k % 4], None, ' opacity="0.55"'))
+        parts.append(path(rrect_d(px, py, 72, 56, 6), "none", None, chalk))
+        for d in range(k % 3 + 1):
+            parts.append(circle(px + 22 + d * 14, py + 28, 4, "#FFFFFF", None, ' opacity="0.9"'))
+    parts.append(path("M%s,%sa40,30 0 0 1 0,56" % (n(cx - 190 + 6 * 76), n(cy - 28)), "none", None, chalk))
+    parts.append(star_path(cx - 250, cy, 20))
+    s.add(group(parts), (cx - 280, cy - 100, cx + 320, cy + 100))
+
+
+def star_path(cx, cy, r):
+    return bld.star(cx, cy, r, "none", None).replace('fill="none"', 'fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.85"')
 
 
 def pond(s, rng):
@@ -588,7 +679,8 @@ def build():
     kit.fir_tree(m, -121.6, B, 4.4, rng)
     birch(m, -118.5, B, 5.6, rng)
     windmill(m, -111.0, B, rng)
-    kit.hedge(nr, -115.5, -106.0, B + 0.05, 1.0, rng, "green", flowers=["#F6F0E6", "#F4C95D"])
+    kit.hedge(nr, -116.0, -112.4, B + 0.05, 0.9, rng, "green", flowers=["#F6F0E6", "#F4C95D"])
+    kit.hedge(nr, -109.6, -106.0, B + 0.05, 0.9, rng, "green", flowers=["#F6F0E6", "#F4C95D"])
     for k, lv in enumerate(("fresh", "blossom", "fresh", "blossom", "fresh")):
         kit.round_tree(m, -102.5 + k * 3.4, B, 5.2 + (k % 2) * 0.7, rng, lv, fruit="#D9483B" if lv == "fresh" else None)
     kit.rail_fence(nr, -104.0, -88.5, B + 0.05)
@@ -633,6 +725,7 @@ def build():
     kit.cottage(m, 14.6, B, rng, w=5.6, wall_h=4.4, roof_h=2.4, wall="#CFE3F0", roof="#2F7F79", style="long", timber=False,
                 door=False, shutters="#F4C95D")
     stall(m, 16.0, B - 0.05, ("#D9483B", "#FFF6E8"), goods_fruit, rng)
+    clock_tower(m, 23.8, B, rng)
     fountain(m, 23.8, B - 0.1)
     kit.cottage(m, 33.2, B, rng, w=5.6, wall_h=4.4, roof_h=2.4, wall="#F7DCCB", roof="#3E63B6", style="long", timber=True,
                 door=False, shutters="#7FAF55")
@@ -713,7 +806,7 @@ def hanging_sign(s, cx, y, picture, col="#E2B07A"):
 
 
 def bakery_sign(s, cx, y):
-    hanging_sign(s, cx + 170, y + 10, lambda s2, x, yy: pretzel(s2, x, yy + 6, 0.42))
+    hanging_sign(s, cx + 170, y + 10, lambda s2, x, yy: pretzel(s2, x, yy + 2, 0.5))
 
 
 def toy_sign(s, cx, y):

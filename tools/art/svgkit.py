@@ -228,7 +228,7 @@ def shadow(sheet, cx, cy, rx, ry, strength=0.32):
     sheet.add(ellipse(cx, cy, rx, ry, fill), (cx - rx, cy - ry, cx + rx, cy + ry))
 
 
-def blob(sheet, circles, dark, mid, light, detail=None, rng=None, outline=OUT):
+def blob(sheet, circles, dark, mid, light, detail=None, rng=None, outline=OUT, ow=4):
     """A rounded lump (tree crown, bush, cloud) made of circles (cx, cy, r in px).
 
     Drawn as one outlined union with a shade on the bottom right and light on the top left.
@@ -237,8 +237,8 @@ def blob(sheet, circles, dark, mid, light, detail=None, rng=None, outline=OUT):
     x1 = max(c[0] + c[2] for c in circles) + 4
     y0 = min(c[1] - c[2] for c in circles) - 4
     y1 = max(c[1] + c[2] for c in circles) + 4
-    parts = [circle(cx, cy, r + 2, outline) for cx, cy, r in circles]
-    parts += [circle(cx, cy, r - 2, dark) for cx, cy, r in circles]
+    parts = [circle(cx, cy, r + ow / 2, outline) for cx, cy, r in circles]
+    parts += [circle(cx, cy, r - ow / 2, dark) for cx, cy, r in circles]
     parts += [circle(cx - r * 0.13, cy - r * 0.13, r * 0.8, mid) for cx, cy, r in circles]
     parts += [circle(cx - r * 0.32, cy - r * 0.34, r * 0.4, light) for cx, cy, r in circles
               if cy - r < (y0 + y1) / 2 + 10]
@@ -246,8 +246,10 @@ def blob(sheet, circles, dark, mid, light, detail=None, rng=None, outline=OUT):
         for cx, cy, r in circles:
             if r < 18:
                 continue
-            for _ in range(2):
-                a = rng.uniform(0.2, 2.6)
+            if rng.random() < 0.45:
+                continue
+            for _ in range(1):
+                a = rng.uniform(0.4, 2.4)
                 rr = r * rng.uniform(0.45, 0.75)
                 px = cx + math.cos(a) * rr
                 py = cy + math.sin(a) * rr * 0.8
