@@ -10,6 +10,7 @@ import glob
 import json
 import os
 import sys
+from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -104,6 +105,11 @@ def check(pieces):
             reach = max(reach, b)
         if reach < HALF - 1e-6:
             problems.append("band %d stops at %.3f" % (band, reach))
+    for p in pieces:
+        try:
+            ElementTree.parse(os.path.join(OUT_DIR, p["file"]))
+        except ElementTree.ParseError as err:
+            problems.append("%s is not well-formed: %s" % (p["file"], err))
     for msg in problems:
         print("layout problem:", msg, file=sys.stderr)
     if problems:

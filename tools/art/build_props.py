@@ -7,6 +7,7 @@ Writes content/art/props/bell.svg, lamp_on.svg and lamp_off.svg at 100 px per wo
 
 import os
 import sys
+from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -83,6 +84,7 @@ def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     for name, (sheet, box) in (("bell.svg", bell()), ("lamp_on.svg", lamp(True)), ("lamp_off.svg", lamp(False))):
         sheet.write(os.path.join(OUT_DIR, name), box)
+        ElementTree.parse(os.path.join(OUT_DIR, name))
         print(os.path.join(OUT_DIR, name))
 
 

@@ -496,5 +496,5 @@ def cottage(sheet, x, base, rng, w=6.0, wall_h=3.6, roof_h=2.6, wall="#F6E7C8", 
     for sx in slots:
         window(sheet, sx, wy, 98, 104, shutters=shutters, box=box, rng=rng, lit=lit)
     if sign:
-        sign(sheet, cx, top + 40)
+        sign(sheet, cx, top + 8)
     return door_x / 100

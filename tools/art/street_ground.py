@@ -322,10 +322,11 @@ def cobble(s, x, y, w, h, rng, palette=STONE):
     pw, ph = w * 100, h * 100
     c = rng.choice(palette)
     d = rrect_d(cx - pw / 2, cy - ph / 2, pw, ph, ph * 0.45)
-    s.add(path(d, c, None, ' stroke="%s" stroke-width="2.5"' % "#9A8570") +
-          path(rrect_d(cx - pw / 2 + 4, cy - ph / 2 + 3, pw * 0.55, ph * 0.3, ph * 0.15), lighten(c, 0.45), None) +
-          line_path("M%s,%sQ%s,%s %s,%s" % (n(cx - pw * 0.3), n(cy + ph / 2 - 3), n(cx), n(cy + ph / 2 + 1),
-                                            n(cx + pw / 2 - 4), n(cy + 2)), darken(c, 0.25), 2),
+    s.add('<path d="%s" fill="%s" class="c"/>' % (d, c) +
+          '<path d="%s" fill="%s"/>' % (rrect_d(cx - pw / 2 + 4, cy - ph / 2 + 3, pw * 0.55, ph * 0.3, ph * 0.15),
+                                        lighten(c, 0.45)) +
+          '<path d="M%s,%sq%s,%s %s,%s" stroke="%s" class="s"/>' % (
+              n(cx - pw * 0.3), n(cy + ph / 2 - 3), n(pw * 0.3), n(4), n(pw * 0.8 - 4), n(-ph / 2 + 5), darken(c, 0.25)),
           (cx - pw / 2 - 3, cy - ph / 2 - 3, cx + pw / 2 + 3, cy + ph / 2 + 3))
 
 
@@ -345,6 +346,19 @@ def flag(s, x, y, w, h, rng, colours):
 
 
 def street_details(s, rng):
+    # faint cart ruts and grass tufts on the unpaved stretches
+    x = -HALF
+    while x < HALF:
+        length = rng.uniform(1.2, 3.5)
+        if cobble_density(x) < 0.2 and density_witch(x) < 0.2 and not in_pond(x, 1.5, 1.0):
+            for ry in (1.05, 2.15):
+                y = ry + rng.uniform(-0.08, 0.08)
+                d = "M%s,%sq%s,%s %s,%s" % (n(X(x)), n(Y(y)), n(length * 50), n(rng.uniform(-6, 6)), n(length * 100), n(0))
+                s.add(line_path(d, "#D4B07A", 7) + line_path(d, "#F0DBB0", 2.5, None, ' transform="translate(0,5)"'),
+                      (X(x) - 6, Y(y) - 12, X(x + length) + 6, Y(y) + 12))
+            if rng.random() < 0.5:
+                tuft(s, x + rng.uniform(0, length), rng.uniform(1.3, 1.9), rng, "#8DBB5C", 0.8)
+        x += length + rng.uniform(0.8, 3.0)
     # stepping stones to the two doors
     for door in DOORS.values():
         x = door["x"]

@@ -510,7 +510,7 @@ def market_rings(s, rng):
 def hopscotch(s, x, y):
     """Chalk squares drawn on the path at the playground."""
     cx, cy = X(x), Y(y)
-    chalk = ' fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" opacity="0.85"'
+    chalk = ' stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" opacity="0.85"'
     parts = []
     cells = [(0, 0), (1, 0), (2, -0.5), (2, 0.5), (3, 0), (4, -0.5), (4, 0.5), (5, 0)]
     colours = ["#F6B6C8", "#FBE3A0", "#BFE3F2", "#C9E394"]
@@ -790,12 +790,45 @@ def build():
     kit.hedge(nr, 185.0, 189.0, B + 0.05, 1.0, rng, "green", flowers=["#E98BA6", "#F6F0E6"])
     kit.hedge(nr, 199.5, 207.2, B + 0.05, 1.1, rng, "fresh", flowers=["#F4C95D", "#F6F0E6"])
 
+    balloon(m, 178.0, 9.3)
+    kite(m, 166.5, 9.6)
     doors = []
     for name, door in DOORS.items():
         ds = Sheet()
         (bld.witch_door if name == "witch_house" else bld.dwarf_door)(ds, door)
         doors.append((ds, DOOR_FILES[name], ds.bounds()))
     return m, nr, doors
+
+
+def balloon(s, x, y):
+    """A hot-air balloon drifting over the playground."""
+    cx, cy = X(x), Y(y)
+    r = 80
+    env = "M%s,%sC%s,%s %s,%s %s,%sC%s,%s %s,%s %s,%sZ" % (
+        n(cx), n(cy + r * 1.35), n(cx - r * 1.5), n(cy + r * 0.3), n(cx - r * 1.1), n(cy - r * 1.1), n(cx), n(cy - r * 1.1),
+        n(cx + r * 1.1), n(cy - r * 1.1), n(cx + r * 1.5), n(cy + r * 0.3), n(cx), n(cy + r * 1.35))
+    cl = kit.clip(s, env)
+    stripes = "".join(path(rrect_d(cx - r * 1.2 + k * r * 0.48, cy - r * 1.2, r * 0.24, r * 2.6, 0), "#FFF6E8", None)
+                      for k in range(5))
+    s.add(path(env, dgrad(s, "#F28B7E", "#D9483B"), None) + group([stripes], cl + ' opacity="0.9"') + path(env, "none", "o") +
+          line_path("M%s,%sq-20,-60 -8,-110" % (n(cx - r * 0.5), n(cy - r * 0.2)), "#FFFFFF", 6, None, ' opacity="0.6"'),
+          (cx - r * 1.3, cy - r * 1.2, cx + r * 1.3, cy + r * 1.4))
+    s.add(line_path("M%s,%sL%s,%sM%s,%sL%s,%s" % (n(cx - 24), n(cy + r * 1.3), n(cx - 22), n(cy + r * 1.7), n(cx + 24), n(cy + r * 1.3),
+                                                 n(cx + 22), n(cy + r * 1.7)), OUT, 3) +
+          path(rrect_d(cx - 28, cy + r * 1.68, 56, 40, 8), "#C28A55", "o") +
+          line_path("M%s,%sh44" % (n(cx - 22), n(cy + r * 1.68 + 14)), "#9C6B3F", 2.5),
+          (cx - 34, cy + r * 1.2, cx + 34, cy + r * 1.7 + 46))
+
+
+def kite(s, x, y):
+    cx, cy = X(x), Y(y)
+    d = poly_d([(cx, cy - 60), (cx + 40, cy), (cx, cy + 70), (cx - 40, cy)])
+    tail = "M%s,%sq30,40 0,80q-30,40 10,90" % (n(cx), n(cy + 70))
+    s.add(path(d, "#F4C95D", "o") + path(poly_d([(cx, cy - 60), (cx + 40, cy), (cx, cy)]), "#3E63B6", None) +
+          path(poly_d([(cx, cy + 70), (cx - 40, cy), (cx, cy)]), "#3E63B6", None) + path(d, "none", "o") +
+          line_path(tail, OUT, 3) +
+          "".join(path("M%s,%sl-12,-8v16Z" % (n(cx + dx), n(cy + dy)), "#D9483B", "t") for dx, dy in ((14, 110), (-10, 160), (6, 220))),
+          (cx - 50, cy - 70, cx + 50, cy + 240))
 
 
 def hanging_sign(s, cx, y, picture, col="#E2B07A"):

@@ -21,6 +21,8 @@ STYLE = (
     ".t{stroke:#4A3226;stroke-width:3;stroke-linejoin:round;stroke-linecap:round}"
     ".i{stroke:#6E4B3A;stroke-width:2;fill:none;stroke-linejoin:round;stroke-linecap:round}"
     ".n{fill:none}"
+    ".c{stroke:#9A8570;stroke-width:2.5}"
+    ".s{fill:none;stroke-width:2;stroke-linecap:round}"
     "</style>"
 )
 
