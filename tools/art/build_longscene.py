@@ -163,7 +163,10 @@ def main():
         "width": WIDTH,
         "xRange": [-HALF, HALF],
         "camera": {"restY": 5.4, "trayOpenY": 3.31, "halfHeight": 5.4,
-                   "drawnY": [ground.GROUND_BOTTOM, 11.2]},
+                   "drawnY": [ground.GROUND_BOTTOM, 11.2],
+                   "note": "the room camera rests at y 5.4 (view 0 to 10.8) and sits at 3.31 while the "
+                           "character tray is open (view -2.09 to 8.71); a scene whose camera rests at "
+                           "y 0 subtracts 5.4 from every y here"},
         "sortingLayer": "Background",
         "bands": {"sky": 0, "far": 1, "middle": 2, "near": 3, "floor": 4},
         "orderRule": "order = band * 100 + order within band; draw lower orders first, and pieces of "
@@ -171,6 +174,8 @@ def main():
         "floor": {"standFrom": ground.PATH_FRONT, "standTo": ground.PATH_BACK,
                   "backEdge": 3.5, "groundBottom": ground.GROUND_BOTTOM},
         "places": [{"index": i, "name": name, "x": x} for i, (name, x) in enumerate(PLACES)],
+        "doorsNote": "x, sill, width and height give the doorway (world units); the door picture "
+                     "is the piece with the same file and role door, drawn over its house",
         "doors": [{"name": name, "x": d["x"], "sill": d["sill"], "width": d["w"], "height": d["h"],
                    "centreY": round(d["sill"] + d["h"] / 2, 4), "scene": d["scene"],
                    "file": scenery.DOOR_FILES[name]} for name, d in DOORS.items()],

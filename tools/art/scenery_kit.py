@@ -417,8 +417,9 @@ def cottage(sheet, x, base, rng, w=6.0, wall_h=3.6, roof_h=2.6, wall="#F6E7C8", 
     sheet.add(path(wall_d, dgrad(sheet, lighten(wall, 0.45), wall), "o"), (left - 4, top - hr, right + 4, by + 4))
     # the roof's soft shadow on the top of the wall
     eave = sheet.linear("eave", [(0, "#3A2418", 0.22), (1, "#3A2418", 0)], 0, 0, 0, 1)
-    sheet.add('<rect x="%s" y="%s" width="%s" height="60" fill="%s"/>' % (n(left + 2), n(top + 2), n(wp - 4), eave),
-              (left, top, right, top + 60))
+    if style != "gable":
+        sheet.add('<rect x="%s" y="%s" width="%s" height="60" fill="%s"/>' % (n(left + 2), n(top + 2), n(wp - 4), eave),
+                  (left, top, right, top + 60))
     # stone footing
     foot = by - 34
     stones = ""
