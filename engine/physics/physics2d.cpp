@@ -8,7 +8,8 @@ Physics2D::Physics2D(World&) : Layers{"Default", "Selection", "Base", "OnlyOne"}
 
 Collider2D* Physics2D::Live(ColliderId id) const {
     auto* collider = static_cast<Collider2D*>(world_.GetUserData(id));
-    return collider && !collider->IsDestroying() && !collider->GetNode().IsDestroying() ? collider : nullptr;
+    return collider && !collider->IsDestroying() && !collider->GetNode().IsDestroying() ? collider
+                                                                                        : nullptr;
 }
 
 void Physics2D::Sync() {
@@ -16,7 +17,8 @@ void Physics2D::Sync() {
         Collider2D* c = handle.Get();
         if (!c) continue;
         c->moved_ = false;
-        if (c->id_) world_.SetTransform(*c->id_, Transform2D::FromMatrix(c->GetNode().WorldMatrix()));
+        if (c->id_)
+            world_.SetTransform(*c->id_, Transform2D::FromMatrix(c->GetNode().WorldMatrix()));
     }
     moved_.clear();
 }
@@ -35,7 +37,8 @@ Collider2D* Physics2D::OverlapPoint(glm::vec2 point, uint32_t mask) {
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius, uint32_t mask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius,
+                                                     uint32_t mask) {
     Sync();
     std::vector<Collider2D*> out;
     for (ColliderId id : world_.OverlapCircleAll(center, radius, mask)) {
@@ -44,7 +47,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float rad
     return out;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, uint32_t mask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
+                                                  uint32_t mask) {
     Sync();
     std::vector<Collider2D*> out;
     for (ColliderId id : world_.OverlapBoxAll(center, size, angle, mask)) {
@@ -56,30 +60,35 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 si
 std::vector<Collider2DHit> Physics2D::Hits(const std::vector<PhysicsHit>& hits) const {
     std::vector<Collider2DHit> out;
     for (const PhysicsHit& h : hits) {
-        if (Collider2D* c = Live(h.Collider)) out.push_back({c, h.Point, h.Normal, h.Distance, h.Fraction});
+        if (Collider2D* c = Live(h.Collider))
+            out.push_back({c, h.Point, h.Normal, h.Distance, h.Fraction});
     }
     return out;
 }
 
-std::vector<Collider2DHit> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                 uint32_t mask) {
+std::vector<Collider2DHit> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction,
+                                                 float distance, uint32_t mask) {
     Sync();
     return Hits(world_.RaycastAll(origin, direction, distance, mask));
 }
 
-std::optional<Collider2DHit> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t mask) {
+std::optional<Collider2DHit> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction,
+                                                float distance, uint32_t mask) {
     const auto all = RaycastAll(origin, direction, distance, mask);
     if (all.empty()) return std::nullopt;
     return all.front();
 }
 
-std::vector<Collider2DHit> Physics2D::BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::vec2 direction,
-                                                 float distance, uint32_t mask) {
+std::vector<Collider2DHit> Physics2D::BoxCastAll(glm::vec2 center, glm::vec2 size, float angle,
+                                                 glm::vec2 direction, float distance,
+                                                 uint32_t mask) {
     Sync();
     return Hits(world_.BoxCastAll(center, size, angle, direction, distance, mask));
 }
 
-Physics2D& Collider2D::Physics() const { return GetWorld().Service<Physics2D>(); }
+Physics2D& Collider2D::Physics() const {
+    return GetWorld().Service<Physics2D>();
+}
 
 void Collider2D::Awake() {
     WatchTransform();
@@ -131,7 +140,8 @@ glm::vec2 Collider2D::ClosestPoint(glm::vec2 point) {
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 point) {
-    for (Collider2D* c : Physics().OverlapPointAll(point, PhysicsLayers::MaskOf(GetNode().Layer()))) {
+    for (Collider2D* c :
+         Physics().OverlapPointAll(point, PhysicsLayers::MaskOf(GetNode().Layer()))) {
         if (c == this) return true;
     }
     return false;

@@ -36,16 +36,19 @@ public:
     // Every collider containing the point, in creation order.
     std::vector<Collider2D*> OverlapPointAll(glm::vec2 point, uint32_t mask = AllLayers);
     Collider2D* OverlapPoint(glm::vec2 point, uint32_t mask = AllLayers);
-    std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, uint32_t mask = AllLayers);
-    std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, uint32_t mask = AllLayers);
+    std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius,
+                                              uint32_t mask = AllLayers);
+    std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
+                                           uint32_t mask = AllLayers);
     // Every collider along the ray, nearest first; a zero direction gives every collider that
     // contains the origin.
     std::vector<Collider2DHit> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
                                           uint32_t mask = AllLayers);
     std::optional<Collider2DHit> Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
                                          uint32_t mask = AllLayers);
-    std::vector<Collider2DHit> BoxCastAll(glm::vec2 center, glm::vec2 size, float angle, glm::vec2 direction,
-                                          float distance, uint32_t mask = AllLayers);
+    std::vector<Collider2DHit> BoxCastAll(glm::vec2 center, glm::vec2 size, float angle,
+                                          glm::vec2 direction, float distance,
+                                          uint32_t mask = AllLayers);
 
     // Brings every moved collider up to date (queries do this themselves).
     void Sync();

@@ -12,6 +12,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sdl_render_backend.h"
 
@@ -179,10 +181,16 @@ int Runner::Run() {
 
     if (options_.Headless) {
         backend_ = SdlRenderBackend::Offscreen(size);
+        if (!backend_) return 1;
     } else if (!OpenWindow()) {
         return 1;
     }
-    if (!game_.Setup(world_, options_, ResolveDataPaths(options_.DataDir))) return 1;
+    const DataPaths paths = ResolveDataPaths(options_.DataDir);
+    world_.Service<PictureSprites>().Install(*backend_, paths.ContentDir,
+                                             paths.UserFile("cache/pictures"),
+                                             PixelsPerUnitForHeight(backend_->OutputSize().y));
+    if (!game_.Setup(world_, options_, paths)) return 1;
+    world_.Service<PictureSprites>().Preload(world_.Service<PictureSprites>().SpritePathsInUse());
 
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
