@@ -34,7 +34,7 @@ Json SwingKeys(float amplitude, float duration, float phase) {
 
 std::string HumanJson() {
     Json bones = Json::array({{{"name", "root"}}, Bone("bone", "root", 0, 1.0f, 90)});
-    for (const char* name : {"spine1", "spine2", "chest", "neck", "head"}) {
+    for (const char* name : {"back1", "back2", "chest", "neck", "head"}) {
         bones.push_back(Bone(name, bones.back()["name"], 0.25f, 0, 0));
     }
     for (const char* face :
@@ -74,7 +74,7 @@ std::string HumanJson() {
         const std::string name = bone["name"];
         if (name == "root" || name.starts_with("reach")) continue;
         addSlot(name, name);
-        if (name == "chest" || name == "head" || name == "spine2" || name == "skirt" ||
+        if (name == "chest" || name == "head" || name == "back2" || name == "skirt" ||
             name.starts_with("upper") || name.starts_with("lower") || name.starts_with("thigh") ||
             name.starts_with("shin") || name.starts_with("foot")) {
             addSlot(name + "Cloth", name);
