@@ -1,5 +1,6 @@
 // Putting objects on bases and taking them off.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/node.h"
 #include "game/interaction/base_control.h"
@@ -26,6 +27,18 @@ AttachData* BaseControl::FindAttachData(const FindControl& find) {
 glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& attach) const {
     const glm::vec3 base = GetNode().WorldPosition();
     return {base.x + attach.offset.x, base.y + attach.offset.y, base.z};
+}
+
+void FindControl::Awake() {
+    ThisCollider = GetNode().GetComponent<engine::Collider2D>();
+}
+
+float FindControl::ObjectWidth() {
+    engine::Collider2D* collider = ThisCollider.Get();
+    if (!collider) return 0;
+    const engine::Bounds2D b = collider->Bounds();
+    // A mirrored object has a negative scale; its width is still positive.
+    return (b.Max.x - b.Min.x) / std::abs(GetNode().WorldScale().x);
 }
 
 void FindControl::TryAttach() {

@@ -6,6 +6,11 @@ namespace game {
 
 class LayerControl : public MavuFunction {
 public:
+    // The order last applied (read by the picker).
+    int OrderValue = 0;
+    // The draw order is fixed by authoring.
+    bool DONTINIT = false;
+
     // true: raise the object and what it carries above the room; false: recompute the normal
     // order of the whole stack the object belongs to.
     void ResetLayer(bool selection);

@@ -1,0 +1,100 @@
+#include "game/interaction/camera_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/scenes/main_frame.h"
+
+namespace game {
+
+engine::Handle<CameraController> CameraController::Instance;
+
+void CameraController::Awake() {
+    Instance = this;
+    camera_ = GetNode().GetComponent<engine::Camera>();
+}
+
+void CameraController::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+bool CameraController::MayMove() const {
+    return !Main::Instance || Main::Instance->CanCameraMove();
+}
+
+void CameraController::ComputeRange() {
+    x_Min = Width_Half - testWidthValue / 2;
+    x_Max = testWidthValue / 2 - Width_Half;
+    // A room narrower than the view: nothing to scroll, the camera stays centred.
+    if (x_Min > x_Max) x_Min = x_Max = 0;
+}
+
+void CameraController::Start() {
+    const float aspect =
+        camera_ ? camera_->HalfExtents().x / camera_->OrthographicSize : 16.0f / 9.0f;
+    const float size = camera_ ? camera_->OrthographicSize : 5.4f;
+    CamWidth = 2 * size * aspect;
+    Width_Half = CamWidth / 2;
+    ComputeRange();
+    Target_X_Pixel = 0;
+    POSTOPIXEL = camera_ ? camera_->PixelsPerUnit() : 100;
+    const int perPage = int(CamWidth / 3.5f);
+    MaxCharacterPerPage = perPage <= 0 ? 1 : std::min(perPage, 7);
+    engine::Log::Debug("character per page : {}", MaxCharacterPerPage);
+}
+
+void CameraController::ApplyX() {
+    const float lo = x_Min * POSTOPIXEL, hi = x_Max * POSTOPIXEL;
+    Target_X_Pixel = std::clamp(Target_X_Pixel, lo, hi);
+    glm::vec3 p = GetNode().LocalPosition();
+    p.x = Target_X_Pixel / POSTOPIXEL;
+    GetNode().SetLocalPosition(p);
+}
+
+void CameraController::UpdateCameraX(float x, float divide) {
+    if (!MayMove()) return;
+    Speed = std::abs(x) / POSTOPIXEL / engine::Time::FixedDeltaTime;
+    acceleration = Speed;
+    sign = x > 0 ? -1 : 1;
+    Target_X_Pixel -= x;
+    if (x != 0) AcCounter = 0;
+    ApplyX();
+    UpdateCameraThisFrame = true;
+}
+
+void CameraController::Update() {
+    if (!MayMove()) return;
+    if (!UpdateCameraThisFrame && Speed > 0) {
+        const float dt = GetWorld().Time().DeltaTime;
+        Target_X_Pixel += dt * Speed * float(sign) * POSTOPIXEL;
+        Speed -= acceleration * dt;
+        ApplyX();
+    }
+    UpdateCameraThisFrame = false;
+}
+
+void CameraController::ResetWidth(float newWidth) {
+    testWidthValue = newWidth;
+    const float size = camera_ ? camera_->OrthographicSize : 5.4f;
+    const float aspect =
+        camera_ ? camera_->HalfExtents().x / camera_->OrthographicSize : 16.0f / 9.0f;
+    Width_Half = size * aspect;
+    ComputeRange();
+}
+
+void CameraController::ResetCamera() {
+    Target_X_Pixel = 0;
+    GetNode().SetLocalPosition({0, 5.4f, 0});
+}
+
+float CameraController::GetCameraOffset() const {
+    if (x_Max - x_Min <= 0) return 0;
+    return (GetNode().LocalPosition().x - x_Min) / (x_Max - x_Min);
+}
+
+}  // namespace game

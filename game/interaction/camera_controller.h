@@ -1,0 +1,52 @@
+#pragma once
+// Scrolls the room's camera sideways: one to one with a dragging finger, gliding to a stop within
+// a second after release, never past the room's edges.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class CameraController : public engine::Component {
+public:
+    static engine::Handle<CameraController> Instance;
+    static constexpr float MaxSpeed = 40;
+
+    float testWidthValue = 90;  // width of the scrollable room
+    float CamWidth = 0;         // view width in world units
+    float Width_Half = 0;
+    float x_Min = 0, x_Max = 0;  // camera x range
+    float POSTOPIXEL = 1;        // screen pixels per world unit
+    float Target_X_Pixel = 0;    // camera x in pixels
+    float Speed = 40;            // glide speed, units per second
+    float acceleration = 0;      // glide deceleration
+    int sign = 0;                // glide direction
+    bool UpdateCameraThisFrame = false;
+    float AcCounter = 0;
+    int MaxCharacterPerPage = 1;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // One drag step: the finger moved `x` screen pixels right since the last frame.
+    void UpdateCameraX(float x, float divide);
+    // The scrollable width of the room entered.
+    void ResetWidth(float newWidth);
+    // Centres the camera.
+    void ResetCamera();
+    // Where the camera is in its range: 0 at the left end, 1 at the right; 0 without a range.
+    float GetCameraOffset() const;
+
+private:
+    bool MayMove() const;
+    void ComputeRange();
+    void ApplyX();
+    engine::Camera* camera_ = nullptr;
+};
+
+}  // namespace game

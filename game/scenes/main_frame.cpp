@@ -1,0 +1,7 @@
+#include "game/scenes/main_frame.h"
+
+namespace game {
+
+engine::Handle<Main> Main::Instance;
+
+}  // namespace game
