@@ -1,0 +1,165 @@
+// Fingers and the mouse on props: taps, grabs, scrolls, and the cases a child makes.
+#include "game/interaction/input_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "room_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Room;
+
+TEST(InputManager, ShortTapClicksAndNeverGrabs) {
+    Room room;
+    room.Prop("bell", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frames(5);  // well under 0.15 s
+    room.input.FingerUp(0);
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"bell click"});
+}
+
+TEST(InputManager, RestingFingerGrabsAfterTheTapTime) {
+    Room room;
+    TouchControl* cup = room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frames(9);
+    EXPECT_TRUE(room.events.empty());
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});
+    room.input.FingerMove(0, room.Screen({2, 5}));
+    room.Frames(1);
+    EXPECT_NEAR(cup->GetNode().WorldPosition().x, 2, 1e-3f);
+    room.input.FingerUp(0);
+    room.Frames(1);
+    EXPECT_EQ(room.events, (std::vector<std::string>{"cup touch", "cup release"}));
+}
+
+TEST(InputManager, QuickMoveGrabsAtOnce) {
+    Room room;
+    room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frame();
+    room.input.FingerMove(0, room.Screen({0.05f, 5}));
+    room.Frame();
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});
+}
+
+TEST(InputManager, DraggingEmptySpaceOrAClickOnlyPropScrolls) {
+    for (bool onClickOnly : {false, true}) {
+        Room room;
+        room.Prop("bell", {0, 5}, /*grabbable=*/false);
+        const glm::vec2 start = onClickOnly ? room.Screen({0, 5}) : room.Screen({-5, 5});
+        room.input.FingerDown(0, start);
+        room.Frame();
+        for (int i = 1; i <= 10; ++i) {
+            room.input.FingerMove(0, start + glm::vec2(10.0f * i, 0));
+            room.Frame();
+        }
+        // The press already knows it scrolls: every step of 10 pixels moves the view 0.1 left.
+        EXPECT_NEAR(room.camera->GetNode().WorldPosition().x, -1.0f, 1e-3f) << onClickOnly;
+        EXPECT_TRUE(room.events.empty());
+    }
+}
+
+TEST(InputManager, TwoFingersCarryTwoPropsAtOnce) {
+    Room room;
+    TouchControl* a = room.Prop("a", {-3, 5});
+    TouchControl* b = room.Prop("b", {3, 5});
+    room.input.FingerDown(0, room.Screen({-3, 5}));
+    room.input.FingerDown(1, room.Screen({3, 5}));
+    room.Frame();
+    // A small first move grabs what is under each finger; then each carries its own.
+    room.input.FingerMove(0, room.Screen({-3.1f, 5}));
+    room.input.FingerMove(1, room.Screen({3.1f, 5}));
+    room.Frame();
+    room.input.FingerMove(0, room.Screen({-5.1f, 4}));
+    room.input.FingerMove(1, room.Screen({5.1f, 4}));
+    room.Frame();
+    EXPECT_EQ(room.events, (std::vector<std::string>{"a touch", "b touch"}));
+    EXPECT_NEAR(a->GetNode().WorldPosition().x, -5, 1e-3f);
+    EXPECT_NEAR(b->GetNode().WorldPosition().x, 5, 1e-3f);
+}
+
+TEST(InputManager, ASecondFingerOnAHeldPropDoesNothing) {
+    Room room;
+    TouchControl* cup = room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frame();
+    room.input.FingerMove(0, room.Screen({0.1f, 5}));
+    room.Frame();
+    room.input.FingerDown(1, room.Screen({0.1f, 5}));
+    room.Frame();
+    room.input.FingerMove(1, room.Screen({3, 5}));
+    room.Frames(3);
+    room.input.FingerUp(1);
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});  // no second grab, no click
+    EXPECT_NEAR(cup->GetNode().WorldPosition().x, 0, 1e-3f);
+    EXPECT_FLOAT_EQ(room.camera->GetNode().WorldPosition().x, 0);  // and no scroll
+}
+
+TEST(InputManager, AHeldPropThatVanishesIsLetGoSilently) {
+    Room room;
+    TouchControl* cup = room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frame();
+    room.input.FingerMove(0, room.Screen({0.1f, 5}));
+    room.Frame();
+    room.world.Destroy(&cup->GetNode());
+    room.input.FingerMove(0, room.Screen({2, 5}));
+    room.Frames(2);
+    room.input.FingerUp(0);
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});
+}
+
+TEST(InputManager, ReleaseAllPutsEveryHeldPropDownOnce) {
+    Room room;
+    room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frame();
+    room.input.FingerMove(0, room.Screen({0.1f, 5}));
+    room.Frame();
+    room.manager->ReleaseAll();
+    room.input.FingerMove(0, room.Screen({2, 5}));
+    room.Frame();
+    room.input.FingerUp(0);
+    room.Frames(2);
+    EXPECT_EQ(room.events, (std::vector<std::string>{"cup touch", "cup release"}));
+}
+
+TEST(InputManager, PickPrefersHigherOrderAndTheCarriedLayer) {
+    Room room;
+    TouchControl* low = room.Prop("low", {0, 5}, true, 10);
+    TouchControl* high = room.Prop("high", {0.2f, 5}, true, 20);
+    EXPECT_EQ(room.manager->Pick(room.Screen({0.1f, 5})), high);
+    TouchControl* same =
+        room.Prop("same", {0.1f, 5}, true, 20);  // equal value: the earlier hit stays
+    EXPECT_EQ(room.manager->Pick(room.Screen({0.1f, 5})), high);
+    (void)low;
+    (void)same;
+}
+
+TEST(InputManager, MouseModeTapsGrabsAndScrolls) {
+    Room room(/*touchMode=*/false);
+    TouchControl* cup = room.Prop("cup", {0, 5});
+    room.input.MouseMove(room.Screen({0, 5}));
+    room.input.MouseButton(true);
+    room.Frames(3);
+    room.input.MouseButton(false);
+    room.Frame();
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
+    room.input.MouseButton(true);
+    room.Frames(12);
+    room.input.MouseMove(room.Screen({1, 5}));
+    room.Frame();
+    room.input.MouseButton(false);
+    room.Frame();
+    EXPECT_EQ(room.events, (std::vector<std::string>{"cup click", "cup touch", "cup release"}));
+    EXPECT_NEAR(cup->GetNode().WorldPosition().x, 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
