@@ -27,9 +27,9 @@ nlohmann::ordered_json Floating(double value, bool single) {
 }
 
 std::string CharText(char32_t c) {
-    std::vector<std::uint8_t> bytes;
-    AppendUtf8(bytes, IsScalarValue(c) ? c : U'\uFFFD');
-    return std::string(bytes.begin(), bytes.end());
+    std::uint8_t bytes[4];
+    std::size_t length = EncodeUtf8(IsScalarValue(c) ? c : U'\uFFFD', bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), length);
 }
 
 class JsonDumper {

@@ -297,17 +297,22 @@ private:
         std::size_t count = graph_.Layout(cls).MemberNames.size();
         NodeRef node = graph_.AddInstance(cls, std::vector<Value>(count));
         Define(id, node, start);
+        // Nested records and decimals add nodes and layouts, which may move these two.
+        const ClassLayout* layout = &graph_.Layout(cls);
+        Value* members = graph_.InstanceAt(node).Members.data();
         for (std::size_t i = 0; i < count; ++i) {
-            // Layouts may move while nested records are read, so look the type up each time.
-            const ClassLayout& layout = graph_.Layout(cls);
-            const TypeInfo* type = layout.HasMemberTypes ? &layout.MemberTypes[i] : nullptr;
-            Value value;
-            if (type != nullptr && type->Kind == BinaryType::Primitive) {
-                value = ReadRaw(type->Primitive);
-            } else {
-                value = ReadSlot(SlotContents(type), 0, node, std::uint32_t(i), depth).Held;
+            const TypeInfo* type = layout->HasMemberTypes ? &layout->MemberTypes[i] : nullptr;
+            if (type != nullptr && type->Kind == BinaryType::Primitive &&
+                type->Primitive != PrimitiveType::Decimal) {
+                members[i] = ReadRaw(type->Primitive);
+                continue;
             }
-            graph_.InstanceAt(node).Members[i] = value;
+            Value value = type != nullptr && type->Kind == BinaryType::Primitive
+                              ? ReadRaw(type->Primitive)
+                              : ReadSlot(SlotContents(type), 0, node, std::uint32_t(i), depth).Held;
+            layout = &graph_.Layout(cls);
+            members = graph_.InstanceAt(node).Members.data();
+            members[i] = value;
         }
         return node;
     }
@@ -538,8 +543,10 @@ private:
     }
 
     void ResolveReferences() {
-        std::stable_sort(definitions_.begin(), definitions_.end(),
-                         [](const Definition& a, const Definition& b) { return a.Id < b.Id; });
+        std::sort(definitions_.begin(), definitions_.end(),
+                  [](const Definition& a, const Definition& b) {
+                      return a.Id != b.Id ? a.Id < b.Id : a.Offset < b.Offset;
+                  });
         for (std::size_t i = 1; i < definitions_.size(); ++i) {
             if (definitions_[i].Id == definitions_[i - 1].Id) {
                 ByteReader::Fail(definitions_[i].Offset,

@@ -52,22 +52,27 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-void AppendUtf8(std::vector<std::uint8_t>& out, char32_t c) {
+std::size_t EncodeUtf8(char32_t c, std::uint8_t out[4]) {
     if (c < 0x80) {
-        out.push_back(std::uint8_t(c));
-    } else if (c < 0x800) {
-        out.push_back(std::uint8_t(0xC0 | (c >> 6)));
-        out.push_back(std::uint8_t(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(std::uint8_t(0xE0 | (c >> 12)));
-        out.push_back(std::uint8_t(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(std::uint8_t(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(std::uint8_t(0xF0 | (c >> 18)));
-        out.push_back(std::uint8_t(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(std::uint8_t(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(std::uint8_t(0x80 | (c & 0x3F)));
+        out[0] = std::uint8_t(c);
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = std::uint8_t(0xC0 | (c >> 6));
+        out[1] = std::uint8_t(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = std::uint8_t(0xE0 | (c >> 12));
+        out[1] = std::uint8_t(0x80 | ((c >> 6) & 0x3F));
+        out[2] = std::uint8_t(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = std::uint8_t(0xF0 | (c >> 18));
+    out[1] = std::uint8_t(0x80 | ((c >> 12) & 0x3F));
+    out[2] = std::uint8_t(0x80 | ((c >> 6) & 0x3F));
+    out[3] = std::uint8_t(0x80 | (c & 0x3F));
+    return 4;
 }
 
 }  // namespace engine::nrbf

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace engine::nrbf {
 
@@ -18,7 +17,7 @@ bool IsScalarValue(char32_t c);
 // `out`, or returns 0 when the bytes there are not one well-formed character.
 std::size_t DecodeUtf8Char(const std::uint8_t* bytes, std::size_t available, char32_t& out);
 
-// Appends the UTF-8 form of the scalar value `c`.
-void AppendUtf8(std::vector<std::uint8_t>& out, char32_t c);
+// Writes the UTF-8 form of the scalar value `c` to `out`; returns its length (1 to 4).
+std::size_t EncodeUtf8(char32_t c, std::uint8_t out[4]);
 
 }  // namespace engine::nrbf

@@ -58,7 +58,7 @@ public:
         Schedule(*root);
         for (std::size_t next = 0; next < queue_.size(); ++next) WriteObject(queue_[next]);
         out_.U8(std::uint8_t(RecordType::MessageEnd));
-        return std::move(out_.Bytes());
+        return out_.Take();
     }
 
 private:
@@ -74,16 +74,19 @@ private:
         return id;
     }
 
-    void CheckRef(NodeRef node, const std::string& where) {
+    // `where` makes the name of the place for messages; it is called only on failure.
+    template <class Where>
+    void CheckRef(NodeRef node, const Where& where) {
         if (node.Index >= graph_.NodeCount()) {
-            Fail(where + " refers to node " + std::to_string(node.Index) +
+            Fail(where() + " refers to node " + std::to_string(node.Index) +
                  ", which the graph does not have");
         }
     }
 
-    void Text(std::string_view text, const std::string& where) {
-        if (!IsValidUtf8(text)) Fail(where + " is not well-formed UTF-8");
-        if (text.size() > 0x7fffffffu) Fail(where + " is longer than 2^31 - 1 bytes");
+    template <class Where>
+    void Text(std::string_view text, const Where& where) {
+        if (!IsValidUtf8(text)) Fail(where() + " is not well-formed UTF-8");
+        if (text.size() > 0x7fffffffu) Fail(where() + " is longer than 2^31 - 1 bytes");
         out_.LengthPrefixed(text);
     }
 
@@ -95,7 +98,7 @@ private:
         libraries_.emplace(name, id);
         out_.U8(std::uint8_t(RecordType::BinaryLibrary));
         out_.I32(id);
-        Text(name, where + "'s library name");
+        Text(name, [&] { return where + "'s library name"; });
         return id;
     }
 
@@ -103,7 +106,7 @@ private:
         std::int32_t id = ids_[node.Index];
         const Node& held = graph_.At(node);
         if (const auto* text = std::get_if<std::string>(&held)) {
-            WriteString(id, *text, "the root string");
+            WriteString(id, *text, [] { return std::string("the root string"); });
         } else if (const auto* instance = std::get_if<Instance>(&held)) {
             WriteInstance(id, *instance);
         } else {
@@ -111,7 +114,8 @@ private:
         }
     }
 
-    void WriteString(std::int32_t id, std::string_view text, const std::string& where) {
+    template <class Where>
+    void WriteString(std::int32_t id, std::string_view text, const Where& where) {
         out_.U8(std::uint8_t(RecordType::BinaryObjectString));
         out_.I32(id);
         Text(text, where);
@@ -124,10 +128,10 @@ private:
                 out_.U8(std::uint8_t(type.Primitive));
                 break;
             case BinaryType::SystemClass:
-                Text(type.ClassName, where + "'s class name");
+                Text(type.ClassName, [&] { return where + "'s class name"; });
                 break;
             case BinaryType::Class:
-                Text(type.ClassName, where + "'s class name");
+                Text(type.ClassName, [&] { return where + "'s class name"; });
                 out_.I32(libraryId);
                 break;
             default:
@@ -183,9 +187,11 @@ private:
                                                        : RecordType::ClassWithMembers);
         out_.U8(std::uint8_t(type));
         out_.I32(id);
-        Text(layout.Name, where + "'s name");
+        Text(layout.Name, [&] { return where + "'s name"; });
         out_.I32(std::int32_t(layout.MemberNames.size()));
-        for (const std::string& name : layout.MemberNames) Text(name, where + "'s member name");
+        for (const std::string& name : layout.MemberNames) {
+            Text(name, [&] { return where + "'s member name"; });
+        }
         if (layout.HasMemberTypes) {
             for (const TypeInfo& member : layout.MemberTypes) out_.U8(std::uint8_t(member.Kind));
             for (std::size_t i = 0; i < layout.MemberTypes.size(); ++i) {
@@ -306,7 +312,7 @@ private:
             return;
         }
         NodeRef node = value.AsRef();
-        CheckRef(node, where());
+        CheckRef(node, where);
         const Node& target = graph_.At(node);
         unsigned kinds[] = {kHoldsString, kHoldsInstance, kHoldsArray};
         if ((contents & kinds[target.index()]) == 0) {
@@ -319,7 +325,7 @@ private:
             out_.I32(id);
         } else if (const auto* text = std::get_if<std::string>(&target)) {
             id = NextId();
-            WriteString(id, *text, where());
+            WriteString(id, *text, where);
         } else {
             out_.U8(std::uint8_t(RecordType::MemberReference));
             out_.I32(Schedule(node));
@@ -332,12 +338,13 @@ private:
             case PrimitiveType::Char: {
                 if (!IsScalarValue(value.AsChar()))
                     Fail(where() + " holds a Char that is not a Unicode character");
-                AppendUtf8(out_.Bytes(), value.AsChar());
+                std::uint8_t utf8[4];
+                out_.Append(utf8, EncodeUtf8(value.AsChar(), utf8));
                 return;
             }
             case PrimitiveType::Decimal: {
                 NodeRef text = value.AsDecimalText();
-                CheckRef(text, where());
+                CheckRef(text, where);
                 if (!graph_.IsString(text) || !IsDecimalText(graph_.StringAt(text))) {
                     Fail(where() + " holds a Decimal whose text is not a decimal number");
                 }

@@ -86,7 +86,15 @@ inline TypeInfo LookType() {
     return TypeInfo::Class(kLookClass, kLibrary);
 }
 
-inline Value AddLook(Graph& graph, const Look& look) {
+// The two classes of room files, added to a graph once and shared by every record.
+struct RoomClasses {
+    ClassId Record;
+    ClassId Look;
+    explicit RoomClasses(Graph& graph)
+        : Record(graph.AddClass(RecordLayout())), Look(graph.AddClass(LookLayout())) {}
+};
+
+inline Value AddLook(Graph& graph, const RoomClasses& classes, const Look& look) {
     std::vector<Value> members = {Value::Boolean(look.IsAiRen), Value::Boolean(look.IsMale)};
     for (std::int32_t id : look.Ids) members.push_back(Value::Int32(id));
     members.push_back(look.Tou ? Value::Ref(graph.AddString(*look.Tou)) : Value());
@@ -94,13 +102,13 @@ inline Value AddLook(Graph& graph, const Look& look) {
     members.push_back(Value::Boolean(look.OverrideColor));
     members.push_back(Value::Int32(look.HexColor));
     members.push_back(Value::Boolean(look.ChangeSize));
-    return Value::Ref(graph.AddInstance(graph.AddClass(LookLayout()), std::move(members)));
+    return Value::Ref(graph.AddInstance(classes.Look, std::move(members)));
 }
 
-inline Value AddRecord(Graph& graph, const Record& record) {
-    Value look = record.Character ? AddLook(graph, *record.Character) : Value();
+inline Value AddRecord(Graph& graph, const RoomClasses& classes, const Record& record) {
+    Value look = record.Character ? AddLook(graph, classes, *record.Character) : Value();
     return Value::Ref(graph.AddInstance(
-        graph.AddClass(RecordLayout()),
+        classes.Record,
         {Value::Single(record.X), Value::Single(record.Y), Value::Int32(record.ObjectId),
          Value::Boolean(record.Attaching), Value::Int32(record.ParentObjectId),
          Value::Int32(record.ParentBaseId), Value::Int32(record.PrefabId),
@@ -110,8 +118,10 @@ inline Value AddRecord(Graph& graph, const Record& record) {
 // A list of records, as the room files and the track props hold.
 inline NodeRef AddRoomList(Graph& graph, const std::vector<Record>& records,
                            ListOptions options = {}) {
+    RoomClasses classes(graph);
     std::vector<Value> items;
-    for (const Record& record : records) items.push_back(AddRecord(graph, record));
+    items.reserve(records.size());
+    for (const Record& record : records) items.push_back(AddRecord(graph, classes, record));
     return AddList(graph, RecordType(), std::move(items), options);
 }
 
@@ -215,9 +225,11 @@ inline Graph TrackGraph(const std::vector<std::vector<Record>>& pages) {
 // The created characters: an array of looks with empty slots null.
 inline Graph CreationGraph(int slots, int filledEvery) {
     Graph graph;
+    RoomClasses classes(graph);
     std::vector<Value> looks(static_cast<std::size_t>(slots));
-    for (int i = 0; i < slots; i += filledEvery)
-        looks[std::size_t(i)] = AddLook(graph, MakeLook(i));
+    for (int i = 0; i < slots; i += filledEvery) {
+        looks[std::size_t(i)] = AddLook(graph, classes, MakeLook(i));
+    }
     graph.SetRoot(graph.AddSingleArray(LookType(), std::move(looks)));
     return graph;
 }
@@ -300,7 +312,9 @@ inline Graph EverythingGraph() {
     NodeRef jaggedOffset = graph.AddArray(
         Array{ArrayShape::JaggedOffset, {1}, {1}, TypeInfo::ObjectArray(), {Value::Ref(objects)}});
     std::vector<Record> two = MakeRecords(2, 1);
-    std::vector<Value> recordValues = {AddRecord(graph, two[0]), Value(), AddRecord(graph, two[1])};
+    RoomClasses classes(graph);
+    std::vector<Value> recordValues = {AddRecord(graph, classes, two[0]), Value(),
+                                       AddRecord(graph, classes, two[1])};
     NodeRef records = graph.AddSingleArray(RecordType(), std::move(recordValues));
 
     std::vector<Value> values = {Value::Boolean(true),

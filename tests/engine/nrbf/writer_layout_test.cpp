@@ -148,8 +148,9 @@ TEST(NrbfWriterLayout, NullRunsUseTheShortestRecord) {
 TEST(NrbfWriterLayout, AnObjectReachedTwiceIsWrittenOnceAndReferred) {
     Graph graph;
     std::vector<sample::Record> records = sample::MakeRecords(2, 0);
-    Value first = sample::AddRecord(graph, records[0]);
-    Value second = sample::AddRecord(graph, records[1]);
+    sample::RoomClasses classes(graph);
+    Value first = sample::AddRecord(graph, classes, records[0]);
+    Value second = sample::AddRecord(graph, classes, records[1]);
     graph.SetRoot(AddList(graph, sample::RecordType(), {first, second, first}, {.Capacity = 3}));
 
     StreamBytes want = RoomPrologue(3, 3);
