@@ -53,6 +53,7 @@ public:
     // Adds a one-dimension, zero-based array of `element` values.
     NodeRef AddSingleArray(TypeInfo element, std::vector<Value> elements);
 
+    // References returned by the accessors below stay valid until the next Add.
     std::size_t NodeCount() const { return nodes_.size(); }
     // True when `ref` names a node of this graph.
     bool Contains(NodeRef ref) const { return ref.Index < nodes_.size(); }

@@ -30,8 +30,8 @@ TEST(NrbfCollections, AListOfPrimitivesIsPaddedWithZerosAndNamedAfterItsElement)
         (std::vector<Value>{Value::Int32(5), Value::Int32(0), Value::Int32(0), Value::Int32(0)}));
     EXPECT_EQ(instance.Members[2], Value::Int32(9));
     // Two lists of one element type share their class.
-    EXPECT_EQ(graph.InstanceAt(AddList(graph, TypeInfo::Of(PrimitiveType::Int32), {})).Class,
-              instance.Class);
+    ClassId cls = instance.Class;
+    EXPECT_EQ(graph.InstanceAt(AddList(graph, TypeInfo::Of(PrimitiveType::Int32), {})).Class, cls);
     EXPECT_THROW(AddList(graph, TypeInfo::String(), {Value(), Value()}, {.Capacity = 1}),
                  std::invalid_argument);
 }
