@@ -36,17 +36,6 @@ struct SlotValue {
     std::uint32_t Count = 1;
 };
 
-unsigned ContentOf(const Node& node) {
-    switch (node.index()) {
-        case 0:
-            return kHoldsString;
-        case 1:
-            return kHoldsInstance;
-        default:
-            return kHoldsArray;
-    }
-}
-
 class Decoder {
 public:
     Decoder(std::span<const std::uint8_t> bytes, const ReaderLimits& limits)

@@ -3,8 +3,9 @@
 // header, libraries, the four class records with and without member types, ClassWithId,
 // strings, the four array records (with every shape: jagged, rectangular, offset), primitive
 // members typed and untyped, references (also forward ones), nulls and null runs, and the end
-// record. Remoting method call and return records are refused: they carry calls, not saved
-// objects. Bytes after the end record are ignored.
+// record. Array records are also accepted inline where a member value is expected, as class
+// records are. Remoting method call and return records are refused: they carry calls, not
+// saved objects. Bytes after the end record are ignored.
 //
 // Damaged or hostile input gives an Error naming the byte offset and what is wrong; lengths,
 // counts and ids are checked against the bytes left and the limits below before anything is

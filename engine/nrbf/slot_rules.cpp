@@ -22,6 +22,11 @@ unsigned SlotContents(const TypeInfo* declared) {
     return 0;
 }
 
+unsigned ContentOf(const Node& node) {
+    if (std::holds_alternative<std::string>(node)) return kHoldsString;
+    return std::holds_alternative<Instance>(node) ? kHoldsInstance : kHoldsArray;
+}
+
 std::string DescribeContents(unsigned contents) {
     std::string text;
     auto add = [&](unsigned bit, const char* name) {

@@ -4,6 +4,7 @@
 // other does too.
 #include <string>
 
+#include "engine/nrbf/graph.h"
 #include "engine/nrbf/type_info.h"
 
 namespace engine::nrbf {
@@ -19,6 +20,9 @@ enum SlotContent : unsigned {
 // The contents a slot of type `declared` may hold; `declared` is null for members of a class
 // record without member types. A Primitive slot holds its raw value and no records: 0.
 unsigned SlotContents(const TypeInfo* declared);
+
+// The content bit a node stands for: kHoldsString, kHoldsInstance or kHoldsArray.
+unsigned ContentOf(const Node& node);
 
 // "a string", "a class instance or array", ... for messages.
 std::string DescribeContents(unsigned contents);

@@ -314,8 +314,7 @@ private:
         NodeRef node = value.AsRef();
         CheckRef(node, where);
         const Node& target = graph_.At(node);
-        unsigned kinds[] = {kHoldsString, kHoldsInstance, kHoldsArray};
-        if ((contents & kinds[target.index()]) == 0) {
+        if ((contents & ContentOf(target)) == 0) {
             Fail(where() + " may hold only " + DescribeContents(contents) + " but holds " +
                  DescribeValue(graph_, value));
         }

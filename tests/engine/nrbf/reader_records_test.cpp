@@ -158,6 +158,16 @@ std::vector<Case> Cases() {
                              EXPECT_EQ(b.Members[0], Value::Int32(20));
                          }});
     }
+    {  // An array record inline where a member value is expected.
+        StreamBytes s;
+        s.Header().Record(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("Bag").I32(1);
+        s.Str("items").Type(BinaryType::PrimitiveArray).Prim(P::Byte);
+        s.Record(RecordType::ArraySinglePrimitive).I32(2).I32(2).Prim(P::Byte).U8(7).U8(8).End();
+        cases.push_back({"inline array", s, [](const Graph& g) {
+                             EXPECT_EQ(ArrayOf(g, RootMember(g, "items")).Elements[1],
+                                       Value::Byte(8));
+                         }});
+    }
     {  // BinaryObjectString as the root.
         StreamBytes s;
         s.Header(5).String(5, "grüß").End();
