@@ -19,6 +19,7 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
+    // Where the next read starts, and how many bytes follow.
     std::size_t Offset() const { return offset_; }
     std::size_t Left() const { return bytes_.size() - offset_; }
     // The unread bytes.

@@ -30,6 +30,7 @@ struct ClassLayout {
     static ClassLayout Typed(std::string name, std::string library,
                              std::vector<std::pair<std::string, TypeInfo>> members);
 
+    // True for classes of the system library, which streams name without a library record.
     bool IsSystem() const { return Library.empty(); }
     // The position of the first member called `member`, if any.
     std::optional<std::size_t> IndexOf(std::string_view member) const;

@@ -38,6 +38,7 @@ public:
     ClassId AddClass(ClassLayout layout);
     // The layout `id` names; throws std::out_of_range for an id of another graph.
     const ClassLayout& Layout(ClassId id) const;
+    // The number of layouts; ids run from 0 to ClassCount() - 1.
     std::size_t ClassCount() const { return classes_.size(); }
 
     // Adds a string node.
@@ -53,13 +54,15 @@ public:
     // Adds a one-dimension, zero-based array of `element` values.
     NodeRef AddSingleArray(TypeInfo element, std::vector<Value> elements);
 
-    // References returned by the accessors below stay valid until the next Add.
+    // The number of nodes; refs run from 0 to NodeCount() - 1. References returned by the
+    // accessors below stay valid until the next Add.
     std::size_t NodeCount() const { return nodes_.size(); }
     // True when `ref` names a node of this graph.
     bool Contains(NodeRef ref) const { return ref.Index < nodes_.size(); }
     // The node `ref` names; throws std::out_of_range for a ref of another graph.
     const Node& At(NodeRef ref) const { return nodes_.at(ref.Index); }
     Node& At(NodeRef ref) { return nodes_.at(ref.Index); }
+    // The kind of node `ref` names; each throws std::out_of_range for a ref of another graph.
     bool IsString(NodeRef ref) const { return At(ref).index() == 0; }
     bool IsInstance(NodeRef ref) const { return At(ref).index() == 1; }
     bool IsArray(NodeRef ref) const { return At(ref).index() == 2; }

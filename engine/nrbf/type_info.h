@@ -27,6 +27,7 @@ struct TypeInfo {
     static TypeInfo Class(std::string name, std::string library) {
         return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
     }
+    // Members holding an array of objects, of strings, or of primitives of kind `type`.
     static TypeInfo ObjectArray() {
         return {BinaryType::ObjectArray, PrimitiveType::Int32, {}, {}};
     }

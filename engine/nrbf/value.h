@@ -60,6 +60,7 @@ public:
         return v;
     }
 
+    // What the value is: null, a primitive or a reference.
     Kind GetKind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsPrimitive() const { return kind_ == Kind::Primitive; }
