@@ -6,7 +6,8 @@
 // once per frame from game time, so the fade is the same with a device, with the null backend
 // and in headless runs; a channel's volume takes such changes at once, and a looping chunk
 // loops without a gap. The sound test also auditions effects on the music source, which a chunk
-// channel takes as they are. Tracks are short loops, so holding them in memory costs little.
+// channel takes as they are. The cost is memory: a track is held decoded, about 10 MB per
+// minute in the device's format.
 #include <memory>
 #include <string>
 #include <vector>
