@@ -1,0 +1,39 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+AudioBackend& AudioSource::Backend() const {
+    return GetWorld().Service<Audio>().Backend();
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (voice_) Backend().SetVolume(voice_, HeardVolume());
+}
+
+void AudioSource::SetMuted(bool muted) {
+    muted_ = muted;
+    if (voice_) Backend().SetVolume(voice_, HeardVolume());
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!Clip || !IsActiveAndEnabled()) return;
+    voice_ = Backend().Play(*Clip, {HeardVolume(), Loop, Channel});
+}
+
+void AudioSource::Stop() {
+    if (voice_) Backend().Stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioSource::IsPlaying() const {
+    return voice_ && Backend().IsPlaying(voice_);
+}
+
+}  // namespace engine
