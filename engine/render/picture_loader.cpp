@@ -26,6 +26,12 @@ std::vector<std::size_t> BiggestFirst(std::span<const PictureRequest> requests) 
 
 void PictureBatch::Wait() const {
     for (const auto& result : results_) result.wait();
+    // A worker counts its picture done just after handing the result over: wait for the count
+    // too, so IsDone() is true once Wait() returns.
+    for (std::size_t done = done_.load(std::memory_order_acquire); done < results_.size();
+         done = done_.load(std::memory_order_acquire)) {
+        done_.wait(done, std::memory_order_acquire);
+    }
 }
 
 PictureLoader::PictureLoader(PictureCache& cache, unsigned threadCount)
@@ -55,7 +61,10 @@ std::shared_future<PictureResult> PictureLoader::Start(const PictureRequest& req
         if (load.PendingWrite)
             pool_.Post(std::move(load.PendingWrite), ThreadPool::Priority::Background);
         promise->set_value(std::move(load.Result));
-        if (batch) batch->done_.fetch_add(1, std::memory_order_release);
+        if (batch) {
+            batch->done_.fetch_add(1, std::memory_order_release);
+            batch->done_.notify_all();
+        }
     });
     return future;
 }
