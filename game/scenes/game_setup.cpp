@@ -2,11 +2,40 @@
 
 #include <memory>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/audio/open_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "game/core/sound_manager.h"
+#include "game/core/sound_tables.h"
+#include "game/interaction/camera_controller.h"
 #include "game/scenes/state_snapshot.h"
 
 namespace game {
+namespace {
+
+// The services that live for the whole game, across scene changes.
+void MakeLastingServices(engine::World& world, const engine::AppOptions& options,
+                         const engine::DataPaths& paths) {
+    engine::Node* camera = world.CreateNode("Main Camera");
+    camera->SetKeepAcrossScenes(true);
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraController>();
+
+    engine::Audio& audio = world.Service<engine::Audio>();
+    audio.SetBackend(options.Headless ? std::make_shared<engine::NullAudioBackend>()
+                                      : engine::OpenAudioBackend());
+    engine::Node* sound = world.CreateNode("SoundManager");
+    sound->SetKeepAcrossScenes(true);
+    engine::World::BuildScope scope(world, sound);  // its fields are set before it wakes
+    auto* manager = sound->AddComponent<SoundManager>();
+    manager->BackGroundMusic = sound->AddComponent<engine::AudioSource>();
+    LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
+}
+
+}  // namespace
 
 engine::AppGame MakeGame() {
     auto scene = std::make_shared<int>(0);
@@ -14,9 +43,7 @@ engine::AppGame MakeGame() {
     app.Setup = [scene](engine::World& world, const engine::AppOptions& options,
                         const engine::DataPaths& paths) {
         *scene = options.Scene.value_or(0);
-        engine::Node* camera = world.CreateNode("Main Camera");
-        camera->AddComponent<engine::Camera>();
-        camera->SetKeepAcrossScenes(true);
+        MakeLastingServices(world, options, paths);
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };
