@@ -232,7 +232,8 @@ bool RegisterComponent(std::string name, Describe describe) {
             describe(builder);
         },
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        [](Component* component) -> void* { return static_cast<T*>(component); });
+        [](Component* component) -> void* { return static_cast<T*>(component); },
+        [] { throw static_cast<T*>(nullptr); });
     return Registry::Instance().AddComponent(std::move(type));
 }
 

@@ -34,12 +34,10 @@ void StructType::AddField(FieldInfo field) {
 }
 
 ComponentType::ComponentType(std::string name, std::type_index cppType, Describe describe,
-                             Factory factory, Cast cast)
-    : StructType(std::move(name), cppType, std::move(describe)), factory_(factory), cast_(cast) {}
-
-const Component& ComponentType::Sample() const {
-    std::call_once(sampled_, [this] { sample_ = factory_(); });
-    return *sample_;
-}
+                             Factory factory, Cast cast, Thrower thrower)
+    : StructType(std::move(name), cppType, std::move(describe)),
+      factory_(factory),
+      cast_(cast),
+      thrower_(thrower) {}
 
 }  // namespace engine

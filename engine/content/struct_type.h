@@ -47,9 +47,10 @@ class ComponentType : public StructType {
 public:
     using Factory = std::unique_ptr<Component> (*)();
     using Cast = void* (*)(Component*);
+    using Thrower = void (*)();
 
     ComponentType(std::string name, std::type_index cppType, Describe describe, Factory factory,
-                  Cast cast);
+                  Cast cast, Thrower thrower);
 
     // A new, unattached component of this type with its default field values.
     std::unique_ptr<Component> Create() const { return factory_(); }
@@ -58,14 +59,17 @@ public:
     const void* Owner(const Component& component) const {
         return cast_(const_cast<Component*>(&component));
     }
-    // A default-made instance, kept for type tests and default values; never attached to a node.
-    const Component& Sample() const;
+    // Throws a null pointer of the C++ type, so that a catch clause can tell which base classes
+    // the type has without making one (see ComponentRefType::Accepts).
+    [[noreturn]] void ThrowNullPointer() const {
+        thrower_();
+        throw nullptr;  // not reached
+    }
 
 private:
     Factory factory_;
     Cast cast_;
-    mutable std::once_flag sampled_;
-    mutable std::unique_ptr<Component> sample_;
+    Thrower thrower_;
 };
 
 }  // namespace engine

@@ -78,9 +78,7 @@ public:
 
     // Reports `message` for the value at the current pointer.
     void Error(std::string message);
-    const std::string& File() const { return file_; }
     const std::string& Pointer() const { return pointer_; }
-    ContentErrors& Errors() { return errors_; }
     // Null where references cannot be resolved (a record read on its own).
     ReferenceResolver* Resolver() const { return resolver_; }
     ContentLibrary* Library() const { return library_; }

@@ -278,7 +278,15 @@ public:
 
 protected:
     bool Accepts(const ComponentType& type) const override {
-        return type.CppType() == typeid(T) || dynamic_cast<const T*>(&type.Sample()) != nullptr;
+        if (type.CppType() == typeid(T)) return true;
+        // A thrown pointer is caught as a pointer to any public, unambiguous base.
+        try {
+            type.ThrowNullPointer();
+        } catch (const T*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
     }
     std::shared_ptr<const Value> MakeValue(int componentIndex) const override {
         return std::make_shared<RefValue>(componentIndex);
