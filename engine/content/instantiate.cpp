@@ -42,7 +42,11 @@ void BuildRest(World& world, const Template& templ, std::vector<Node*>& nodes, s
 }
 
 Node* Build(World& world, const Template& templ, Node* parent, const glm::vec3* worldPosition) {
-    if (!templ.Loaded || templ.IsScene || templ.Nodes.empty()) {
+    if (templ.IsScene) {
+        Log::Error("{}: a scene is built with LoadScene, not instantiated", templ.File);
+        return nullptr;
+    }
+    if (!templ.Loaded) {
         Log::Error("{}: nothing to instantiate: the template did not load", templ.File);
         return nullptr;
     }
