@@ -4,13 +4,17 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/physics/physics_layers.h"
 
 namespace engine {
 namespace {
 
 struct Table {
     std::mutex Mutex;
-    std::array<std::string, LayerNames::kCount> Names{"Default"};
+    std::array<std::string, LayerNames::kCount> Names;
+    Table() {
+        for (size_t i = 0; i < std::size(kGameLayerNames); ++i) Names[i] = std::string(kGameLayerNames[i]);
+    }
 };
 
 Table& Layers() {

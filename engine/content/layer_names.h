@@ -1,6 +1,6 @@
 #pragma once
-// Physics layers by name, so content can write "layer": "Selection". "Default" is layer 0; the
-// physics module names the others when it starts (Define), before content is loaded.
+// Physics layers by name, so content can write "layer": "Selection". It starts with the game's
+// layers (kGameLayerNames in engine/physics/physics_layers.h).
 #include <string>
 #include <string_view>
 

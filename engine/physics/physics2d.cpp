@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Physics2D::Physics2D(World&) : Layers{"Default", "Selection", "Base", "OnlyOne"} {}
+Physics2D::Physics2D(World&) {
+    for (int i = 0; i < int(std::size(kGameLayerNames)); ++i) Layers.Define(i, kGameLayerNames[i]);
+}
 
 Collider2D* Physics2D::Live(ColliderId id) const {
     auto* collider = static_cast<Collider2D*>(world_.GetUserData(id));

@@ -12,6 +12,10 @@ namespace engine {
 inline constexpr int kPhysicsLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
+// The game's physics layers, in order from layer 0: what every world and every content file
+// knows by name. "OnlyOne" is kept empty, for queries against one collider moved onto it.
+inline constexpr std::string_view kGameLayerNames[] = {"Default", "Selection", "Base", "OnlyOne"};
+
 class PhysicsLayers {
 public:
     // Only "Default", on layer 0.

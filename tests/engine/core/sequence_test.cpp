@@ -79,6 +79,7 @@ struct StopCase {
 class SequenceStops : public SequenceFixture, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(SequenceStops, ForGood) {
+    const engine::Handle<Node> alive(node);
     auto destroyed = std::make_shared<bool>(false);
     int steps = 0;
     owner->StartSequence("loop", [](std::shared_ptr<bool> flag, int* steps) -> Sequence {
@@ -93,7 +94,8 @@ TEST_P(SequenceStops, ForGood) {
     Frames(1);
     EXPECT_TRUE(*destroyed);
     const int after = steps;
-    if (node->IsDestroying() == false && world.Roots().size()) node->SetActive(true);
+    // Showing the node again does not bring a stopped sequence back.
+    if (alive) alive->SetActive(true);
     Frames(3);
     EXPECT_EQ(steps, after);
 }
