@@ -1,5 +1,6 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         script.commands_.push_back(std::move(c));
     }
     return script;
+}
+
+bool InputScript::UsesFingers() const {
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [](const ScriptCommand& c) { return c.Type == ScriptCommand::Kind::Down; });
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

@@ -51,6 +51,8 @@ public:
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     const std::vector<ScriptCommand>& Commands() const { return commands_; }
+    // True when the script puts fingers down (the game then plays in touch mode).
+    bool UsesFingers() const;
 
 private:
     std::vector<ScriptCommand> commands_;

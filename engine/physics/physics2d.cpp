@@ -1,4 +1,5 @@
 #include "engine/physics/physics2d.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/node.h"
 
@@ -148,5 +149,19 @@ bool Collider2D::OverlapPoint(glm::vec2 point) {
     }
     return false;
 }
+
+namespace {
+const bool registered = [] {
+    RegisterComponent<BoxCollider2D>("BoxCollider2D", [](auto& type) {
+        type.Field("Offset", &BoxCollider2D::Offset).Field("Size", &BoxCollider2D::Size);
+    });
+    RegisterComponent<CircleCollider2D>("CircleCollider2D", [](auto& type) {
+        type.Field("Offset", &CircleCollider2D::Offset).Field("Radius", &CircleCollider2D::Radius);
+    });
+    return RegisterComponent<PolygonCollider2D>("PolygonCollider2D", [](auto& type) {
+        type.Field("Offset", &PolygonCollider2D::Offset).Field("Paths", &PolygonCollider2D::Paths);
+    });
+}();
+}  // namespace
 
 }  // namespace engine

@@ -176,6 +176,8 @@ int Runner::Run() {
         };
         hooks.Screenshot = [this](const std::string& path) { Screenshot(path); };
         hooks.State = [this](const std::string& path) { WriteState(path); };
+        // Headless, the script decides: fingers mean a touch screen, the mouse a desktop.
+        if (options_.Headless) world_.Service<Input>().SetTouchSupported(script->UsesFingers());
         script_ = std::make_unique<ScriptPlayer>(std::move(*script), hooks);
     }
 

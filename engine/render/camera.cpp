@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/node.h"
 #include "engine/render/render_world.h"
@@ -34,5 +35,12 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float ppu = PixelsPerUnit();
     return {eye.x + (screen.x - half.x) / ppu, eye.y + (screen.y - half.y) / ppu, eye.z + screen.z};
 }
+
+namespace {
+const bool registered = RegisterComponent<Camera>("Camera", [](auto& type) {
+    type.Field("OrthographicSize", &Camera::OrthographicSize)
+        .Field("BackgroundColor", &Camera::BackgroundColor);
+});
+}  // namespace
 
 }  // namespace engine

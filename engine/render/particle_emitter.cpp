@@ -1,4 +1,5 @@
 #include "engine/render/particle_emitter.h"
+#include "engine/content/registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,5 +89,34 @@ void ParticleEmitter::Emit(const DrawContext& context) const {
         context.List.AddQuad(texture, corners, uvs, color);
     }
 }
+
+namespace {
+const bool registered = RegisterComponent<ParticleEmitter>("ParticleEmitter", [](auto& type) {
+    using P = ParticleEmitter;
+    type.Field("Sprite", &P::Sprite)
+        .Field("Burst", &P::Burst)
+        .Field("Rate", &P::Rate)
+        .Field("Loop", &P::Loop)
+        .Field("Duration", &P::Duration)
+        .Field("Lifetime", &P::Lifetime)
+        .Field("LifetimeJitter", &P::LifetimeJitter)
+        .Field("SpeedMin", &P::SpeedMin)
+        .Field("SpeedMax", &P::SpeedMax)
+        .Field("AngleMin", &P::AngleMin)
+        .Field("AngleMax", &P::AngleMax)
+        .Field("Gravity", &P::Gravity)
+        .Field("SizeStart", &P::SizeStart)
+        .Field("SizeEnd", &P::SizeEnd)
+        .Field("SpinMin", &P::SpinMin)
+        .Field("SpinMax", &P::SpinMax)
+        .Field("ColorStart", &P::ColorStart)
+        .Field("ColorEnd", &P::ColorEnd)
+        .Field("SpawnBox", &P::SpawnBox)
+        .Field("PlayOnStart", &P::PlayOnStart)
+        .Field("SortingLayer", &P::SortingLayer)
+        .Field("OrderInLayer", &P::OrderInLayer)
+        .Field("AffectedByLight", &P::AffectedByLight);
+});
+}  // namespace
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/content/registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,5 +108,28 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
         }
     }
 }
+
+namespace {
+const bool registered = [] {
+    RegisterEnum<SortingLayer>("SortingLayer", {{"Background", SortingLayer::Background},
+                                                {"Objects", SortingLayer::Objects},
+                                                {"Selection", SortingLayer::Selection}});
+    RegisterEnum<SpriteRenderer::DrawMode>("SpriteRenderer.DrawMode",
+                                           {{"Simple", SpriteRenderer::DrawMode::Simple},
+                                            {"Sliced", SpriteRenderer::DrawMode::Sliced},
+                                            {"Tiled", SpriteRenderer::DrawMode::Tiled}});
+    return RegisterComponent<SpriteRenderer>("SpriteRenderer", [](auto& type) {
+        type.Field("Sprite", &SpriteRenderer::Sprite)
+            .Field("Color", &SpriteRenderer::Color)
+            .Field("FlipX", &SpriteRenderer::FlipX)
+            .Field("FlipY", &SpriteRenderer::FlipY)
+            .Field("Mode", &SpriteRenderer::Mode)
+            .Field("Size", &SpriteRenderer::Size)
+            .Field("SortingLayer", &SpriteRenderer::SortingLayer)
+            .Field("OrderInLayer", &SpriteRenderer::OrderInLayer)
+            .Field("AffectedByLight", &SpriteRenderer::AffectedByLight);
+    });
+}();
+}  // namespace
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "game/core/mavu_object.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/world.h"
 #include "game/core/global_parameter_helpers.h"
@@ -92,5 +93,49 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
 
     if (StandControl* stand = GetMavuFunction<StandControl>()) stand->OnDeselect();
 }
+
+namespace {
+const bool registered = [] {
+    engine::RegisterRecord<CharacterData>("CharacterData", [](auto& type) {
+        using C = CharacterData;
+        type.Field("IsAiRen", &C::IsAiRen)
+            .Field("IsMale", &C::IsMale)
+            .Field("ClothIndex", &C::ClothIndex)
+            .Field("SkinIndex", &C::SkinIndex)
+            .Field("ID_mianju", &C::ID_mianju)
+            .Field("ID_maozi", &C::ID_maozi)
+            .Field("ID_glasses", &C::ID_glasses)
+            .Field("ID_kouzhao", &C::ID_kouzhao)
+            .Field("ID_yanjing", &C::ID_yanjing)
+            .Field("ID_bizi", &C::ID_bizi)
+            .Field("ID_zui", &C::ID_zui)
+            .Field("ID_toufa", &C::ID_toufa)
+            .Field("ID_toufahoumian", &C::ID_toufahoumian)
+            .Field("ID_hairColor", &C::ID_hairColor)
+            .Field("ID_skinColor", &C::ID_skinColor)
+            .Field("ID_skin", &C::ID_skin)
+            .Field("ID_meimao", &C::ID_meimao)
+            .Field("UNIQUE_ID", &C::UNIQUE_ID)
+            .Field("OverrideColor", &C::OverrideColor)
+            .Field("HexColor", &C::HexColor)
+            .Field("ChangeSize", &C::ChangeSize);
+    });
+    engine::RegisterRecord<ObjectSaveData>("ObjectSaveData", [](auto& type) {
+        using O = ObjectSaveData;
+        type.Field("x", &O::x)
+            .Field("y", &O::y)
+            .Field("ObjectID", &O::ObjectID)
+            .Field("Attaching", &O::Attaching)
+            .Field("ParentObjectID", &O::ParentObjectID)
+            .Field("ParentBaseID", &O::ParentBaseID)
+            .Field("PrefabID", &O::PrefabID)
+            .Field("LastModifiedTime", &O::LastModifiedTime)
+            .Field("My_CharacterData", &O::My_CharacterData);
+    });
+    engine::RegisterComponent<HumanControl>("HumanControl");
+    return engine::RegisterComponent<MavuObject>(
+        "MavuObject", [](auto& type) { type.Field("MavuSave", &MavuObject::MavuSave); });
+}();
+}  // namespace
 
 }  // namespace game

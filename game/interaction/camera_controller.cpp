@@ -1,4 +1,5 @@
 #include "game/interaction/camera_controller.h"
+#include "engine/content/registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,5 +97,13 @@ float CameraController::GetCameraOffset() const {
     if (x_Max - x_Min <= 0) return 0;
     return (GetNode().LocalPosition().x - x_Min) / (x_Max - x_Min);
 }
+
+namespace {
+const bool registered =
+    engine::RegisterComponent<CameraController>("CameraController", [](auto& type) {
+        type.Field("testWidthValue", &CameraController::testWidthValue)
+            .Field("Speed", &CameraController::Speed);
+    });
+}  // namespace
 
 }  // namespace game

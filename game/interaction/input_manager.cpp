@@ -1,4 +1,5 @@
 #include "game/interaction/input_manager.h"
+#include "engine/content/registry.h"
 
 #include <cfloat>
 
@@ -267,5 +268,10 @@ void InputManager::ReleaseAll() {
         InSelection = false;
     }
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<InputManager>(
+    "InputManager", [](auto& type) { type.Field("TouchMode", &InputManager::TouchMode); });
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/interaction/touch_control.h"
+#include "engine/content/registry.h"
 
 #include "game/core/mavu_object.h"
 #include "game/interaction/camera_controller.h"
@@ -75,5 +76,10 @@ void TouchControl::OnDeTouch() {
 void TouchControl::OnClick(const glm::vec3& pos) {
     RunAll(ClickCallBacks);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<TouchControl>(
+    "TouchControl", [](auto& type) { type.Field("CallbackOnly", &TouchControl::CallbackOnly); });
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/scenes/mavu_objects_loader.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
@@ -49,5 +50,9 @@ void MavuObjectsLoader::InitializeGame() {
         }
     }(this));
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<MavuObjectsLoader>("MavuObjectsLoader");
+}  // namespace
 
 }  // namespace game
