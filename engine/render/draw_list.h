@@ -30,6 +30,12 @@ public:
     std::vector<DrawBatch> Batches;
 
     void Clear();
+    // Axis-aligned quads are cut to this window rectangle (pixels) as they are added: huge
+    // backdrop pieces would otherwise reach coordinates where SDL's rasteriser loses precision.
+    void SetClip(glm::vec2 min, glm::vec2 max) {
+        clipMin_ = min;
+        clipMax_ = max;
+    }
     // A quad with corners in order bottom-left, bottom-right, top-right, top-left.
     void AddQuad(TextureId texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
                  const glm::vec4& color);
@@ -39,6 +45,7 @@ public:
 
 private:
     void Extend(TextureId texture, uint32_t indexCount);
+    glm::vec2 clipMin_{-1e9f}, clipMax_{1e9f};
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -95,6 +97,8 @@ void SdlRenderBackend::Submit(const DrawList& list) {
                        {Uint8(c.x), Uint8(c.y), Uint8(c.z), Uint8(c.w)},
                        {v.Uv.x, v.Uv.y}};
     }
+    // Each batch gets only the vertices it uses, with indices from 0.
+    std::vector<int> indices;
     for (const DrawBatch& b : list.Batches) {
         SDL_Texture* texture = nullptr;
         if (b.Texture) {
@@ -102,9 +106,60 @@ void SdlRenderBackend::Submit(const DrawList& list) {
             if (it == textures_.end()) continue;
             texture = it->second;
         }
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()),
-                           list.Indices.data() + b.FirstIndex, int(b.IndexCount));
+        if (b.IndexCount == 0) continue;
+        const int* first = list.Indices.data() + b.FirstIndex;
+        if (surface_ && texture && CopyQuads(list, first, b.IndexCount, texture)) continue;
+        const auto [lo, hi] = std::minmax_element(first, first + b.IndexCount);
+        indices.assign(first, first + b.IndexCount);
+        for (int& i : indices) i -= *lo;
+        SDL_RenderGeometry(renderer_, texture, vertices.data() + *lo, *hi - *lo + 1, indices.data(),
+                           int(indices.size()));
     }
+}
+
+bool SdlRenderBackend::CopyQuads(const DrawList& list, const int* indices, uint32_t count,
+                                 SDL_Texture* texture) {
+    // SDL's software renderer maps textures onto triangles with visible seams and wedges;
+    // upright rectangles drawn as scaled copies come out exact. Only whole upright quads qualify.
+    if (count % 6 != 0) return false;
+    for (uint32_t q = 0; q < count; q += 6) {
+        const int* i = indices + q;
+        const Vertex& v0 = list.Vertices[i[0]];
+        const Vertex& v1 = list.Vertices[i[1]];
+        const Vertex& v2 = list.Vertices[i[2]];
+        const Vertex& v3 = list.Vertices[i[5]];
+        const bool quad = i[3] == i[0] && i[4] == i[2] && v0.Position.y == v1.Position.y &&
+                          v2.Position.y == v3.Position.y && v0.Position.x == v3.Position.x &&
+                          v1.Position.x == v2.Position.x && v0.Uv.y == v1.Uv.y &&
+                          v0.Uv.x == v3.Uv.x && v0.Color == v2.Color;
+        if (!quad) return false;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    for (uint32_t q = 0; q < count; q += 6) {
+        const int* i = indices + q;
+        const Vertex& v0 = list.Vertices[i[0]];
+        const Vertex& v2 = list.Vertices[i[2]];
+        const glm::vec2 lo = glm::min(v0.Position, v2.Position),
+                        hi = glm::max(v0.Position, v2.Position);
+        const glm::vec2 uvLo = glm::min(v0.Uv, v2.Uv), uvHi = glm::max(v0.Uv, v2.Uv);
+        if (hi.x <= lo.x || hi.y <= lo.y || uvHi.x <= uvLo.x || uvHi.y <= uvLo.y) continue;
+        const SDL_Rect src{int(std::round(uvLo.x * tw)), int(std::round(uvLo.y * th)),
+                           std::max(1, int(std::round((uvHi.x - uvLo.x) * tw))),
+                           std::max(1, int(std::round((uvHi.y - uvLo.y) * th)))};
+        const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        // Corner 0 is the bottom-left one: a texture running the other way is flipped.
+        int flip = SDL_FLIP_NONE;
+        if ((v0.Uv.x > v2.Uv.x) != (v0.Position.x > v2.Position.x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((v0.Uv.y > v2.Uv.y) != (v0.Position.y > v2.Position.y)) flip |= SDL_FLIP_VERTICAL;
+        const glm::vec4 c = glm::clamp(v0.Color, 0.0f, 1.0f) * 255.0f + 0.5f;
+        SDL_SetTextureColorMod(texture, Uint8(c.x), Uint8(c.y), Uint8(c.z));
+        SDL_SetTextureAlphaMod(texture, Uint8(c.w));
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderBackend::EndFrame() {

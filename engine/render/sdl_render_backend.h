@@ -36,6 +36,8 @@ public:
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Draws a batch of upright textured quads as scaled copies; false when it holds anything else.
+    bool CopyQuads(const DrawList& list, const int* indices, uint32_t count, SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the off-screen target, or null for a window

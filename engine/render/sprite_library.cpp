@@ -14,7 +14,13 @@ const SpriteAsset* SpriteLibrary::Get(const std::string& path) {
 }
 
 void SpriteLibrary::Put(const std::string& path, SpriteAsset asset) {
-    sprites_[path] = std::make_unique<SpriteAsset>(asset);
+    // Renderers keep the asset's address: replace in place.
+    auto& slot = sprites_[path];
+    if (slot) {
+        *slot = asset;
+    } else {
+        slot = std::make_unique<SpriteAsset>(asset);
+    }
 }
 
 void SpriteLibrary::Preload(const std::vector<std::string>& paths) {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/open_audio_backend.h"
+#include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "game/core/sound_manager.h"
@@ -35,6 +36,29 @@ void MakeLastingServices(engine::World& world, const engine::AppOptions& options
     LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
 }
 
+// Scene widths by index: the span the camera scrolls over in each room.
+float SceneWidth(int scene) {
+    switch (scene) {
+        case 1:
+            return 414.12f;
+        case 2:
+            return 106.42f;
+        case 3:
+            return 71.16f;
+        default:
+            return 0;
+    }
+}
+
+// Enters a room at once, as the loading sequence would at its end.
+void EnterScene(engine::World& world, int scene) {
+    engine::ContentLibrary::Default().LoadScene(world, scene);
+    if (CameraController* camera = CameraController::Instance.Get()) {
+        camera->ResetWidth(SceneWidth(scene));
+        camera->ResetCamera();
+    }
+}
+
 }  // namespace
 
 engine::AppGame MakeGame() {
@@ -43,7 +67,9 @@ engine::AppGame MakeGame() {
     app.Setup = [scene](engine::World& world, const engine::AppOptions& options,
                         const engine::DataPaths& paths) {
         *scene = options.Scene.value_or(0);
+        engine::ContentLibrary::Default().SetPaths(engine::ResourcePaths(paths.ContentDir));
         MakeLastingServices(world, options, paths);
+        if (*scene > 0) EnterScene(world, *scene);
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };

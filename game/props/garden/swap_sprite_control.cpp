@@ -1,0 +1,37 @@
+#include "game/props/garden/swap_sprite_control.h"
+
+#include "engine/content/registry.h"
+#include "engine/core/node.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/mavu_object.h"
+#include "game/core/sound_manager.h"
+#include "game/interaction/touch_control.h"
+
+namespace game {
+
+void SwapSpriteControl::Start() {
+    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
+        ownSprite_ = sprite->Sprite;
+    if (game::MavuObject* object = MavuObject.Get()) {
+        if (TouchControl* touch = object->GetMavuFunction<TouchControl>())
+            touch->AddClick(*this, [this] { OnClick(); });
+    }
+}
+
+void SwapSpriteControl::OnClick() {
+    if (SFXindex != -1 && SoundManager::Instance)
+        SoundManager::Instance->PlaySFX(SFXindex, true, GetNode().WorldPosition());
+    auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>();
+    if (!sprite) return;
+    sprite->Sprite = sprite->Sprite == ownSprite_ ? SwapSprite : ownSprite_;
+}
+
+namespace {
+const bool registered =
+    engine::RegisterComponent<SwapSpriteControl>("SwapSpriteControl", [](auto& type) {
+        type.Field("SwapSprite", &SwapSpriteControl::SwapSprite)
+            .Field("SFXindex", &SwapSpriteControl::SFXindex);
+    });
+}  // namespace
+
+}  // namespace game
