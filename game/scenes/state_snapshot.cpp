@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
@@ -48,6 +50,16 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    // Without a sound device, what would have been heard: the effects played, in order.
+    if (auto* silent =
+            dynamic_cast<engine::NullAudioBackend*>(&world.Service<engine::Audio>().Backend())) {
+        nlohmann::json sounds = nlohmann::json::array();
+        for (const auto& event : silent->Events()) {
+            if (event.Type == engine::NullAudioBackend::Event::Kind::Play)
+                sounds.push_back(event.Clip);
+        }
+        state["sounds"] = std::move(sounds);
+    }
     return state;
 }
 
