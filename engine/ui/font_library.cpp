@@ -28,7 +28,6 @@ const std::vector<std::string>& FontLibrary::DefaultFontFiles() {
     static const std::vector<std::string> files = {
         "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
         "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-        "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf",
     };
     return files;
 }

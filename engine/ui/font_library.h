@@ -26,7 +26,7 @@ public:
     explicit FontLibrary(World&);
     ~FontLibrary() override;
 
-    // Debian's paths of the rounded fonts the UI may use, in order of preference.
+    // Debian's paths of the rounded font the UI uses (fonts-quicksand), in order of preference.
     static const std::vector<std::string>& DefaultFontFiles();
     // Uses this TrueType file instead of the default for every later text.
     void SetFontFile(std::string path);

@@ -188,6 +188,25 @@ TEST_F(UiRendererTest, TextSitsInItsRectByItsAlignmentOnWholePixels) {
     }
 }
 
+TEST_F(UiRendererTest, LongTextBreaksIntoLinesAsWideAsItsRect) {
+    if (!FontInstalled(world)) GTEST_SKIP() << "fonts-quicksand is not installed";
+    auto* text = Rect("label", {100, 100}, {400, 600})->GetNode().AddComponent<UiText>();
+    text->Text = "the cat sat on the mat with a hat";
+    text->FontSize = 40;
+    auto size = [&] {
+        Build();
+        EXPECT_EQ(list.Vertices.size(), 4u);
+        return list.Vertices[1].Position - list.Vertices[3].Position;
+    };
+    const glm::vec2 wrapped = size();
+    EXPECT_LE(wrapped.x, 300);
+    EXPECT_GT(wrapped.y, 3 * 40);  // several lines
+    text->Wrap = false;
+    const glm::vec2 running = size();
+    EXPECT_GT(running.x, 300);  // one line, running over
+    EXPECT_LT(running.y, 2 * 40);
+}
+
 TEST_F(UiRendererTest, AMissingFontIsReportedOnceAndTextsDrawNothing) {
     LogCapture log;
     world.Service<FontLibrary>().SetFontFile("/no/such/font.ttf");
