@@ -53,7 +53,8 @@ const engine::TemplateRef* GlobalParameter::GetCombinePrefab(CombineType t1, Com
 
 engine::Node* GlobalParameter::SpawnEffect(int index, const glm::vec3& pos, float lifetime) {
     if (index < 0 || index >= int(RunTimeEffects.size())) return nullptr;
-    engine::Node* effect = engine::Instantiate(GetWorld(), RunTimeEffects[size_t(index)], nullptr, pos);
+    engine::Node* effect =
+        engine::Instantiate(GetWorld(), RunTimeEffects[size_t(index)], nullptr, pos);
     if (!effect) return nullptr;
     engine::Handle<engine::Node> handle(effect);
     Invoke("destroy effect", lifetime, [this, handle] {
@@ -62,7 +63,8 @@ engine::Node* GlobalParameter::SpawnEffect(int index, const glm::vec3& pos, floa
     return effect;
 }
 
-engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos) {
+engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
+                                            const glm::vec3& pos) {
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
@@ -99,8 +101,9 @@ engine::Sequence GlobalParameter::StarEffects(engine::Handle<engine::Node> made)
 bool GlobalParameter::UpdateMovement(const BaseControl& t) {
     // Objects that move by themselves, by module class; they are found by their content names,
     // so this holds for each of them from the moment it exists.
-    static constexpr std::string_view selfMoving[] = {"SlideControl", "TrashBinControl", "FloatControl",
-                                                      "BedControl",   "TrackControl",    "JumpBedControl"};
+    static constexpr std::string_view selfMoving[] = {"SlideControl", "TrashBinControl",
+                                                      "FloatControl", "BedControl",
+                                                      "TrackControl", "JumpBedControl"};
     const engine::Registry& registry = engine::Registry::Instance();
     if (const game::MavuObject* carrier = t.MavuObject.Get()) {
         for (const auto& handle : carrier->AllFunctions) {

@@ -21,7 +21,8 @@ public:
     static engine::Handle<GlobalParameter> Instance;
 
     // Effect indices in RunTimeEffects.
-    static constexpr int RippleEffect = 2, PuffEffect = 4, SleepEffect = 5, ArrivalEffect = 6, StarEffect = 7;
+    static constexpr int RippleEffect = 2, PuffEffect = 4, SleepEffect = 5, ArrivalEffect = 6,
+                         StarEffect = 7;
 
     // The scene's global 2D light colour.
     glm::vec4 GlobalLight{1.0f};
@@ -30,7 +31,8 @@ public:
     // Music-note pictures shown by a music wheel.
     std::vector<std::string> MusicSymbols;
     // Results of combining two foods.
-    engine::TemplateRef ToastSausage, ToastCarrot, ChickenToast, ChickenBread, TBread1, TBread2, TBread3;
+    engine::TemplateRef ToastSausage, ToastCarrot, ChickenToast, ChickenBread, TBread1, TBread2,
+        TBread3;
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/mavu_object.h"
+#include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 
@@ -50,6 +51,9 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    if (const SoundManager* sound = SoundManager::Instance.Get()) {
+        state["music"] = {{"muted", sound->Muted()}, {"button", sound->MusicButton.Image.Sprite}};
+    }
     // Without a sound device, what would have been heard: the effects played, in order.
     if (auto* silent =
             dynamic_cast<engine::NullAudioBackend*>(&world.Service<engine::Audio>().Backend())) {

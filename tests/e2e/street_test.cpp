@@ -65,3 +65,18 @@ TEST(Street, TappingTheBellRingsIt) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
+    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left.
+    GameRun tap = Street("music-tap", "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
+    EXPECT_TRUE(tap.State["music"]["muted"].get<bool>()) << tap.State["music"].dump();
+    GameRun drag =
+        Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
+    EXPECT_DOUBLE_EQ(drag.State["camera_x"].get<double>(), 0.0);
+}
+
+}  // namespace
+}  // namespace e2e
