@@ -165,16 +165,16 @@ def dresser(open_):
     p = Piece("dresser")
     s = p.s
     rng = random.Random(3)
-    w = 240
-    counter_y, cdepth, cthick = -170, 20, 16
-    top_y = -438
+    w = 272
+    counter_y, cdepth, cthick = -150, 20, 16
+    top_y = -486
     shadow(s, 10, 0, 150, 16, 0.32)
     parts = []
     # bun feet and the lower cabinet with drawers
     for x in (-w / 2 + 22, w / 2 - 22):
         parts.append(ellipse(x, -10, 20, 12, WOOD_DARK, "o"))
     parts.append(path(rrect_d(-w / 2, counter_y + cdepth + cthick - 4, w, -(counter_y + cdepth + cthick) - 12, 8), wood(s), "o"))
-    for y0, y1, cols in ((counter_y + cdepth + cthick + 10, -96, 2), (-88, -28, 1)):
+    for y0, y1, cols in ((counter_y + cdepth + cthick + 8, -84, 2), (-78, -26, 1)):
         dw = (w - 28) / cols
         for k in range(cols):
             x0 = -w / 2 + 14 + k * dw
@@ -191,13 +191,12 @@ def dresser(open_):
                           s.linear("cupboard", [(0, "#6A4530"), (1, "#8A5E3E")], 0, 0, 0, 1), "t"))
         parts.append(line_path("".join("M%s,%sV%s" % (n(ix0 + k * (ix1 - ix0) / 4), n(iy0 + 4), n(iy1 - 4)) for k in range(1, 4)),
                                "#5A3A28", 2))
-        shelves = [("shelf_1", iy0 + 62), ("shelf_2", iy0 + 142)]
-        for name, sy in shelves:
+        floor = iy1 - 16
+        for name, sy in (("shelf_1", floor - 196), ("shelf_2", floor - 98)):
             sp = []
             line = kit.board(sp, s, ix0 - 2, ix1 + 2, sy, 14, 12, WOOD, inset=0, round_r=3)
             parts += sp
             p.surface(name, line, ix0 + 10, ix1 - 10, 14, open_only=True)
-        floor = iy1 - 16
         sp = []
         line = kit.board(sp, s, ix0 - 2, ix1 + 2, floor, 14, 10, WOOD, inset=0, round_r=3)
         parts += sp
@@ -222,8 +221,11 @@ def dresser(open_):
                               ' stroke="%s" stroke-width="2.5"' % darken(WOOD, 0.25)))
             hx = (x0 + x1) / 2
             parts.append(path("M%s,%sc-3,-7 -16,-7 -16,3c0,8 11,12 16,17c5,-5 16,-9 16,-17c0,-10 -13,-10 -16,-3Z" % (
-                n(hx), n(iy0 + 70)), "#D9483B", "t"))
-            parts.append(line_path("M%s,%sq18,30 0,60q-18,30 0,60" % (n(hx), n(iy0 + 100)), "#7FAF55", 3))
+                n(hx), n(iy0 + 80)), "#D9483B", "t"))
+            parts.append(line_path("M%s,%sq18,30 0,60q-18,30 0,60" % (n(hx), n(iy0 + 110)), "#7FAF55", 3))
+            for dy, a in ((140, -40), (170, 40)):
+                lx = hx + (a / 4)
+                parts.append(ellipse(lx, iy0 + dy, 10, 5, "#7FAF55", None, ' transform="rotate(%s %s %s)"' % (a, n(lx), n(iy0 + dy))))
         parts.append(knob(mid - 14, (iy0 + iy1) / 2 + 10, 7) + knob(mid + 14, (iy0 + iy1) / 2 + 10, 7))
     # cornice with a scalloped edge and the flat top
     parts.append(path(rrect_d(ux0 - 8, top_y + 24, ux1 - ux0 + 16, 20, 5), WOOD_DARK, "o"))

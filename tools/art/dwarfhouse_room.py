@@ -171,7 +171,7 @@ def decor_sheet():
     herbs(s, rng)
     pan_rail(s, X(-30.4), Y(7.95))
     kit.hanging_lantern(s, X(-22.2), Y(BEAM_BOTTOM), 130)
-    cuckoo_clock(s, X(-10.6), Y(7.55))
+    cuckoo_clock(s, X(-10.6), Y(7.6))
     painting(s, X(0), Y(6.95), rng)
     chandelier(s, X(0), Y(BEAM_BOTTOM), Y(8.55))
     plate_rack(s, X(10.6), Y(7.25), rng)
@@ -412,31 +412,39 @@ def pan_rail(s, cx, cy):
     s.add(group(parts), (cx - 130, cy - 16, cx + 130, cy + 170))
 
 
-def cuckoo_clock(s, cx, cy):
-    """A little carved house clock with a bird at its door, a pendulum and pine-cone weights."""
+def cuckoo_clock(s, cx, cy, k=1.35):
+    """A carved house clock with a bird at its door, a pendulum and pine-cone weights (k: size)."""
     wood = dgrad(s, "#C28A55", "#8E5E37")
     parts = []
-    for wx, drop in ((cx - 20, 190), (cx + 22, 150)):
-        parts.append(line_path("M%s,%sv%s" % (n(wx), n(cy + 40), n(drop)), "#9C8A6A", 2.5))
-        parts.append(path("M%s,%sq-14,8 -12,30q12,14 12,14q12,0 12,-14q2,-22 -12,-30Z" % (n(wx), n(cy + 40 + drop)),
-                          "#9C6B3F", "t"))
-    parts.append(line_path("M%s,%sv120" % (n(cx), n(cy + 40)), "#D9A93B", 4))
-    parts.append(circle(cx, cy + 170, 18, "#F4C95D", "t") + circle(cx - 5, cy + 165, 5, "#FFF3C0"))
-    parts.append(path(rrect_d(cx - 48, cy - 44, 96, 96, 6), wood, "o"))
-    parts.append(path(poly_d([(cx - 70, cy - 38), (cx, cy - 100), (cx + 70, cy - 38)]), "#7A4F30", "o"))
-    parts.append(path(poly_d([(cx - 70, cy - 38), (cx, cy - 100), (cx + 70, cy - 38)], False), "none", None,
-                      ' stroke="#E2B07A" stroke-width="3"'))
-    parts.append(circle(cx, cy + 8, 30, "#FFF6E6", "t"))
-    for k in range(12):
-        a = k * math.pi / 6
-        parts.append(circle(cx + math.cos(a) * 23, cy + 8 + math.sin(a) * 23, 2, OUT))
-    parts.append(line_path("M%s,%sl0,-18M%s,%sl12,6" % (n(cx), n(cy + 8), n(cx), n(cy + 8)), OUT, 4))
-    parts.append(path(arch_d(cx, cy - 40, 26, 30), "#3A2418", "t"))
-    parts.append(circle(cx, cy - 56, 9, "#F4C95D", "t") + path("M%s,%sl-10,3l10,3Z" % (n(cx - 8), n(cy - 58)), "#E0903E", None))
+    for dx, drop in ((-20, 190), (22, 150)):
+        wx = cx + dx * k
+        parts.append(line_path("M%s,%sv%s" % (n(wx), n(cy + 40 * k), n(drop * k)), "#9C8A6A", 2.5))
+        wy = cy + (40 + drop + 18) * k
+        parts.append(ellipse(wx, wy, 11 * k, 19 * k, dgrad(s, "#C28A55", "#8E5E37"), "t"))
+        parts.append(line_path("M%s,%sl%s,%sM%s,%sl%s,%sM%s,%sl%s,%sM%s,%sl%s,%s" % (
+            n(wx - 9 * k), n(wy - 6 * k), n(18 * k), n(10 * k), n(wx + 9 * k), n(wy - 6 * k), n(-18 * k), n(10 * k),
+            n(wx - 8 * k), n(wy + 6 * k), n(14 * k), n(8 * k), n(wx + 8 * k), n(wy + 6 * k), n(-14 * k), n(8 * k)), "#6E4B3A", 2))
+    parts.append(line_path("M%s,%sv%s" % (n(cx), n(cy + 40 * k), n(120 * k)), "#D9A93B", 4))
+    parts.append(circle(cx, cy + 170 * k, 18 * k, "#F4C95D", "t") + circle(cx - 5 * k, cy + 165 * k, 5 * k, "#FFF3C0"))
+    parts.append(path(rrect_d(cx - 48 * k, cy - 44 * k, 96 * k, 96 * k, 6), wood, "o"))
+    roof = [(cx - 70 * k, cy - 38 * k), (cx, cy - 100 * k), (cx + 70 * k, cy - 38 * k)]
+    parts.append(path(poly_d(roof), "#7A4F30", "o"))
+    parts.append(path(poly_d(roof, False), "none", None, ' stroke="#E2B07A" stroke-width="3"'))
+    parts.append(circle(cx, cy + 8 * k, 30 * k, "#FFF6E6", "t"))
+    for j in range(12):
+        a = j * math.pi / 6
+        parts.append(circle(cx + math.cos(a) * 23 * k, cy + 8 * k + math.sin(a) * 23 * k, 2.2, OUT))
+    parts.append(line_path("M%s,%sl0,%sM%s,%sl%s,%s" % (n(cx), n(cy + 8 * k), n(-18 * k), n(cx), n(cy + 8 * k), n(12 * k), n(6 * k)),
+                           OUT, 4))
+    parts.append(path(arch_d(cx, cy - 40 * k, 26 * k, 30 * k), "#3A2418", "t"))
+    parts.append(circle(cx, cy - 56 * k, 9 * k, "#F4C95D", "t") +
+                 path("M%s,%sl%s,%sl%s,%sZ" % (n(cx - 8 * k), n(cy - 58 * k), n(-10 * k), n(3 * k), n(10 * k), n(3 * k)), "#E0903E", None) +
+                 circle(cx + 2 * k, cy - 59 * k, 1.8, OUT))
     for sgn in (-1, 1):
-        lx = cx + sgn * 64
-        parts.append(ellipse(lx, cy - 30, 14, 8, "#6E9F4C", "t", ' transform="rotate(%s %s %s)"' % (sgn * 30, n(lx), n(cy - 30))))
-    s.add(group(parts), (cx - 80, cy - 106, cx + 80, cy + 280))
+        lx = cx + sgn * 64 * k
+        parts.append(ellipse(lx, cy - 30 * k, 14 * k, 8 * k, "#6E9F4C", "t",
+                             ' transform="rotate(%s %s %s)"' % (sgn * 30, n(lx), n(cy - 30 * k))))
+    s.add(group(parts), (cx - 80 * k, cy - 106 * k, cx + 80 * k, cy + 240 * k))
 
 
 def painting(s, cx, cy, rng):

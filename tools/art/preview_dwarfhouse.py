@@ -36,23 +36,23 @@ ON_SURFACES = [
     ("plate.svg", "table", "top", -3.0), ("plate.svg", "table", "top", -1.0), ("plate.svg", "table", "top", 1.4),
     ("cup_red.svg", "table", "top", -2.1), ("cup_blue.svg", "table", "top", 0.2), ("cup_yellow.svg", "table", "top", 2.3),
     ("cake.svg", "table", "top", 3.3), ("jug.svg", "table", "top", -3.6), ("candle_lit.svg", "table", "top", 0.6),
-    ("bread.svg", "wall_shelf", "lower", -0.6), ("cheese.svg", "wall_shelf", "lower", 0.55),
+    ("bread.svg", "wall_shelf", "lower", -0.6), ("sausage.svg", "wall_shelf", "lower", 0.6),
     ("bowl_blue.svg", "wall_shelf", "upper", -0.5), ("jug.svg", "wall_shelf", "upper", 0.5),
     ("book_red.svg", "bookshelf", "shelf_1", -0.5), ("book_green.svg", "bookshelf", "shelf_1", -0.1),
     ("book_blue.svg", "bookshelf", "shelf_2", 0.2), ("ball.svg", "bookshelf", "shelf_3", -0.3),
     ("top.svg", "bookshelf", "shelf_3", 0.4), ("teddy.svg", "bookshelf", "top", 0.1),
-    ("basket.svg", "dresser", "top", 0.0),
+    ("carrots.svg", "dresser", "top", -0.6), ("cup_red.svg", "dresser", "counter", 1.0),
     ("candle_off.svg", "nightstand", "top", 0.0), ("shirt_folded.svg", "bunk_bed_left", "upper_bed", 0.9),
     ("dress_folded.svg", "bunk_bed_right", "lower_bed", 1.0), ("lantern_lit.svg", "nightstand_2", "top", 0.0),
 ]
 OPEN_SURFACES = [("plate.svg", "dresser", "shelf_1", -0.35), ("plate.svg", "dresser", "shelf_1", 0.35),
                  ("bowl_green.svg", "dresser", "shelf_2", -0.3), ("cup_blue.svg", "dresser", "shelf_2", 0.4),
                  ("apple.svg", "dresser", "shelf_3", -0.4), ("pear.svg", "dresser", "shelf_3", 0.1),
-                 ("carrots.svg", "dresser", "shelf_3", 0.55)]
+                 ("cheese.svg", "dresser", "shelf_3", 0.55)]
 ON_HOOKS = [("pot.svg", "hearth", "pot_hook"), ("hat.svg", "coat_stand", "hook_left"),
             ("shirt_hanging.svg", "coat_stand", "hook_right")]
-ON_FLOOR = [("horse.svg", 22.9, 1.6), ("basket_front.svg", 0, -10), ("sausage.svg", -24.6, 5.4),
-            ("apple.svg", -23.7, 5.35), ("vest_held.svg", 0, -10)]
+# (prop file, x, y of its foot on the floor, props put inside it)
+ON_FLOOR = [("horse.svg", 22.9, 1.6, ()), ("ball.svg", -7.2, 0.7, ()), ("basket.svg", -22.6, 2.2, ("apple.svg", "pear.svg"))]
 
 
 def load(path):
@@ -66,12 +66,17 @@ def placed_props(layout, props, open_):
     info = {p["file"]: p for p in props}
     out = []
 
-    def stand(file, x, y):
+    def stand(file, x, y, contents=()):
         p = info.get(file)
         if not p:
             return
         cx, cy = x, y - p["footY"]
         out.append(("props/" + file, cx - p["width"] / 2, cy + p["height"] / 2, p["width"], p["height"]))
+        inside = next((s for s in p.get("surfaces", []) if s["name"] == "inside"), None)
+        for k, item in enumerate(contents):
+            if inside:
+                spread = (k - (len(contents) - 1) / 2) * inside["width"] / max(1, len(contents))
+                stand(item, cx + inside["x"] + spread, cy + inside["y"])
         if p.get("cover"):
             out.append(("props/" + p["cover"], cx - p["width"] / 2, cy + p["height"] / 2, p["width"], p["height"]))
 
@@ -93,9 +98,8 @@ def placed_props(layout, props, open_):
             cx, cy = hx - p.get("hangX", 0), hy - p.get("hangY", p["height"] / 2)
             for f in [file] + ([p["cover"]] if p.get("cover") else []):
                 out.append(("props/" + f, cx - p["width"] / 2, cy + p["height"] / 2, p["width"], p["height"]))
-    for file, x, y in ON_FLOOR:
-        if y > -5:
-            stand(file, x, y)
+    for file, x, y, contents in ON_FLOOR:
+        stand(file, x, y, contents)
     return out
 
 
