@@ -22,7 +22,7 @@ from svgkit import PX, Sheet  # noqa: E402
 import dwarfhouse_room as room  # noqa: E402
 import dwarfhouse_furniture as furniture  # noqa: E402
 import dwarfhouse_props as props  # noqa: E402
-from dwarfhouse_plan import (BEAM_BOTTOM, DOOR, FLOOR_BOTTOM, HALF, STAND_BACK, STAND_FRONT, TOP, WALL_BASE,  # noqa: E402
+from dwarfhouse_plan import (DOOR, FLOOR_BOTTOM, HALF, STAND_BACK, STAND_FRONT, TOP, WALL_BASE,  # noqa: E402
                              WIDTH, ZONES)
 
 OUT_DIR = os.path.join("content", "art", "dwarfhouse")

@@ -5,15 +5,13 @@ Every piece is drawn around its foot: picture pixels with (0, 0) at the middle o
 stands on the floor (or, for the wall shelf, where it hangs lowest), y growing downwards.
 """
 
-import math
 import os
 import random
 
 from svgkit import INNER, OUT, PX, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, poly_d, rrect_d, shadow
-from scenery_kit import clip, dgrad, vgrad
+from scenery_kit import clip, dgrad
 import interior_kit as kit
 from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT, STONES
-from street_buildings import arch_d
 from dwarfhouse_plan import AGAINST_WALL, DWARF_COLOURS, KITCHEN_HEARTH_X
 
 NOTE = ("x, y: world centre of the picture as placed; width, height: picture size; footY: local y "
@@ -103,7 +101,6 @@ def table():
     # the carved apron under the top
     apron = "M%s,%s" % (n(-half + 24), n(top + depth + thick - 2))
     apron += "H%sV%s" % (n(half - 24), n(top + depth + thick + 16))
-    k = 0
     x = half - 24
     while x > -half + 30:
         apron += "Q%s,%s %s,%s" % (n(x - 27), n(top + depth + thick + 36), n(x - 54), n(top + depth + thick + 16))
@@ -164,7 +161,6 @@ def chair(index):
 def dresser(open_):
     p = Piece("dresser")
     s = p.s
-    rng = random.Random(3)
     w = 272
     counter_y, cdepth, cthick = -150, 20, 16
     top_y = -486
@@ -239,9 +235,8 @@ def dresser(open_):
     cp = []
     counter_line = kit.board(cp, s, -w / 2 - 10, w / 2 + 10, counter_y, cdepth, cthick, WOOD, inset=8, round_r=6)
     parts += cp
-    s.add(group(parts), (-w / 2 - 80, top_y - 10, w / 2 + 80, 6))
-    # both looks share one picture box (the open doors reach out to the sides)
-    s.add("", (-w / 2 - 70, top_y - 10, w / 2 + 70, 6))
+    # both looks share one picture box, wide enough for the open doors
+    s.add(group(parts), (-w / 2 - 56, top_y - 10, w / 2 + 56, 6))
     p.surface("top", top_line, ux0, ux1, 18)
     p.surface("counter", counter_line, -w / 2 + 4, w / 2 - 4, cdepth)
     return p

@@ -46,9 +46,3 @@ FIREPLACE_X = 20.5
 # The dwarfs' colours: chairs, bunting, caps.
 DWARF_COLOURS = ["#D9483B", "#F4C95D", "#3E63B6", "#7FAF55", "#7B4B94", "#E0903E", "#2F7F79"]
 
-
-def zone_at(x):
-    for name, a, b, _ in ZONES:
-        if a <= x < b:
-            return name
-    return ZONES[-1][0] if x >= 0 else ZONES[0][0]

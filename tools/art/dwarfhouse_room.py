@@ -8,11 +8,11 @@ import math
 import random
 
 from svgkit import (INNER, OUT, X, Y, Sheet, circle, darken, ellipse, group, lighten, line_path, mix, n, path,
-                    poly_d, rrect_d, shadow, smooth_d)
+                    poly_d, rrect_d, shadow)
 from scenery_kit import clip, dgrad, vgrad
 from street_buildings import arch_d, star
 import interior_kit as kit
-from interior_kit import BEAM, CEILING, PLASTER, STONES, WOOD, WOOD_DARK, WOOD_LIGHT
+from interior_kit import BEAM, CEILING, STONES, WOOD_DARK
 from dwarfhouse_plan import (BEAM_BOTTOM, BEAM_TOP, DOOR, DWARF_COLOURS, FIREPLACE_X, FLOOR_BOTTOM, HALF,
                              KITCHEN_HEARTH_X, POSTS, RAIL, TOP, WALL_BASE, WINDOWS, ZONES)
 
@@ -45,7 +45,6 @@ def seg_spans(a, b, step=5.0):
 def wall_sheet():
     s = Sheet()
     rng = random.Random(21)
-    left, right = X(-HALF - 0.1), X(HALF + 0.1)
     # ceiling boards above the long beam
     for a, b in seg_spans(-HALF - 0.1, HALF + 0.1):
         s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (
@@ -53,7 +52,7 @@ def wall_sheet():
             (X(a), Y(TOP), X(b), Y(BEAM_TOP) + 4))
         s.add(line_path("M%s,%sH%sM%s,%sH%s" % (n(X(a)), n(Y(10.72)), n(X(b)), n(X(a)), n(Y(10.98)), n(X(b))),
                         darken(CEILING, 0.35), 2.5), (X(a), Y(11.0), X(b), Y(10.7)))
-    for name, a, b, finish in ZONES:
+    for _, a, b, finish in ZONES:
         xa, xb = X(max(a, -HALF - 0.1)), X(min(b, HALF + 0.1))
         if finish == "stone":
             kit.stone_courses(s, xa, Y(BEAM_BOTTOM), xb, Y(WALL_BASE) + 30, random.Random(31), outline=False)
@@ -686,7 +685,7 @@ def sacks(s, cx, by, rng):
 def log_basket(s, cx, by):
     shadow(s, cx + 6, by, 90, 12)
     parts = []
-    for k, (dx, a) in enumerate(((-36, -14), (0, -4), (34, 10))):
+    for dx, a in ((-36, -14), (0, -4), (34, 10)):
         lx = cx + dx
         parts.append(path(rrect_d(lx - 16, by - 150, 32, 110, 12), "#C28A55", "o", ' transform="rotate(%s %s %s)"' % (a, n(lx), n(by - 60))))
     body = poly_d([(cx - 80, by - 90), (cx + 80, by - 90), (cx + 66, by), (cx - 66, by)])
@@ -835,6 +834,11 @@ def floor_sheet():
     pool = s.radial("firepool", [(0, "#FFC46A", 0.32), (1, "#FFC46A", 0)])
     for fx in (KITCHEN_HEARTH_X, FIREPLACE_X):
         s.add(ellipse(X(fx), Y(2.6), 360, 100, pool), (X(fx) - 360, Y(2.6) - 100, X(fx) + 360, Y(2.6) + 100))
+    # daylight from the round windows, falling on the boards by the wall
+    day = s.radial("daypool", [(0, "#FFF4CC", 0.42), (1, "#FFF4CC", 0)])
+    for wx, _, r, _, _ in WINDOWS:
+        rx, ry = r * 150, 40
+        s.add(ellipse(X(wx), Y(3.05), rx, ry, day), (X(wx) - rx, Y(3.05) - ry, X(wx) + rx, Y(3.05) + ry))
     hearth_slab(s, X(FIREPLACE_X), random.Random(12))
     threshold(s)
     s.add(line_path("M%s,%sH%s" % (n(X(-HALF - 0.3)), n(Y(WALL_BASE)), n(X(HALF + 0.3))), OUT, 4),

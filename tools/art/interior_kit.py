@@ -7,9 +7,8 @@ witch's house can use the same pieces.
 """
 
 import math
-import random
 
-from svgkit import (INNER, OUT, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, mix, n, path,
+from svgkit import (INNER, OUT, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, n, path,
                     poly_d, rrect_d, smooth_d)
 from scenery_kit import clip, dgrad, uid, vgrad
 
@@ -18,7 +17,6 @@ WOOD = "#C28A55"
 WOOD_LIGHT = "#E2B07A"
 BEAM = "#8E5E37"
 CEILING = "#6F4A2E"
-PLASTER = "#F6E7C8"
 MORTAR = "#B9AFA0"
 STONES = ["#D8CFC0", "#CFC6B8", "#C7BCAE", "#DDD3C2", "#D3C6B2"]
 GLOW = [(0, "#FFF1B8", 0.62), (0.35, "#FFE39A", 0.3), (1, "#FFE39A", 0)]
@@ -126,23 +124,6 @@ def plank_panel(sheet, x0, y0, x1, y1, rng, col=WOOD, plank=46, rail=True):
     parts.append(path(rrect_d(x0, y1 - 26, x1 - x0, 30, 4), dgrad(sheet, WOOD, WOOD_DARK), "o"))
     parts.append(line_path("M%s,%sH%s" % (n(x0 + 4), n(y1 - 19), n(x1 - 4)), lighten(WOOD, 0.3), 2.5))
     sheet.add(group(parts), (x0 - 4, y0 - 18, x1 + 4, y1 + 6))
-
-
-def plaster(sheet, x0, y0, x1, y1, rng, col=PLASTER, spots=True):
-    """A smooth plaster wall lit from the top left, with a few soft patches and hairline cracks."""
-    fill = sheet.linear("plaster" + col[1:], [(0, lighten(col, 0.35)), (0.5, col), (1, darken(col, 0.07))], 0, 0, 1, 1)
-    parts = ['<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (n(x0), n(y0), n(x1 - x0), n(y1 - y0), fill)]
-    if spots:
-        for _ in range(int((x1 - x0) * (y1 - y0) / 90000) + 1):
-            sx, sy = rng.uniform(x0 + 30, x1 - 30), rng.uniform(y0 + 30, y1 - 30)
-            parts.append(ellipse(sx, sy, rng.uniform(30, 80), rng.uniform(14, 30), darken(col, 0.08), None,
-                                 ' opacity="0.25"'))
-        for _ in range(int((x1 - x0) / 400) + 1):
-            sx, sy = rng.uniform(x0 + 30, x1 - 60), rng.uniform(y0 + 30, y1 - 60)
-            parts.append(line_path("M%s,%sl%s,%sl%s,%s" % (n(sx), n(sy), n(rng.uniform(8, 18)), n(rng.uniform(10, 18)),
-                                                           n(rng.uniform(-6, 10)), n(rng.uniform(8, 16))),
-                                   darken(col, 0.22), 2, 0.8))
-    sheet.add(group(parts), (x0, y0, x1, y1))
 
 
 def stone_courses(sheet, x0, y0, x1, y1, rng, palette=STONES, course=38, mortar=MORTAR, outline=True):

@@ -9,7 +9,7 @@ import math
 from svgkit import INNER, OUT, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, poly_d, rrect_d, shadow
 from scenery_kit import dgrad
 import interior_kit as kit
-from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT
+from interior_kit import WOOD, WOOD_LIGHT
 
 HIGHLIGHT = "#FFFFFF"
 
@@ -121,10 +121,9 @@ def cup(col):
              path(body, dgrad(p.s, lighten(col, 0.35), col), "o"),
              ellipse(0, -h, w / 2, 8, lighten(col, 0.5), "t"),
              ellipse(0, -h + 1, w / 2 - 6, 5, darken(col, 0.3)),
-             path("M%s,%sh%s" % (n(-w / 2 + 3), n(-h * 0.45), n(w - 6)), "none", None, ' stroke="#FFF6E6" stroke-width="5"'),
              shine(-w / 2 + 10, -14, 26, 4, -80)]
     for k in range(3):
-        parts.append(circle(-12 + k * 12, -h * 0.45, 3, col))
+        parts.append(circle(-12 + k * 12, -h * 0.42, 4.5, "#FFF6E6"))
     p.s.add(group(parts), (-w / 2 - 6, -h - 12, w / 2 + 28, 6))
     p.rim = -h
     p.surface("inside", -h + 2, -w / 2 + 8, w / 2 - 8)
@@ -260,7 +259,7 @@ def carrots():
     p = Prop("carrots")
     contact(p, 44, 6)
     parts = []
-    for a, dx in ((-18, -12), (0, 0), (18, 12)):
+    for a in (-18, 0, 18):
         tr = ' transform="rotate(%s 0 -56)"' % a
         parts.append(group([line_path("M-2,-80q-10,-20 -16,-30M2,-80q0,-22 2,-34M4,-80q12,-18 20,-26", "#4F7A3A", 7),
                             line_path("M-2,-80q-10,-20 -16,-30M2,-80q0,-22 2,-34M4,-80q12,-18 20,-26", "#7FAF55", 3.5),
