@@ -5,8 +5,10 @@ import os
 from svgkit import PX
 import props_kit as kit
 
-NOTE = ("width, height: picture size (world units; each picture's box is at least MIN units on each side so "
-        "a finger finds small props); footY: local y (from the picture centre, y up) of the line the prop "
+NOTE = ("width, height: picture size (world units; each picture's box is at least 0.8 units on each side so "
+        "a finger finds small props; the lit and unlit looks of a light share one box); body: the solid "
+        "drawing's box without glow or contact shadow (local centre x, y and size), for a touch outline; "
+        "footY: local y (from the picture centre, y up) of the line the prop "
         "stands on; surfaces: where other props go on or into it (local x, y of the line and usable width); "
         "rimY: local y of the opening's rim; hangX, hangY: local point by which it hangs from a hook or "
         "fingers; cover: a picture of the same box drawn in front of the prop's contents (a pot's body and "
@@ -52,10 +54,9 @@ PROPS = [
 ]
 
 
-def padded_box(*sheets):
-    boxes = [s.bounds() for s in sheets if s is not None]
-    x0, y0 = min(b[0] for b in boxes) - 2, min(b[1] for b in boxes) - 2
-    x1, y1 = max(b[2] for b in boxes) + 2, max(b[3] for b in boxes) + 2
+def padded(box):
+    """A box grown to at least MIN units on each side, around the same centre."""
+    x0, y0, x1, y1 = box
     least = MIN * PX
     if x1 - x0 < least:
         grow = (least - (x1 - x0)) / 2
@@ -63,24 +64,49 @@ def padded_box(*sheets):
     if y1 - y0 < least:
         grow = (least - (y1 - y0)) / 2
         y0, y1 = y0 - grow, y1 + grow
-    return (round(x0, 1), round(y0, 1), round(x1, 1), round(y1, 1)), max(b[3] for b in boxes)
+    return (round(x0, 1), round(y0, 1), round(x1, 1), round(y1, 1))
+
+
+def union(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def body_box(sheets):
+    """Bounds of the solid drawing: everything but glows and contact shadows."""
+    boxes = [bb for s in sheets if s is not None for svg, bb in s.items if "glow" not in svg and "url(#shadow)" not in svg]
+    return union(boxes)
+
+
+# Looks of one prop that the game swaps in place share one picture box.
+SHARED_BOX = [("candle_lit.svg", "candle_off.svg"), ("lantern_lit.svg", "lantern_off.svg")]
 
 
 def build(out_dir):
     """Writes every prop picture into out_dir and returns their entries for props.json."""
     os.makedirs(out_dir, exist_ok=True)
+    made = [(file, make(), extra) for file, make, extra in PROPS]
+    boxes = {}
+    for file, p, _ in made:
+        bb = union([s.bounds() for s in (p.s, p.cover) if s is not None])
+        boxes[file] = (bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2)
+    for group in SHARED_BOX:
+        shared = union([boxes[f] for f in group])
+        for f in group:
+            boxes[f] = shared
     entries = []
-    for file, make, extra in PROPS:
-        p = make()
-        box, bottom = padded_box(p.s, p.cover)
+    for file, p, extra in made:
+        box = padded(boxes[file])
         x0, y0, x1, y1 = box
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
         p.s.write(os.path.join(out_dir, file), box)
         if p.cover is not None:
             p.cover.write(os.path.join(out_dir, extra["cover"]), box)
-        foot = 0.0 if p.standing else bottom - 2
+        body = body_box([p.s, p.cover])
+        foot = 0.0 if p.standing else body[3]
         entry = {"file": file, "kind": p.kind, "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4),
-                 "footY": round(-(foot - cy) / PX, 4), "standing": p.standing}
+                 "footY": round(-(foot - cy) / PX, 4), "standing": p.standing,
+                 "body": {"x": round(((body[0] + body[2]) / 2 - cx) / PX, 4), "y": round(-((body[1] + body[3]) / 2 - cy) / PX, 4),
+                          "width": round((body[2] - body[0]) / PX, 4), "height": round((body[3] - body[1]) / PX, 4)}}
         if p.surfaces:
             entry["surfaces"] = [{"name": name, "x": round(((a + b) / 2 - cx) / PX, 4), "y": round(-(y - cy) / PX, 4),
                                   "width": round((b - a) / PX, 4)} for name, y, a, b in p.surfaces]

@@ -78,7 +78,7 @@ def pot():
     p.cover = c
     p.rim = rim_y
     p.hang = (0, rim_y - 44)
-    p.surface("inside", rim_y + 4, -w / 2 + 14, w / 2 - 14)
+    p.surface("inside", rim_y + 24, -w / 2 + 14, w / 2 - 14)
     return p
 
 
@@ -363,7 +363,7 @@ def basket():
     p.cover = c
     p.rim = rim_y
     p.hang = (0, rim_y - 70)
-    p.surface("inside", rim_y + 6, -w / 2 + 16, w / 2 - 16)
+    p.surface("inside", rim_y + 16, -w / 2 + 16, w / 2 - 16)
     return p
 
 
