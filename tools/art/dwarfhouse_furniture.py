@@ -14,7 +14,8 @@ import interior_kit as kit
 from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT, STONES
 from dwarfhouse_plan import AGAINST_WALL, DWARF_COLOURS, KITCHEN_HEARTH_X
 
-NOTE = ("x, y: world centre of the picture as placed; width, height: picture size; footY: local y "
+NOTE = ("file, openFile, cover and parts' files are relative to this layout, like the pieces; "
+        "x, y: world centre of the picture as placed; width, height: picture size; footY: local y "
         "(from the picture centre, y up) of the line it stands on; surfaces: where things can be put, "
         "each with the local x and y of the surface line (the middle of the visible top), aboveFoot "
         "(its height over the foot), width (usable) and depth (the visible top band); hooks: local points "
@@ -49,7 +50,7 @@ def record(piece, file, foot, box, **extra):
     """The layout entry of a piece whose foot stands at world (x, y)."""
     x0, y0, x1, y1 = box
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    entry = {"name": piece.name, "file": file,
+    entry = {"name": piece.name, "file": "furniture/" + file,
              "x": round(foot[0] + cx / PX, 4), "y": round(foot[1] - cy / PX, 4),
              "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4),
              "footY": round(cy / PX, 4),
@@ -529,7 +530,7 @@ def build(out_dir):
     fire_sheet.write(os.path.join(folder, "hearth_fire.svg"), fbox)
     hcx, hcy = (hbox[0] + hbox[2]) / 2, (hbox[1] + hbox[3]) / 2
     put(h, "hearth.svg", PLACES["hearth"], parts=[{
-        "file": "hearth_fire.svg", "role": "fire",
+        "file": "furniture/hearth_fire.svg", "role": "fire",
         "x": round(((fbox[0] + fbox[2]) / 2 - hcx) / PX, 4), "y": round(-((fbox[1] + fbox[3]) / 2 - hcy) / PX, 4),
         "width": round((fbox[2] - fbox[0]) / PX, 4), "height": round((fbox[3] - fbox[1]) / PX, 4)}])
     put(wall_shelf(), "wall_shelf.svg", PLACES["wall_shelf"], hangs=True)
@@ -537,7 +538,7 @@ def build(out_dir):
     box = box_of(closed.s, opened.s)
     closed.s.write(os.path.join(folder, "dresser_closed.svg"), box)
     opened.s.write(os.path.join(folder, "dresser_open.svg"), box)
-    entries.append(record(opened, "dresser_closed.svg", PLACES["dresser"], box, openFile="dresser_open.svg"))
+    entries.append(record(opened, "dresser_closed.svg", PLACES["dresser"], box, openFile="furniture/dresser_open.svg"))
     put(table(), "table.svg", PLACES["table"])
     for i, foot in enumerate(CHAIR_PLACES):
         put(chair(i), "chair_%d.svg" % i, foot)
@@ -547,6 +548,6 @@ def build(out_dir):
         box = box_of(bed.s, cover)
         bed.s.write(os.path.join(folder, file + ".svg"), box)
         cover.write(os.path.join(folder, file + "_cover.svg"), box)
-        entries.append(record(bed, file + ".svg", PLACES[name], box, cover=file + "_cover.svg"))
+        entries.append(record(bed, file + ".svg", PLACES[name], box, cover="furniture/" + file + "_cover.svg"))
     put(nightstand(), "nightstand.svg", PLACES["nightstand"])
     return entries

@@ -108,9 +108,9 @@ def furniture_pictures(layout, open_):
         file = f["file"]
         if open_ and f.get("openFile"):
             file = f["openFile"]
-        out.append(("furniture/" + file, f["x"] - f["width"] / 2, f["y"] + f["height"] / 2, f["width"], f["height"]))
+        out.append((file, f["x"] - f["width"] / 2, f["y"] + f["height"] / 2, f["width"], f["height"]))
         for part in f.get("parts", []):
-            out.append(("furniture/" + part["file"], f["x"] + part["x"] - part["width"] / 2, f["y"] + part["y"] + part["height"] / 2,
+            out.append((part["file"], f["x"] + part["x"] - part["width"] / 2, f["y"] + part["y"] + part["height"] / 2,
                         part["width"], part["height"]))
     # nearer things (lower feet) last
     out.sort(key=lambda p: -(p[2] - p[4]))
@@ -119,7 +119,7 @@ def furniture_pictures(layout, open_):
 
 def furniture_covers(layout):
     """Covers (bed quilts) that go in front of whatever lies on their furniture."""
-    return [("furniture/" + f["cover"], f["x"] - f["width"] / 2, f["y"] + f["height"] / 2, f["width"], f["height"])
+    return [(f["cover"], f["x"] - f["width"] / 2, f["y"] + f["height"] / 2, f["width"], f["height"])
             for f in layout.get("furniture", []) if f.get("cover")]
 
 
@@ -164,7 +164,7 @@ def contact_sheet(layout, props):
                 continue
             seen.add(file)
             shown = [s for s in f["surfaces"] if file == f.get("openFile") or not s.get("openOnly")]
-            cells.append(("furniture/" + file, dict(f, surfaces=shown), [("foot", f["footY"])] + [(s["name"], s["y"]) for s in shown],
+            cells.append((file, dict(f, surfaces=shown), [("foot", f["footY"])] + [(s["name"], s["y"]) for s in shown],
                           f.get("hooks", [])))
     x, y, row_h = 0.3, 0.0, 0.0
     body = []
@@ -179,8 +179,8 @@ def contact_sheet(layout, props):
                     % (x, -y, w, h))
         body.append('<image href="%s" x="%.3f" y="%.3f" width="%.3f" height="%.3f"/>' % (file, x, -y, w, h))
         if p.get("cover"):
-            body.append('<image href="%s/%s" x="%.3f" y="%.3f" width="%.3f" height="%.3f"/>'
-                        % (file.split("/")[0], p["cover"], x, -y, w, h))
+            cover = p["cover"] if p["cover"].startswith("furniture/") else "props/" + p["cover"]
+            body.append('<image href="%s" x="%.3f" y="%.3f" width="%.3f" height="%.3f"/>' % (cover, x, -y, w, h))
         for name, ly in lines:
             surface = next((s for s in p.get("surfaces", []) if s["name"] == name), None)
             sx, sw = (surface["x"], surface["width"]) if surface else (0, w)
