@@ -117,6 +117,11 @@ def long_scene():
     return {"nodes": [room_services(), back, bell, lamp]}
 
 
+def dwarf_house():
+    _, back = backdrop("dwarfhouse")
+    return {"nodes": [room_services(), back]}
+
+
 def write_json(relative, value):
     path = os.path.join(CONTENT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -139,3 +144,4 @@ if __name__ == "__main__":
     for name, template in EFFECTS.items():
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
+    write(2, dwarf_house())
