@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -66,6 +67,16 @@ bool Runner::OpenWindow() {
             SDL_GetError());
         return false;
     }
+    // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        Log::Error(
+            "there is no display to open a window on (video driver '{}'); run with --headless to "
+            "play without one",
+            driver);
+        return false;
+    }
+    Log::Info("video driver '{}'", driver);
     window_ = SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.Width, options_.Height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
