@@ -3,6 +3,7 @@
 // LayerControl, TouchControl, SelectionControl, MoveControl and a collider on "Selection"; child
 // "Bottom" with FindControl and a box collider; "Base" children on "Base" with BaseControl and a
 // box collider), frames at a fixed 1/60 s, and a finger that drives the touch module.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct PropSpec {
     std::vector<BaseSpec> Bases;
     bool Selectable = true;  // with TouchControl, SelectionControl and MoveControl
     bool Sprite = false;     // a sprite renderer on the root
+    // Adds more modules while the object is built, so that its module list has them.
+    std::function<void(engine::Node& root)> Build;
 };
 
 // The parts of one built object.
@@ -95,6 +98,7 @@ public:
         foot->Size = spec.Size;
         foot->Offset = {0, spec.Size.y / 2};
         for (const BaseSpec& b : spec.Bases) p.Bases.push_back(AddBase(*root, b));
+        if (spec.Build) spec.Build(*root);
         return p;
     }
 
