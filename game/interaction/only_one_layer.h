@@ -20,6 +20,7 @@ public:
 
     // The query mask that sees the node alone.
     uint32_t Mask() const { return mask_; }
+    // The physics service to query.
     engine::Physics2D& Physics() const { return physics_; }
 
 private:

@@ -32,6 +32,7 @@ public:
     // The prop's own first base.
     engine::Handle<game::BaseControl> BaseControl;
 
+    // Takes StandReferenceAngle from the lying pose.
     void Awake() override;
     // Joins pick-up and release; looks up the own base.
     void Start() override;

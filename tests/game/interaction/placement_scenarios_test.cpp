@@ -294,5 +294,17 @@ TEST(Placement, TwoBasesUnderAReleasedObjectTheFrontmostWins) {
     (void)back;
 }
 
+TEST(Placement, SmallObjectsLookForBasesHalfAUnitAroundThem) {
+    PlacementRoom room;
+    Prop table = room.Surface("table", {0, 2}, 2);
+    Prop bead = room.Add({"bead", {0, 2.35f}, {0.2f, 0.2f}});
+    room.Frame();
+    EXPECT_EQ(bead.Find->FindBaseNearBy(), table.Base());  // its middle 0.45 above the top
+    bead.Node->SetWorldPosition({0, 2.55f, 50});
+    EXPECT_EQ(bead.Find->FindBaseNearBy(), nullptr);
+    EXPECT_EQ(bead.Find->FindBaseByDirection({0, -1}), table.Base());
+    EXPECT_EQ(bead.Find->FindBaseByDirection({0, 1}), nullptr);
+}
+
 }  // namespace
 }  // namespace game
