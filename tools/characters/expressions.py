@@ -498,7 +498,7 @@ def _motion(rig, expr):
             b[eye] = {"translate": _tr(rig, eye, [(0, 0, 0)]), "rotate": _ro([(0, 0)]),
                       "scale": _sc([(0, 1, 1), (0.4, 1.05, 1.06), (0.8, 1, 1)])}
         for i in range(1, 7):
-            ph = (i - 1) * 0.13
+            ph = (i - 1) * 0.08
             b["fx_han%d" % i] = {"translate": _tr(rig, "fx_han%d" % i, [(0, 0, 0), (0.8, 0, -0.08)]),
                                  "scale": _sc([(0, 0.6, 0.6), (0.2 + ph, 1, 1), (0.8, 0.6, 0.6)]), "rotate": _ro([(0, 0)])}
     elif expr == "xuanyun":

@@ -154,6 +154,12 @@ class Rig:
         return b.x, b.y, b.rotation
 
     def animation(self, name, duration, bones=None, slots=None):
+        for group in (bones or {}, slots or {}):
+            for target, timelines in group.items():
+                for kind, keys in timelines.items():
+                    times = [k.get("time", 0) for k in keys]
+                    if times != sorted(times) or times[-1] > duration + 1e-6:
+                        raise ValueError("%s: %s %s keys out of order or past the end" % (name, target, kind))
         a = {"duration": r4(duration)}
         if bones:
             a["bones"] = bones
