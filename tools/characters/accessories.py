@@ -180,12 +180,13 @@ def hat(f, kind, color, second=None, lift=0.0):
             pic.shape([(0, top + 0.06), (side * 0.22, top + 0.18), (side * 0.22, top - 0.02)], pic.soft(second), width=3.5)
         pic.circle(0, top + 0.07, 0.05, second, width=3)
     elif kind == "pointy":  # a dwarf's pointed hat
-        pts = [(-rx * 1.02, top - 0.26), (-rx * 0.8, top + 0.1), (-rx * 0.2, top + 0.55), (rx * 0.55, top + 0.72),
-               (rx * 0.45, top + 0.45), (rx * 0.8, top + 0.05), (rx * 1.02, top - 0.26), (0, top - 0.18)]
+        pts = [(-rx * 1.02, top - 0.26), (-rx * 0.8, top + 0.06), (-rx * 0.25, top + 0.38), (rx * 0.45, top + 0.5),
+               (rx * 0.85, top + 0.36), (rx * 0.62, top + 0.28), (rx * 0.85, top + 0.0), (rx * 1.02, top - 0.26),
+               (0, top - 0.18)]
         pic.shape(pts, fill, tension=0.8)
         pic.shape([(-rx * 1.08, top - 0.14), (rx * 1.08, top - 0.14), (rx * 1.1, top - 0.3), (0, top - 0.26),
                    (-rx * 1.1, top - 0.3)], pic.soft(second), width=3.5, tension=0.5)
-        pic.circle(rx * 0.55, top + 0.74, 0.06, pic.soft("#FFFDF8"), width=3)
+        pic.circle(rx * 0.88, top + 0.34, 0.065, pic.soft("#FFFDF8"), width=3)
     elif kind == "hood":
         pts = [(-rx * 1.12, f.mouth_y - 0.1), (-rx * 1.15, top - 0.1), (-rx * 0.4, top + 0.18), (rx * 0.5, top + 0.16),
                (rx * 1.15, top - 0.1), (rx * 1.12, f.mouth_y - 0.1), (rx * 0.9, f.mouth_y), (rx * 0.95, f.brow_y + 0.1),

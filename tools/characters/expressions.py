@@ -254,15 +254,14 @@ def draw(f, key):
     y, dx = f.eye_y, f.eye_dx
     my = f.mouth_y
     sides = {"2": (-1, 1), "l": (-1,), "r": (1,)}
-    suffix = key[-1] if key[-1] in "2lr" and key[-2] in "s_o2n" else None
-    if key.startswith("star") and key != "stars2" or key == "stars2":
+    if key.startswith("star"):
         for s in sides["2" if key == "stars2" else key[-1]]:
             _star_eye(pic, f, s)
     elif key == "bigsmile":
         pic.add(faces.mouth(f, {"kind": "beam", "w": 0.13}))
     elif key.startswith("sparkle"):
         i = int(key[-1])
-        r = (0.1, 0.07, 0.09, 0.06, 0.075, 0.065)[i - 1]
+        r = (0.12, 0.085, 0.11, 0.075, 0.09, 0.08)[i - 1]
         x, yy = _fx_bones(f)["fx_xing%d" % i]
         acc._star(pic, x, yy, r, ("#FFE27A", "#FFFFFF", "#FFD05A", "#FFF4C0", "#FFE27A", "#FFFFFF")[i - 1], points=4, width=3)
     elif key.startswith("cry"):
@@ -288,10 +287,10 @@ def draw(f, key):
         x, yy = _fx_bones(f)["fx_bili%d" % i]
         a = math.atan2(yy - f.head_cy, x)
         ca, sa = math.cos(a), math.sin(a)
-        pts = [(0, 0), (0.05, 0.035), (0.04, 0.0), (0.1, 0.03)]
+        pts = [(0, 0), (0.07, 0.05), (0.06, 0.0), (0.14, 0.045)]
         w = [(x + px * ca * 1.3 - py * sa, yy + px * sa * 1.3 + py * ca) for px, py in pts]
-        pic.line(w, OUT, 8, smooth=False)
-        pic.line(w, "#FFE066", 4, smooth=False)
+        pic.line(w, OUT, 10, smooth=False)
+        pic.line(w, "#FFE066", 5, smooth=False)
     elif key.startswith("hearts2") or key in ("heart_l", "heart_r"):
         for s in sides["2" if key == "hearts2" else key[-1]]:
             _heart(pic, s * dx, y, 0.14)
@@ -341,11 +340,7 @@ def draw(f, key):
                 pic.circle(cx + ox, y + oy, r, "#FFFFFF", outline=False)
             pic.line([(cx - s * 0.1, y + 0.19), (cx + s * 0.1, y + 0.23)], OUT, 4, smooth=False)
     elif key == "ring":
-        pic.ellipse(0, 0, 0.5, 0.12, "none", width=4, stroke="#F6C945")
-        pic.items[-1] = pic.items[-1].replace('<ellipse', '<ellipse transform="translate(0 %s)"' % (-(f.head_cy + f.head_ry + 0.12) * 100), 1)
-        pic.box = None
         ty = f.head_cy + f.head_ry + 0.12
-        pic.items = []
         pic.ellipse(0, ty, 0.52, 0.13, "none", width=7, stroke="#FFFFFF", opacity=0.8)
         pic.ellipse(0, ty, 0.52, 0.13, "none", width=3, stroke="#F6C945")
         for x, yy, r in ((-0.42, ty - 0.06, 0.09), (0.1, ty - 0.12, 0.1), (0.46, ty + 0.04, 0.08)):
@@ -365,7 +360,6 @@ def draw(f, key):
         pic.ellipse(0.04, my, 0.025, 0.022, faces.MOUTH_IN, outline=False)
     else:
         raise ValueError("no expression picture " + key)
-    del suffix
     return pic
 
 
@@ -441,9 +435,6 @@ def _motion(rig, expr):
         d = 1.2
         for i in range(1, 9):
             k = (i - 1) % 4
-            t0 = k * 0.3
-            keys = [(0, 0, 0), (t0, 0, 0.25), (min(1.2, t0 + 0.001), 0, 0.25)] if False else None
-            del keys
             b["fx_lei%d" % i] = {"translate": _tr(rig, "fx_lei%d" % i, [(0, 0, 0.06 * k), (1.2, 0, -0.3 + 0.06 * k)]),
                                  "scale": _sc([(0, 0.7, 0.7), (0.3, 1, 1), (1.0, 1, 1), (1.2, 0.3, 0.3)]), "rotate": _ro([(0, 0)])}
         b["fx_zui"] = {"translate": _tr(rig, "fx_zui", [(0, 0, 0), (0.3, 0, -0.01), (0.6, 0, 0), (0.9, 0, -0.01), (1.2, 0, 0)]),

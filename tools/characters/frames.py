@@ -29,7 +29,7 @@ HUMAN = Frame(
     kind="human",
     hip_y=1.0, hip_x=0.19, leg_len=1.0, leg_w=0.26, leg_out=0.0, foot_len=0.38,
     waist_y=1.3, torso_bottom=0.9, torso_top=1.93, torso_wb=0.84, torso_wt=0.64,
-    shoulder_x=0.31, shoulder_y=1.8, arm_len=0.74, arm_w=0.2, arm_out=17.0, hand_r=0.125,
+    shoulder_x=0.31, shoulder_y=1.8, arm_len=0.74, arm_w=0.2, arm_out=17.0, hand_r=0.135,
     neck_y=1.93, head_cx=0.0, head_cy=2.56, head_rx=0.68, head_ry=0.6,
     eye_y=2.46, eye_dx=0.25, brow_y=2.71, nose_y=2.31, mouth_y=2.14, ear_x=0.66, ear_y=2.42,
     cheek_y=2.26, cheek_dx=0.42,

@@ -386,8 +386,6 @@ def build(pictures):
     expressions.add_open_mouth(rig, F, "human")
     motions.add_human(rig, F)
     expressions.add_animations(rig, F, "human")
-    for name in SKIN_NAMES:
-        rig.skins.setdefault(name, {})
-    for n in range(42):
-        rig.skins.setdefault("fushi%d" % n, {})
+    order = ["default"] + SKIN_NAMES + ["fushi%d" % n for n in range(42)]
+    rig.skins = {name: rig.skins.get(name, {}) for name in order}
     return rig

@@ -378,8 +378,9 @@ def draw(data, look, posed, ox, oy, scale, flip=False):
 
 
 class Scene:
-    def __init__(self, width, height, scale, background="#F6E7C8"):
+    def __init__(self, width, height, scale, background="#F6E7C8", bottom=0.0):
         self.w, self.h, self.scale = width, height, scale
+        self.bottom = int(bottom * scale)
         self.items, self.filters = [], {}
         self.background = background
 
@@ -397,9 +398,10 @@ class Scene:
                               'stroke-width="%.1f"/>' % ((x + dx) * s, -(y + 0.86) * s, 0.1 * s, 0.86 * s, 0.04 * s))
 
     def write(self, path):
+        top = -self.h - self.bottom
         svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 %d %d %d">'
                '<defs>%s</defs><rect x="0" y="%d" width="%d" height="%d" fill="%s"/>%s</svg>'
-               % (self.w, self.h, -self.h, self.w, self.h, "".join(self.filters.values()), -self.h, self.w, self.h,
+               % (self.w, self.h, top, self.w, self.h, "".join(self.filters.values()), top, self.w, self.h,
                   self.background, "".join(self.items)))
         src = path[:-4] + ".svg"
         with open(src, "w") as fh:
@@ -466,6 +468,20 @@ def main():
             sc.add(H, look, p, 0.95 + col * 1.9, (2 - row) * 3.7 + 0.15)
     sc.write(os.path.join(args.out, "expressions.png"))
 
+    # faces close up: expressions of a princess and a dwarf, at three times the scale
+    cs = s * 2.5
+    for part, chosen in (("a", names[:4]), ("b", names[4:])):
+        sc = Scene(int(4 * 1.6 * cs), int(2 * 1.5 * cs), cs, bottom=1.75)
+        for col, name in enumerate(chosen):
+            look = human_room(H, (1, 10, 21, 23)[col])
+            p = posed(H, [(express(look, name), 0.35)])
+            sc.add(H, look, p, 0.8 + col * 1.6, 1.5)
+            if D:
+                look = dwarf_room(D, col + (3 if part == "b" else 0), col)
+                p = posed(D, [(express(look, name), 0.35)])
+                sc.add(D, look, p, 0.8 + col * 1.6, 1.5 + 1.75 - 2.6 - 0.15 - 0.1)
+        sc.write(os.path.join(args.out, "faces_%s.png" % part))
+
     # poses: standing, sitting on chairs, holding up a hand, both hands, sitting and holding
     sc = Scene(int(12 * s), int(4 * s), s, "#EAF4F8")
     poses = [
@@ -505,6 +521,17 @@ def main():
         rec["toufahoumian"] = rec["toufa"] if rec["toufa"] in (19, 20, 21, 27, 35, 36, 40) else -1
         sc.add(H, human_editor(H, rec), stand, 0.95 + (i % 10) * 1.9, (1 - i // 10) * 3.7 + 0.15)
     sc.write(os.path.join(args.out, "editor.png"))
+
+    # every editor hair style (heads only), each with another eye, nose, mouth and hair colour
+    cs = s * 1.3
+    sc = Scene(int(11 * 1.5 * cs), int(4 * 1.45 * cs), cs, "#F4EEF8", bottom=1.85)
+    for n in range(1, 42):
+        col, row = (n - 1) % 11, (n - 1) // 11
+        rec = {"yanjing": (n - 1) % 33 + 1, "bizi": (n - 1) % 32 + 1, "zui": (n - 1) % 29 + 1, "meimao": (n - 1) % 24 + 1,
+               "toufa": n, "hairColor": (n * 7) % 25, "skinColor": (n * 5) % 22, "skin": n % 42,
+               "tou": "tou2" if n % 2 else "tou", "toufahoumian": n if n in (19, 20, 21, 27, 35, 36, 40) else -1}
+        sc.add(H, human_editor(H, rec), stand, 0.75 + col * 1.5, (3 - row) * 1.45 + 0.0)
+    sc.write(os.path.join(args.out, "hair.png"))
 
     if D:
         dstand = posed(D)
