@@ -7,8 +7,8 @@ pose's world space. `side` is -1 for the picture's left, +1 for its right.
 
 import math
 
-from faces import SKIN, SKIN_LIGHT, SKIN_SHADE, skin_fill
-from paint import INNER, OUT, Pic, ellipse_pts, lighten, mix
+from faces import skin_fill
+from paint import INNER, OUT, Pic, lighten, mix
 
 WHITE = "#FFFDF8"
 
@@ -160,7 +160,6 @@ def shoe(f, side, st):
         w = f.leg_w / 2 + 0.05
         pts = [(-w, top), (w, top), (w * 1.02, base + 0.14), (toe, base + 0.12), (toe + out * 0.02, base + 0.03),
                (toe * 0.8, base), (heel, base), (heel - out * 0.02, base + 0.08), (-w * 1.02 if out > 0 else -w, base + 0.14)]
-        pts = [(x if True else x, y) for x, y in pts]
         pic.shape(pts, fill)
         pic.shape([(-w - 0.012, top + 0.02), (w + 0.012, top + 0.02), (w + 0.012, top - 0.06), (-w - 0.012, top - 0.06)],
                   pic.soft(st.get("cuff", shade_of(col, 0.1))), smooth=False, width=3.5)
@@ -264,8 +263,6 @@ def top(f, st):
         pic.shape([(-wb - 0.02, f.waist_y + 0.045), (wb + 0.02, f.waist_y + 0.045), (wb + 0.03, f.waist_y - 0.05),
                    (-wb - 0.03, f.waist_y - 0.05)], pic.soft(bc), width=3.5, smooth=False)
         if st.get("buckle", True):
-            pic.shape([(-0.07, f.waist_y + 0.06), (0.07, f.waist_y + 0.06), (0.07, f.waist_y - 0.065), (-0.07, f.waist_y - 0.065)],
-                      "none", width=1, smooth=False)
             pic.shape([(-0.06, f.waist_y + 0.055), (0.06, f.waist_y + 0.055), (0.06, f.waist_y - 0.06), (-0.06, f.waist_y - 0.06)],
                       "none", outline=True, width=5, stroke="#E7B83C", smooth=False)
     if st.get("sash"):

@@ -299,8 +299,6 @@ def mouth(f, st, y=None):
         pic.ellipse(0, y - 0.05, w * 0.55, 0.03, TONGUE, outline=False)
         pic.shape([(-w * 0.9, y + 0.03), (w * 0.9, y + 0.03), (w * 0.8, y + 0.005), (-w * 0.8, y + 0.005)],
                   "#FFFFFF", outline=False, smooth=False)
-    if lip and k not in ("lips",):
-        pass
     return pic
 
 

@@ -9,7 +9,7 @@ so the slot's hair tint colours it.
 
 import math
 
-from paint import INNER, Pic, lighten, mix
+from paint import Pic, lighten, mix
 
 NEUTRAL_HAIR = "#F4F1EE"
 
@@ -106,7 +106,6 @@ def front(f, st, color=None):
     else:  # "tuft": short crop with a small fringe
         edge = [(-tx * 0.86, brow + 0.05), (-tx * 0.3, brow + 0.1), (tx * 0.1, brow + 0.06), (tx * 0.5, brow + 0.12),
                 (tx * 0.86, brow + 0.05)]
-    pts = list(reversed(outer[:len(outer) // 2 + 1]))  # top to the right side? keep winding simple
     pts = outer[len(outer) // 2:] + left_lock + edge + right_lock + outer[:len(outer) // 2]
     pic.shape(_dedupe(pts), fill, tension=0.9)
     # strands and a soft highlight on the top left

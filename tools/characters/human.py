@@ -1,6 +1,8 @@
 """The human character skeleton: one rig for the 24 village people in rooms and for the
 character editor's made-up people."""
 
+import math
+
 import accessories as acc
 import bodies
 import expressions
@@ -56,7 +58,6 @@ def build_bones(rig):
 
 
 def _along(x, y, deg, t):
-    import math
     a = math.radians(deg)
     return x + t * math.cos(a), y + t * math.sin(a)
 
@@ -123,14 +124,6 @@ def build_slots(rig):
     expressions.add_slots(rig, "human")
     for name in EDITOR_EXTRAS:
         s(name, "bone4")
-
-
-def limb_pics(f):
-    return {
-        "shenti": bodies.torso_skin(f),
-        "arm": {side: bodies.arm_skin(f, side) for side in (-1, 1)},
-        "leg": {side: bodies.leg_skin(f, side) for side in (-1, 1)},
-    }
 
 
 def add_body(rig):
@@ -243,7 +236,7 @@ HEADWEAR = {
 }
 
 
-def add_person(rig, index, p):
+def add_person(rig, p):
     f = F
     skin = p["name"]
     e, m = p["eye"], p["mouth"]
@@ -377,8 +370,8 @@ def build(pictures):
     add_body(rig)
     add_editor_items(rig)
     add_outfits(rig)
-    for i, p in enumerate(PEOPLE):
-        add_person(rig, i, p)
+    for p in PEOPLE:
+        add_person(rig, p)
     # the start-up mouth: skin 0 shows its own, everyone else an invisible stand-in
     zui1 = rig.skins["baixuegongzhu"]["zui1"]["zui1"]
     rig.skins["default"].setdefault("zui1", {})["zui1"] = dict(zui1, color="#ffffff00")
