@@ -302,7 +302,7 @@ def mouth(f, st, y=None):
     return pic
 
 
-def open_mouth(f, y=None, big=1.0):
+def open_mouth(f, y=None, big=1.3):
     """The eating mouth: a round open mouth with a tongue."""
     pic = Pic("open")
     y = f.mouth_y if y is None else y
