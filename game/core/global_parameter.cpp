@@ -1,7 +1,6 @@
 #include "game/core/global_parameter.h"
 
 #include <array>
-#include <string_view>
 
 #include "engine/content/content_library.h"
 #include "engine/content/registry.h"
@@ -11,6 +10,7 @@
 #include "game/core/screen_position.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/move_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
 
 namespace game {
@@ -99,29 +99,11 @@ engine::Sequence GlobalParameter::StarEffects(engine::Handle<engine::Node> made)
 }
 
 bool GlobalParameter::UpdateMovement(const BaseControl& t) {
-    // Objects that move by themselves, by module class; they are found by their content names,
-    // so this holds for each of them from the moment it exists.
-    static constexpr std::string_view selfMoving[] = {"SlideControl", "TrashBinControl",
-                                                      "FloatControl", "BedControl",
-                                                      "TrackControl", "JumpBedControl"};
-    const engine::Registry& registry = engine::Registry::Instance();
-    if (const game::MavuObject* carrier = t.MavuObject.Get()) {
-        for (const auto& handle : carrier->AllFunctions) {
-            const MavuFunction* f = handle.Get();
-            const engine::ComponentType* type = f ? registry.TypeOf(*f) : nullptr;
-            if (!type) continue;
-            for (std::string_view name : selfMoving) {
-                if (type->Name() == name) return true;
-            }
-        }
-    }
-    for (const engine::Node* n = &t.GetNode(); n; n = n->Parent()) {
-        for (const auto& c : n->Components()) {
-            const engine::ComponentType* type = registry.TypeOf(*c);
-            if (type && type->Name() == "ciwei") return true;
-        }
-    }
-    return false;
+    return game::UpdateMovement(t);
+}
+
+bool GlobalParameter::OverrideMove(const BaseControl& t) {
+    return game::OverrideMove(t);
 }
 
 namespace {

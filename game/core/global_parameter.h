@@ -51,6 +51,8 @@ public:
     // True when the object carrying base `t` moves by itself, so what sits on it must be carried
     // along every frame.
     static bool UpdateMovement(const BaseControl& t);
+    // UpdateMovement, or the base is a character's hand: an object arriving there does not hop.
+    static bool OverrideMove(const BaseControl& t);
 
 private:
     engine::Sequence DelayInit(engine::Handle<engine::Node> obj);

@@ -1,4 +1,5 @@
 #include "game/interaction/base_control.h"
+#include "engine/content/registry.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -350,5 +351,59 @@ void BaseControl::OnDestroy() {
     }
     Attachments.clear();
 }
+
+namespace {
+const bool registered = [] {
+    using S = BaseAttributes::StackType;
+    engine::RegisterEnum<S>(
+        "BaseAttributes.StackType",
+        {{"None", S::None}, {"Plate", S::Plate}, {"Book", S::Book}, {"Coin", S::Coin}});
+    engine::RegisterEnum<BaseControl::SnapType>("BaseControl.SnapType",
+                                                {{"BoundSnap", BaseControl::SnapType::BoundSnap},
+                                                 {"PointSnap", BaseControl::SnapType::PointSnap}});
+    engine::RegisterRecord<BaseAttributes>("BaseAttributes", [](auto& type) {
+        using A = BaseAttributes;
+        type.Field("InheirtLayer", &A::InheirtLayer)
+            .Field("BookStand", &A::BookStand)
+            .Field("BrushStand", &A::BrushStand)
+            .Field("HaveCover", &A::HaveCover)
+            .Field("IsChair", &A::IsChair)
+            .Field("IsLeftHand", &A::IsLeftHand)
+            .Field("IsRightHand", &A::IsRightHand)
+            .Field("IsMouth", &A::IsMouth)
+            .Field("IsEye", &A::IsEye)
+            .Field("IsHanger", &A::IsHanger)
+            .Field("IsBody", &A::IsBody)
+            .Field("IsCloth", &A::IsCloth)
+            .Field("IsClothHang", &A::IsClothHang)
+            .Field("PlantOnly", &A::PlantOnly)
+            .Field("IsArrow", &A::IsArrow)
+            .Field("IsSeedPlant", &A::IsSeedPlant)
+            .Field("IsWineShelf", &A::IsWineShelf)
+            .Field("SmallOnly", &A::SmallOnly)
+            .Field("MyStackType", &A::MyStackType);
+    });
+    return engine::RegisterComponent<BaseControl>("BaseControl", [](auto& type) {
+        using B = BaseControl;
+        type.Field("MyBaseAttributes", &B::MyBaseAttributes)
+            .Field("BaseKey", &B::BaseKey)
+            .Field("SnapWithHuman", &B::SnapWithHuman)
+            .Field("SnapWithProp", &B::SnapWithProp)
+            .Field("HumanHorizontalSnapType", &B::HumanHorizontalSnapType)
+            .Field("HumanVerticalSnapType", &B::HumanVerticalSnapType)
+            .Field("PropHorizontalSnapType", &B::PropHorizontalSnapType)
+            .Field("PropVerticalSnapType", &B::PropVerticalSnapType)
+            .Field("HumanPointSnap", &B::HumanPointSnap)
+            .Field("PropPointSnap", &B::PropPointSnap)
+            .Field("SnapLimit", &B::SnapLimit)
+            .Field("IgnoreLimit", &B::IgnoreLimit)
+            .Field("MaxObjectWidth", &B::MaxObjectWidth)
+            .Field("MaxObjectHeight", &B::MaxObjectHeight)
+            .Field("BaseID", &B::BaseID)
+            .Field("Cover", &B::Cover)
+            .Field("Covers", &B::Covers);
+    });
+}();
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/interaction/find_control.h"
+#include "engine/content/registry.h"
 
 #include <climits>
 #include <cmath>
@@ -252,5 +253,17 @@ void FindControl::Detach() {
 void FindControl::Attach(BaseControl& bc) {
     bc.Attach(*this);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<FindControl>("FindControl", [](auto& type) {
+    type.Field("IsHuman", &FindControl::IsHuman)
+        .Field("IsFood", &FindControl::IsFood)
+        .Field("IsGlasses", &FindControl::IsGlasses)
+        .Field("IsHang", &FindControl::IsHang)
+        .Field("IsCloth", &FindControl::IsCloth)
+        .Field("IsPlant", &FindControl::IsPlant)
+        .Field("FindKey", &FindControl::FindKey);
+});
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/interaction/layer_control.h"
+#include "engine/content/registry.h"
 
 #include <algorithm>
 #include <climits>
@@ -220,5 +221,12 @@ void LayerControl::SetLayer(SortingLayers layer, int order) {
 void LayerControl::ResetDefaultValues() {
     std::fill(DefaultValues.begin(), DefaultValues.end(), 0);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<LayerControl>("LayerControl", [](auto& type) {
+    type.Field("DefaultObjectLayer", &LayerControl::DefaultObjectLayer)
+        .Field("DONTINIT", &LayerControl::DONTINIT);
+});
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/interaction/move_control.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -205,5 +206,10 @@ void MoveControl::OnDisable() {
     if (record && record->Timer >= 1) return;
     GetNode().SetWorldPosition(TargetPosition);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<MoveControl>(
+    "MoveControl", [](auto& type) { type.Field("DONTMOVE", &MoveControl::DONTMOVE); });
+}  // namespace
 
 }  // namespace game

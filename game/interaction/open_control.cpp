@@ -1,4 +1,5 @@
 #include "game/interaction/open_control.h"
+#include "engine/content/registry.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "game/core/mavu_object.h"
@@ -53,5 +54,14 @@ void OpenControl::PlaySound(int32_t index) {
     const game::MavuObject* object = MavuObject.Get();
     PlayEffect(index, true, (object ? object->GetNode() : GetNode()).WorldPosition());
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<OpenControl>("OpenControl", [](auto& type) {
+    type.Field("OpenObj", &OpenControl::OpenObj)
+        .Field("CloseObj", &OpenControl::CloseObj)
+        .Field("Basecontrol", &OpenControl::Basecontrol)
+        .Field("Opening", &OpenControl::Opening);
+});
+}  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/interaction/selection_control.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/world.h"
 #include "game/core/global_parameter_helpers.h"
@@ -108,5 +109,10 @@ void SelectionControl::OnDisable() {
     DestroyOwned(FXpointer);
     DestroyOwned(SFXobject);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<SelectionControl>(
+    "SelectionControl", [](auto& type) { type.Field("SFXindex", &SelectionControl::SFXindex); });
+}  // namespace
 
 }  // namespace game

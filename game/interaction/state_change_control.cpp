@@ -1,4 +1,5 @@
 #include "game/interaction/state_change_control.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
@@ -48,5 +49,14 @@ void StateChangeControl::RecreateCollider() {
     if (renderer) collider->Paths = GetWorld().Service<SpriteOutlines>().ColliderPaths(*renderer);
     collider->RefreshShape();
 }
+
+namespace {
+const bool registered =
+    engine::RegisterComponent<StateChangeControl>("StateChangeControl", [](auto& type) {
+        type.Field("SelectionSprite", &StateChangeControl::SelectionSprite)
+            .Field("StackSprite", &StateChangeControl::StackSprite)
+            .Field("HangSprite", &StateChangeControl::HangSprite);
+    });
+}  // namespace
 
 }  // namespace game

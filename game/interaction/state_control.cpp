@@ -1,4 +1,5 @@
 #include "game/interaction/state_control.h"
+#include "engine/content/registry.h"
 
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -32,5 +33,9 @@ void StateControl::ForceEnd(bool resetLayer) {
     if (game::LayerControl* layer = LayerControl.Get(); resetLayer && layer)
         layer->ResetLayer(false);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<StateControl>("StateControl");
+}  // namespace
 
 }  // namespace game

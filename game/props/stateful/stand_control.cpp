@@ -1,4 +1,5 @@
 #include "game/props/stateful/stand_control.h"
+#include "engine/content/registry.h"
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -120,5 +121,14 @@ engine::Sequence StandControl::StandUp(bool resetLayer) {
     ForceEnd(resetLayer);
     ShowOwnBase(false);
 }
+
+namespace {
+const bool registered = engine::RegisterComponent<StandControl>("StandControl", [](auto& type) {
+    type.Field("TargetDownAngle", &StandControl::TargetDownAngle)
+        .Field("DownSign", &StandControl::DownSign)
+        .Field("StandingParams", &StandControl::StandingParams)
+        .Field("StandReferenceAngle", &StandControl::StandReferenceAngle);
+});
+}  // namespace
 
 }  // namespace game
