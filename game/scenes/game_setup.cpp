@@ -9,6 +9,9 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_sprites.h"
+#include "game/interaction/sprite_outlines.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/core/sound_buttons.h"
@@ -86,6 +89,11 @@ engine::AppGame MakeGame() {
                         const engine::DataPaths& paths) {
         *scene = options.Scene.value_or(0);
         engine::ContentLibrary::Default().SetPaths(engine::ResourcePaths(paths.ContentDir));
+        // Props are touchable where they are drawn: outlines traced at a scale that does not
+        // change with the window.
+        world.Service<SpriteOutlines>().Pictures = [&world](const std::string& path) {
+            return world.Service<engine::PictureSprites>().PictureAt(path, engine::ReferencePixelsPerUnit / 2);
+        };
         MakeLastingServices(world, options, paths);
         MakeCanvas(world, options);
         if (*scene > 0) EnterScene(world, *scene);
