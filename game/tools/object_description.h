@@ -1,0 +1,92 @@
+#pragma once
+// What an author writes to turn pictures into interactive objects: per object its picture, its
+// foot, what kind of thing it is, its bases, its looks. The layout tool (object_layout.h) turns
+// each description into a template with the standard node layout.
+//
+//   {"objects": [
+//     {"name": "table", "sprite": "art/dwarfhouse/furniture/table.svg", "foot": -0.805,
+//      "bases": [{"name": "top", "at": [0, 0.795], "size": [7.6, 0.34],
+//                 "limit": {"at": [0, 2.0], "size": [7.6, 2.5]},
+//                 "fields": {"SnapLimit": 20}}]},
+//     {"name": "cake", "sprite": "art/props/dwarfhouse/cake.svg", "find": {"IsFood": true}}]}
+//
+// Coordinates are in world units, local to the picture's centre, y up.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/content/value_type.h"
+
+namespace game {
+
+// An axis-aligned box by its centre and size.
+struct LayoutBox {
+    glm::vec2 At{0.0f};
+    glm::vec2 Size{0.0f};
+
+    float Top() const { return At.y + Size.y * 0.5f; }
+    float Bottom() const { return At.y - Size.y * 0.5f; }
+};
+
+struct BaseDescription {
+    std::string Name;  // the base's name in the id registry (its node is named "Base")
+    // The base's node: the middle of the surface line, or the snap point of point snapping.
+    glm::vec2 At{0.0f};
+    // The collider, by its centre and size; the centre defaults to At.
+    LayoutBox Box;
+    // The space objects on the base must fit in (sets MaxObjectWidth and MaxObjectHeight).
+    std::optional<LayoutBox> Limit;
+    bool InOpenLook = false;  // inside the open look of an openable object: usable while open
+    bool Covered = false;     // drawn over by the object's cover (HaveCover)
+    // BaseControl fields in the content format ("MyBaseAttributes" is merged with the defaults).
+    engine::Json Fields = engine::Json::object();
+};
+
+// An extra picture drawn with the object (a fire in a hearth).
+struct PartDescription {
+    std::string Name;
+    std::string Sprite;
+    glm::vec2 At{0.0f};
+    int Order = 1;  // order in layer over the object's own picture
+};
+
+struct ObjectDescription {
+    std::string Name;    // unique: the template's root name and its key in the id registry
+    std::string Sprite;  // the picture the object shows first (content-relative path)
+    // Local y of the line it stands on; without it, the bottom of the picture's outline.
+    std::optional<float> Foot;
+    // Part of the room's fixed layout: it cannot be picked up (no selection, movement or
+    // finder) and is never saved.
+    bool Fixed = false;
+    engine::Json Find = engine::Json::object();    // FindControl fields
+    engine::Json Modules = engine::Json::array();  // more root components, content format
+    std::vector<PartDescription> Parts;
+    std::string Cover;  // front picture drawn over the contents of the covered bases
+    // Openable: the open look; Sprite is then the closed look. The base named by
+    // OpenLimitBase, the lowest in the open look, loses its count limit while open.
+    std::string OpenSprite;
+    std::string OpenLimitBase;
+    // Held, lying and hanging looks (all three or none); measured by the lying one.
+    std::string HeldSprite, LyingSprite, HangingSprite;
+    std::vector<BaseDescription> Bases;
+
+    bool Openable() const { return !OpenSprite.empty(); }
+    bool ChangesLooks() const { return !LyingSprite.empty(); }
+};
+
+struct DescriptionFile {
+    std::vector<ObjectDescription> Objects;
+};
+
+// Reads a description document; every problem is added to `errors` as
+// "<file>: <JSON pointer>: <what is wrong>", and the objects with problems are left out.
+DescriptionFile ParseDescriptions(const engine::Json& document, const std::string& file,
+                                  std::vector<std::string>& errors);
+
+// Reads a description file (comments allowed); problems as above, a file that cannot be read or
+// parsed gives one error naming it.
+DescriptionFile LoadDescriptions(const std::string& file, std::vector<std::string>& errors);
+
+}  // namespace game
