@@ -117,9 +117,171 @@ def long_scene():
     return {"nodes": [room_services(), back, bell, lamp]}
 
 
+def read_json(relative):
+    """A content JSON file; whole-line // comments are allowed, as in every content file."""
+    with open(os.path.join(CONTENT, relative), encoding="utf-8") as f:
+        return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
+
+
+def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None):
+    """A surface of the room itself (a floor, a window sill): an object of the fixed layout with
+    one base spanning x0..x1 from `below` under the line y = `line` to `above` over it. Its foot
+    stands at `foot` (the line when not given), which orders it among the bases it overlaps."""
+    base = {"SnapWithProp": True, "IgnoreLimit": True, "BaseID": object_id * 100 + 1}
+    base.update(fields)
+    height = below + above
+    return {
+        "name": name,
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
+            {"type": "LayerControl"},
+        ],
+        "children": [
+            {"name": "Bottom", "position": [0, round((line if foot is None else foot) - line, 4), 0]},
+            {"name": "Base", "layer": "Base", "position": [round((x0 + x1) / 2, 4), 0, 0],
+             "components": [{"type": "BaseControl", "fields": base},
+                            {"type": "BoxCollider2D", "fields": {
+                                "Size": [round(x1 - x0, 4), round(height, 4)],
+                                "Offset": [0, round((above - below) / 2, 4)]}}]},
+        ],
+        "position": [0, line, DEPTH],
+    }
+
+
+class Furnisher:
+    """Puts templates into a room: each object at its place, and each prop standing on a base
+    gets that base recorded as its initial attachment (ParentObjectID, ParentBaseID), so that
+    entering the room puts it back there. Geometry comes from the objects' description file,
+    numbers from the template registry (both written for taletown-author prop make)."""
+
+    def __init__(self, description):
+        self.ids = read_json("Prefabs2/ids.json")["objects"]
+        self.objects = {o["name"]: o for o in read_json(description)["objects"]}
+        self.nodes = []
+        self.placed = {}  # scene name -> (template name, ObjectID, root x, root y)
+        self.ids_used = set()
+
+    def surface(self, node):
+        self.placed[node["name"]] = (None, node["components"][0]["fields"]["MavuSave"]["ObjectID"],
+                                     0, node["position"][1])
+        self.nodes.append(node)
+
+    def base(self, carrier, base_name):
+        template, _, x, y = self.placed[carrier]
+        if template is None:
+            raise KeyError(f"{carrier} offers no base named {base_name}")
+        for b in self.objects[template].get("bases", []):
+            if b["name"] == base_name:
+                return b, x + b["at"][0], y + b["at"][1]
+        raise KeyError(f"{template} has no base {base_name}")
+
+    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
+        """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
+        the object `on` (at its snap point, or `dx` along its surface line)."""
+        if object_id in self.ids_used:
+            raise ValueError(f"ObjectID {object_id} is used twice")
+        self.ids_used.add(object_id)
+        record = {"ObjectID": object_id, "PrefabID": self.ids[template]["PrefabID"]}
+        if on is not None:
+            carrier_template, carrier_id, cx, cy = self.placed[on]
+            if carrier_template is None:
+                # A surface of the room: its base spans the room's own layout.
+                x, foot = x, foot
+                base_id = carrier_id * 100 + 1
+            else:
+                b, bx, by = self.base(on, base)
+                base_id = self.ids[carrier_template]["Bases"][base]
+                stack = b.get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
+                own = self.objects[template].get("bases", [])
+                if stack == "Plate" and own and own[0].get("fields", {}).get(
+                        "MyBaseAttributes", {}).get("MyStackType") == "Plate":
+                    # A plate lands exactly on the plate below.
+                    x, foot = cx, cy
+                else:
+                    x, foot = bx + dx, by
+            record.update({"Attaching": True, "ParentObjectID": carrier_id, "ParentBaseID": base_id})
+        y = foot - self.objects[template]["foot"]
+        x, y = round(x, 4), round(y, 4)
+        self.placed[name] = (template, object_id, x, y)
+        self.nodes.append({"template": f"Prefabs2/{self.ids[template]['PrefabID']}", "name": name,
+                           "position": [x, y, DEPTH],
+                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
+
 def dwarf_house():
-    _, back = backdrop("dwarfhouse")
-    return {"nodes": [room_services(), back]}
+    layout, back = backdrop("dwarfhouse")
+    room = Furnisher("Prefabs2/descriptions/dwarfhouse.json")
+    floor = layout["floor"]
+    x0, x1 = layout["xRange"]
+    # The floor: props and characters stand where they are let go within the band; its foot far
+    # back, so that every surface standing on it is in front of it.
+    room.surface(fixed_surface("Floor", 2001, x0, x1, floor["standTo"], floor["standTo"] - floor["standFrom"],
+                               0, {"SnapWithHuman": True}, foot=50))
+    # The backdrop's own shelves: what is let go over one stands on its line.
+    for k, wall in enumerate(layout["wallSurfaces"]):
+        room.surface(fixed_surface(wall["name"], 2002 + k, wall["x0"], wall["x1"], wall["y"], 0.1, 0.6,
+                                   {"PropVerticalSnapType": "PointSnap", "IgnoreLimit": False, "SnapLimit": 3}))
+    furniture = {f["name"]: f for f in layout["furniture"]}
+
+    def art(name):
+        f = furniture[name]
+        return f["x"], f["y"] + f["footY"]
+
+    # Fixed furniture against the wall.
+    fixed = [("dresser", "dresser", 2011), ("wall_shelf", "wall_shelf", 2012), ("bookshelf", "bookshelf", 2013),
+             ("hearth", "hearth", 2014), ("bunk_bed_left", "bunk_bed_blue", 2015),
+             ("bunk_bed_right", "bunk_bed_red", 2016)]
+    for name, template, object_id in fixed:
+        x, foot = art(name)
+        room.put(name, template, object_id, x, foot)
+    # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
+    # against the wall, are brought to the floor's back edge).
+    back_edge = floor["standTo"] - 0.02
+    room.put("table", "table", 2101, *art("table"), on="Floor")
+    for k in range(7):
+        room.put(f"chair_{k}", f"chair_{k}", 2102 + k, *art(f"chair_{k}"), on="Floor")
+    room.put("coat_stand", "coat_stand", 2109, furniture["coat_stand"]["x"], back_edge, on="Floor")
+    room.put("nightstand", "nightstand", 2110, furniture["nightstand"]["x"], back_edge, on="Floor")
+
+    # The laid table.
+    room.put("candle", "candle", 2201, on="table", base="top", dx=-3.3)
+    room.put("plate_1", "plate", 2202, on="table", base="top", dx=-2.1)
+    room.put("plate_2", "plate", 2203, on="plate_1", base="top")
+    room.put("bowl_green", "bowl_green", 2204, on="table", base="top", dx=-0.75)
+    room.put("apple", "apple", 2205, on="bowl_green", base="inside")
+    room.put("cup_red", "cup_red", 2206, on="table", base="top", dx=0.45)
+    room.put("cheese", "cheese", 2207, on="table", base="top", dx=1.45)
+    room.put("cup_blue", "cup_blue", 2208, on="table", base="top", dx=2.35)
+    room.put("jug", "jug", 2209, on="table", base="top", dx=3.2)
+    # A cake cooling on a plate on the window sill.
+    room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
+    room.put("cake", "cake", 2211, on="plate_3", base="top")
+    # The hearth and the kitchen.
+    room.put("pot", "pot", 2212, on="hearth", base="pot_hook")
+    room.put("carrots", "carrots", 2213, on="pot", base="inside")
+    room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
+    room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
+    room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper", dx=-0.55)
+    room.put("cup_yellow", "cup_yellow", 2217, on="wall_shelf", base="upper", dx=0.6)
+    room.put("bread", "bread", 2218, on="wall_shelf", base="lower")
+    # Inside the closed dresser.
+    room.put("pear", "pear", 2219, on="dresser", base="shelf_3", dx=-0.4)
+    room.put("top", "top", 2220, on="dresser", base="shelf_2", dx=0.3)
+    # The entrance.
+    room.put("shirt", "shirt", 2221, on="coat_stand", base="hook_left")
+    room.put("dress", "dress", 2222, on="coat_stand", base="hook_low_left")
+    room.put("hat", "hat", 2223, on="coat_stand", base="hook_right")
+    room.put("basket", "basket", 2224, on="Floor", x=-46.6, foot=1.6)
+    # The living room and the bedroom.
+    room.put("book_red", "book_red", 2225, on="bookshelf", base="shelf_2", dx=-0.45)
+    room.put("book_green", "book_green", 2226, on="bookshelf", base="shelf_2", dx=0.45)
+    room.put("book_blue", "book_blue", 2227, on="bookshelf", base="shelf_3")
+    room.put("book_blue_2", "book_blue", 2228, on="book_blue", base="top")
+    room.put("ball", "ball", 2229, on="Floor", x=6.6, foot=0.9)
+    room.put("horse", "horse", 2230, on="Floor", x=50.6, foot=1.6)
+    room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
+    room.put("lantern", "lantern", 2232, on="nightstand", base="top")
+    return {"nodes": [room_services(), back] + room.nodes}
 
 
 def write_json(relative, value):
