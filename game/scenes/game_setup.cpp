@@ -13,6 +13,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/interaction/camera_controller.h"
+#include "game/interaction/input_manager.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/room_autosave.h"
 #include "game/scenes/room_rebuild.h"
@@ -106,8 +107,10 @@ engine::AppGame MakeGame() {
     app.WriteState = [scene](engine::World& world, const std::string& path) {
         WriteStateSnapshot(world, *scene, path);
     };
-    // Closing the game keeps what was left where in the room shown.
+    // Closing the game keeps what was left where in the room shown; what a finger holds is put
+    // down first, as when the room is left.
     app.Quit = [](engine::World&) {
+        if (InputManager* input = InputManager::Instance.Get()) input->ReleaseAll();
         if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->SaveRoomNow();
     };
     return app;

@@ -72,7 +72,8 @@ bool SetAside(const std::string& path) {
 template <class T>
 T LoadOrRecover(std::string_view name, LoadResult<T> (*from)(const Graph&), std::string_view what) {
     const std::string path = SaveManager::UserFile(name);
-    const bool present = std::filesystem::exists(path);
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
     LoadResult<T> read = ReadAs(path, from);
     if (read && *read) return std::move(**read);
     const std::string why = !read ? read.Err().Message : path + ": holds no " + std::string(what);
