@@ -17,7 +17,7 @@ struct AutosaveTest : ::testing::Test {
     engine::World world;
     LoadingCtrl* loading = world.CreateNode("Loading")->AddComponent<LoadingCtrl>();
     RoomAutosave* autosave = world.CreateNode("Saves")->AddComponent<RoomAutosave>();
-    MavuObject* cup = MakeProp(world, "cup", {1, 0}, 5, 2, {.Touch = true});
+    MavuObject* cup = MakeProp(world, "cup", {1, 0}, 5, 2, testing::PropParts::Touchable());
     TouchControl* touch = cup->GetMavuFunction<TouchControl>();
 
     AutosaveTest() {

@@ -273,12 +273,12 @@ const SavedCase kSavedCases[] = {
      true},
     {"NoFinder",
      [](auto& w) {
-         return MakeProp(w, "cup", {1, 2}, 5, 12, {.Find = false});
+         return MakeProp(w, "cup", {1, 2}, 5, 12, testing::PropParts::NoFinder());
      },
      false},
     {"NoMover",
      [](auto& w) {
-         return MakeProp(w, "cup", {1, 2}, 5, 12, {.Move = false});
+         return MakeProp(w, "cup", {1, 2}, 5, 12, testing::PropParts::NoMover());
      },
      false},
     {"NoObjectID",
@@ -330,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(SaveManager, SavedObjects, ::testing::ValuesIn(kSavedCa
 TEST(SaveManager, SavingWritesTheBaseIntoTheObjectsOwnRecord) {
     SaveFolders folders;
     engine::World world;
-    MavuObject* table = MakeProp(world, "table", {0, 0}, 10, 3, {.Bases = {7, 8}});
+    MavuObject* table =
+        MakeProp(world, "table", {0, 0}, 10, 3, testing::PropParts::WithBases({7, 8}));
     MavuObject* cup = MakeProp(world, "cup", {0.5f, 1}, 20, 12);
     const std::shared_ptr<ObjectSaveData> record = cup->MavuSave;
     testing::PutOn(*cup, *table, 8);

@@ -93,6 +93,11 @@ struct PropParts {
     bool Move = true;
     bool Touch = false;
     std::vector<int32_t> Bases;  // BaseIDs of its "Base" children
+
+    static PropParts NoFinder() { return {false, true, false, {}}; }
+    static PropParts NoMover() { return {true, false, false, {}}; }
+    static PropParts Touchable() { return {true, true, true, {}}; }
+    static PropParts WithBases(std::vector<int32_t> bases) { return {true, true, false, bases}; }
 };
 
 // A prop with the standard layout at a world point, its record naming `id` and `prefab`.
