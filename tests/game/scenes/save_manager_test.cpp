@@ -145,7 +145,9 @@ TEST_P(DamagedRoom, IsKeptAsideAndTheRoomStartsFromTheShippedCopy) {
     EXPECT_EQ(Text(room), RoomText(folders.Shipped(SaveManager::AirenFang)));
     EXPECT_EQ(FileBytes(path), FileBytes(folders.Shipped(SaveManager::AirenFang)));
     EXPECT_EQ(fs::exists(path + ".damaged"), present);
-    if (present) EXPECT_EQ(FileBytes(path + ".damaged"), damaged);
+    if (present) {
+        EXPECT_EQ(FileBytes(path + ".damaged"), damaged);
+    }
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_NE(log.Entries()[0].Text.find(path), std::string::npos) << log.Entries()[0].Text;
     EXPECT_NE(log.Entries()[0].Text.find(GetParam().Logged), std::string::npos)
