@@ -140,6 +140,11 @@ glm::vec2 ScriptPlayer::ToScreen(const ScriptCommand& c) const {
 
 bool ScriptPlayer::PrepareFrame(Input& input) {
     for (;;) {
+        if (glide_ && pending_) {
+            // A press just made gets its own frame before the glide's first step.
+            pending_ = false;
+            return true;
+        }
         if (glide_) {
             Glide& g = *glide_;
             ++g.Step;

@@ -14,8 +14,8 @@
 //   state out/state.json  snapshot of the game
 //
 // down, up, mouse and key take effect in the next frame that runs; frames N and a glide's steps
-// run frames (a move without STEPS is a glide of one frame). Whatever is pending when the script
-// ends runs in one more frame.
+// run frames (a move without STEPS is a glide of one frame). A glide right after a press starts
+// on the frame after the press. Whatever is pending when the script ends runs in one more frame.
 #include <functional>
 #include <optional>
 #include <string>

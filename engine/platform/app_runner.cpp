@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -66,9 +67,19 @@ bool Runner::OpenWindow() {
             SDL_GetError());
         return false;
     }
-    window_ =
-        SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.Width,
-                         options_.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // SDL falls back to drivers that show nothing (offscreen, dummy) when there is no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        Log::Error(
+            "there is no display to open a window on (video driver '{}'); run with --headless to "
+            "play without one",
+            driver);
+        return false;
+    }
+    Log::Info("video driver '{}'", driver);
+    window_ = SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.Width, options_.Height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         Log::Error("cannot open a window ({}); run with --headless to play without one",
                    SDL_GetError());
@@ -79,7 +90,9 @@ bool Runner::OpenWindow() {
     if (!backend_) return false;
     backend_->KeepFrames(!options_.Screenshot.empty() || !options_.Script.empty());
     Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
-    world_.Service<Input>().SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    const bool touch = SDL_GetNumTouchDevices() > 0;
+    world_.Service<Input>().SetTouchSupported(touch);
+    Log::Info("playing with {}", touch ? "a touch screen" : "the mouse");
     return true;
 }
 
@@ -193,6 +206,8 @@ int Runner::Run() {
                                              PixelsPerUnitForHeight(backend_->OutputSize().y));
     if (!game_.Setup(world_, options_, paths)) return 1;
     world_.Service<PictureSprites>().Preload(world_.Service<PictureSprites>().SpritePathsInUse());
+    // The window shows once the first room is ready to draw, not as an empty frame.
+    if (window_) SDL_ShowWindow(window_);
 
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);

@@ -54,6 +54,11 @@ void PictureSprites::Preload(const std::vector<std::string>& paths) {
     }
 }
 
+PictureResult PictureSprites::PictureAt(const std::string& path, float pixelsPerUnit) {
+    if (!cache_) return PictureError(path + ": pictures are not set up");
+    return cache_->Load(contentDir_ / path, pixelsPerUnit);
+}
+
 std::vector<std::string> PictureSprites::SpritePathsInUse() const {
     std::vector<SpriteRenderer*> renderers;
     for (const auto& root : world_.Roots()) root->GetComponentsInChildren(renderers);

@@ -1,4 +1,5 @@
 #pragma once
+// What a base keeps about one object on it.
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
@@ -7,11 +8,14 @@ namespace game {
 
 class MoveControl;
 
-// What a base keeps about one object on it.
 struct AttachData {
-    engine::Handle<MoveControl> mc;  // the object's mover, or absent
-    glm::vec2 offset{0.0f};          // snap position minus the base's world position at attach time
-    float Timer = 0;                 // seconds since attaching; counts while below 1
+    // The object's mover, or absent.
+    engine::Handle<MoveControl> mc;
+    // The snap position minus the base node's world position when the object was attached;
+    // (0, 0) for an object without a mover.
+    glm::vec2 offset{0.0f};
+    // Seconds since attaching; counts while below 1.
+    float Timer = 0;
 };
 
 }  // namespace game

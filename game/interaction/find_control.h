@@ -1,5 +1,14 @@
 #pragma once
-// The module through which an object goes onto bases and comes off them.
+// The module through which an object goes onto bases and comes off them. While the object is
+// carried it previews the base that would take it; on release it attaches to that base or to
+// the best one around, below or above; it measures the object (width, height, foot) for the
+// snapping rules, also when the object is tilted, and never lets a carrier go onto what it
+// carries. It sits on the object's "Bottom" node, at its foot, with a box collider around it.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 #include "game/core/mavu_function.h"
@@ -7,29 +16,85 @@
 namespace game {
 
 class BaseControl;
+class MoveControl;
 
 class FindControl : public MavuFunction {
 public:
+    // --- authored: what kind of thing the object is ----------------------------------------
+    bool IsHuman = false;  // a character (human or dwarf)
+    bool IsFood = false;
+    bool IsGlasses = false;
+    bool IsHang = false;
+    bool IsCloth = false;
+    bool IsPlant = false;
+    // Matched against a base's BaseKey.
+    std::string FindKey;
+
+    // --- run time --------------------------------------------------------------------------
     // The base the object sits on or is travelling to.
     engine::Handle<BaseControl> CurrentAttachment;
     // The base found at the last position change while carried; cleared after each attach.
     engine::Handle<BaseControl> BasePreview;
     // The object has reached its place on CurrentAttachment.
     bool Arrived = false;
+    // A carried character shows its seated pose because it hovers over a chair.
+    bool Sitting = false;
     // The collider on the module's node.
     engine::Handle<engine::Collider2D> ThisCollider;
+    // The foot's offset below the object's pivot (node local y times world y scale).
+    float yoffset = 0;
+    engine::Handle<game::MoveControl> MoveControl;
 
+    // Takes the collider and the foot offset.
     void Awake() override;
-    // The object's width: its collider's bounds over the node's world x scale.
-    float ObjectWidth();
+    // Looks up the object's mover.
+    void Start() override;
 
-    // While carried: look for the base the object would go to here.
-    void SelectedUpdate() {}
-    // Attaches the object to BasePreview when there is one.
+    // The object's width and height: its collider's bounds over the node's world scale.
+    float ObjectWidth();
+    float ObjectHeight();
+    // The foot offset (CalculateOffset); setting it replaces the upright offset.
+    float Yoffset() { return CalculateOffset(); }
+    void SetYoffset(float value) { yoffset = value; }
+    // The foot point (GetBottomCenter).
+    glm::vec3 BottomCenter() { return GetBottomCenter(); }
+
+    // While carried: previews the base the object would go to here.
+    void SelectedUpdate();
+    // On release (and when a saved attachment is restored): leaves any base it still sits on,
+    // then attaches to the preview or to the best base around, below or above. With none it
+    // stays free where it is.
     void TryAttach();
-    // Takes the object off its base.
+    // Same as Detach.
     void TryDetach() { Detach(); }
+    // Takes the object off its base.
     void Detach();
+    // Records the object on `bc` and nothing else (the character track sets the rest).
+    void Attach(BaseControl& bc);
+
+    // The frontmost base overlapping the object that passes the base check, or null.
+    BaseControl* FindBaseNearBy();
+    // The nearest base along `direction` from the foot that passes the base check, or null.
+    BaseControl* FindBaseByDirection(glm::vec2 direction);
+    // Whether `baseControl` may take this object: not its own, of the right kind, not carried by
+    // it, and accepted by the base itself.
+    bool BaseConditionCheck(BaseControl* baseControl);
+    // True when `target` stands on one of `bases` or on anything those carry, at any depth.
+    static bool FindInBase(const FindControl& target, const std::vector<BaseControl*>& bases);
+    // True when `base` belongs to this object or to something it carries: putting the object
+    // there would make a loop of carriers.
+    bool WouldMakeCycle(const BaseControl& base) const;
+
+    // The foot's depth below the pivot; for a tilted object, below its bounds centre, measured
+    // at the lowest point of its collider.
+    float CalculateOffset();
+    // The foot point: the node's position, or the lowest point of a tilted object.
+    glm::vec3 GetBottomCenter();
+    // The node is turned more than 10 degrees from upright.
+    bool IsTilted() const;
+
+private:
+    void UpdateSitting(const BaseControl* preview);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
@@ -131,6 +132,10 @@ void InputManager::Update() {
 
 void InputManager::BeginPress(TouchInfo& info) {
     info.LastScreenPosition = info.MyTouch.Position;
+    if (GetWorld().Service<engine::UiEventSystem>().IsPointerOverUi(info.MyTouch.FingerId)) {
+        info.Inert = true;  // a press on a button is the button's, not the room's
+        return;
+    }
     TouchControl* picked = Pick(info.MyTouch.Position);
     if (HeldByAnother(picked, &info)) {
         info.Inert = true;  // another finger holds it: no grab, scroll or click from this one
@@ -226,6 +231,15 @@ void InputManager::MouseStep() {
         } else if (input.MouseButtonHeld()) {
             object->OnTouchPositionChanged(Game(pointer));
         }
+        return;
+    }
+    if (input.MouseButtonDown()) {
+        mouseOnUi_ = GetWorld().Service<engine::UiEventSystem>().IsPointerOverUi(
+            engine::UiEventSystem::MousePointerId);
+    }
+    if (mouseOnUi_) {
+        // The press belongs to the UI until the button comes up.
+        if (!input.MouseButtonHeld()) mouseOnUi_ = false;
         return;
     }
     SelectedObject = Pick(pointer);

@@ -65,6 +65,7 @@ private:
     bool HeldByAnother(const TouchControl* object, const TouchInfo* self) const;
     void EdgeScroll(const TouchInfo& info);
     glm::vec3 Game(glm::vec2 screen);
+    bool mouseOnUi_ = false;  // the mouse press landed on the UI
 };
 
 }  // namespace game

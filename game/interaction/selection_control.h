@@ -1,23 +1,69 @@
 #pragma once
-// Lets an object be picked up and carried.
+// Lets an object be picked up and carried. On pick-up the object leaves whatever node held it,
+// takes its authored size and an upright pose, notes where the finger took hold, stamps the time
+// into its record, shows its held effect and plays the pick-up sound (and a looping one). While
+// held it turns finger positions into movement targets: a character keeps the grab offset, a
+// prop hangs with its foot at the fingertip. On release the held state ends with the drop sound.
+#include <functional>
+
 #include <glm/glm.hpp>
 
+#include "engine/core/node.h"
+#include "engine/core/object.h"
 #include "game/core/mavu_function.h"
 
 namespace game {
 
+class FindControl;
+class MoveControl;
+class StandControl;
+
+// An object template as placement uses it: makes a new instance in the world and returns its
+// root node (null when it cannot).
+using ObjectTemplate = std::function<engine::Node*(engine::World& world)>;
+
 class SelectionControl : public MavuFunction {
 public:
+    // --- authored --------------------------------------------------------------------------
+    // An effect shown while the object is held; none when empty.
+    ObjectTemplate FXonSelection;
+    // A sound looped while the object is held; -1 for none.
+    int SFXindex = -1;
+
+    // --- run time --------------------------------------------------------------------------
+    // True from pick-up to release.
     bool Selected = false;
     // The grab point minus the node's world position at pick-up.
     glm::vec3 PositionOffset{0.0f};
+    engine::Handle<game::MoveControl> MoveControl;
+    engine::Handle<game::FindControl> FindControl;
+    engine::Handle<game::StandControl> StandControl;
+    // The node's world scale when the module was created.
+    glm::vec3 DefaultScale{1.0f};
+    // The held effect and the looping sound; they exist only while the object is held.
+    engine::Handle<engine::Node> FXpointer;
+    engine::Handle<engine::Node> SFXobject;
+
+    // Records the authored scale.
+    void Awake() override;
+    // Looks up the mover, the finder and a standing prop's module.
+    void Start() override;
+    // Keeps the looping sound with the object.
+    void Update() override;
+    // Restores the authored scale and ends the held effect and the looping sound.
+    void OnDisable() override;
 
     // Pick-up at game position `initPos`.
     void OnSelect(const glm::vec3& initPos);
-    // The holding finger is at `newPos`.
+    // The holding finger is at game position `newPos`: sets the movement target.
     void UpdateSelectionPos(const glm::vec3& newPos);
     // Release.
     void OnDeselect();
+    // Gives the node its authored world scale again.
+    void ForceDefaultScale();
+
+private:
+    void DestroyOwned(engine::Handle<engine::Node>& owned);
 };
 
 }  // namespace game

@@ -10,10 +10,16 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_sprites.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_renderer.h"
+#include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
+#include "game/interaction/sprite_outlines.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/room_autosave.h"
 #include "game/scenes/room_rebuild.h"
@@ -39,6 +45,12 @@ void MakeLastingServices(engine::World& world, const engine::AppOptions& options
     engine::World::BuildScope scope(world, sound);  // its fields are set before it wakes
     auto* manager = sound->AddComponent<SoundManager>();
     manager->BackGroundMusic = sound->AddComponent<engine::AudioSource>();
+    manager->MusicIcon1 = "art/ui/music_1.svg";
+    manager->MusicIcon2 = "art/ui/music_2.svg";
+    manager->MusicButton.Image.Sprite = manager->MusicIcon1;
+    manager->MusicButton.MuteMark.Sprite = "art/ui/music_mute.svg";
+    manager->Black = "art/ui/panel_dark.svg";
+    manager->White = "art/ui/panel_light.svg";
     LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
 }
 
@@ -89,6 +101,15 @@ void EnterScene(engine::World& world, int scene) {
     }
 }
 
+// The screen's UI: one canvas over every room.
+void MakeCanvas(engine::World& world, const engine::AppOptions& options) {
+    engine::Node* canvas = world.CreateNode("Canvas");
+    canvas->SetKeepAcrossScenes(true);
+    engine::World::BuildScope scope(world, canvas);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<SoundButtons>()->ShowTestPanel = options.SoundTest;
+}
+
 }  // namespace
 
 engine::AppGame MakeGame() {
@@ -98,11 +119,21 @@ engine::AppGame MakeGame() {
                         const engine::DataPaths& paths) {
         *scene = options.Scene.value_or(0);
         engine::ContentLibrary::Default().SetPaths(engine::ResourcePaths(paths.ContentDir));
+        // Props are touchable where they are drawn: outlines traced at a scale that does not
+        // change with the window.
+        world.Service<SpriteOutlines>().Pictures = [&world](const std::string& path) {
+            return world.Service<engine::PictureSprites>().PictureAt(
+                path, engine::ReferencePixelsPerUnit / 2);
+        };
         MakeLastingServices(world, options, paths);
         MakeSaveServices(world, paths);
+        MakeCanvas(world, options);
         if (*scene > 0) EnterScene(world, *scene);
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
+    };
+    app.DrawOverlay = [](engine::World& world, engine::RenderBackend& backend) {
+        world.Service<engine::UiRenderer>().Draw(backend);
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
         WriteStateSnapshot(world, *scene, path);

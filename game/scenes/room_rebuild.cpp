@@ -64,12 +64,25 @@ std::vector<MavuObject*> RebuildRoom(engine::World& world, const RecordList* rec
     return made;
 }
 
-void RemoveSavedSceneObjects(engine::World& world) {
+namespace {
+
+// The objects of the scene's own roots (not those that survive scene changes).
+std::vector<MavuObject*> SceneObjects(engine::World& world) {
     std::vector<MavuObject*> objects;
     for (const auto& root : world.Roots()) {
         if (!root->KeepAcrossScenes()) root->GetComponentsInChildren(objects);
     }
-    for (MavuObject* object : objects) {
+    return objects;
+}
+
+}  // namespace
+
+void TakeScenePlaces(engine::World& world) {
+    for (MavuObject* object : SceneObjects(world)) object->SaveData();
+}
+
+void RemoveSavedSceneObjects(engine::World& world) {
+    for (MavuObject* object : SceneObjects(world)) {
         if (!object->IsDestroying() && SaveManager::IsSavedObject(*object))
             world.Destroy(&object->GetNode());
     }
@@ -77,6 +90,7 @@ void RemoveSavedSceneObjects(engine::World& world) {
 
 bool EnterRoomAtOnce(engine::World& world, int scene, engine::ContentLibrary& library) {
     const bool built = library.LoadScene(world, scene);
+    TakeScenePlaces(world);
     RemoveSavedSceneObjects(world);
     RecordList records = SaveManager::LoadRoom(SaveManager::RoomFile(scene));
     RebuildRoom(world, &records, library);

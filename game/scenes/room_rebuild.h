@@ -38,14 +38,19 @@ std::vector<MavuObject*> RebuildRoom(
     engine::World& world, const RecordList* records,
     engine::ContentLibrary& library = engine::ContentLibrary::Default());
 
+// Gives every object of the scene just built (roots that do not survive scene changes) its
+// place as its record's position, so the pool's restoring keeps the room's fixed objects where
+// the scene puts them (scenes store places in nodes, not in records).
+void TakeScenePlaces(engine::World& world);
+
 // Destroys the objects of the scene just built (roots that do not survive scene changes) that
 // its room file stands for (SaveManager::IsSavedObject): where they are is the file's business.
 void RemoveSavedSceneObjects(engine::World& world);
 
 // Enters room `scene` (1 to 3) at once, as a scene change does without its covering: builds the
-// scene, replaces its saved objects with the room file's (copied from the starting files or
-// set aside and restored when missing or damaged), rebuilds them and starts the pool. False
-// when the scene file did not load (the room's objects are still rebuilt).
+// scene, records its objects' places, replaces its saved objects with the room file's (copied from
+// the starting files or set aside and restored when missing or damaged), rebuilds them and starts
+// the pool. False when the scene file did not load (the room's objects are still rebuilt).
 bool EnterRoomAtOnce(engine::World& world, int scene,
                      engine::ContentLibrary& library = engine::ContentLibrary::Default());
 

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/mavu_object.h"
+#include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 
@@ -48,6 +51,19 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    if (const SoundManager* sound = SoundManager::Instance.Get()) {
+        state["music"] = {{"muted", sound->Muted()}, {"button", sound->MusicButton.Image.Sprite}};
+    }
+    // Without a sound device, what would have been heard: the effects played, in order.
+    if (auto* silent =
+            dynamic_cast<engine::NullAudioBackend*>(&world.Service<engine::Audio>().Backend())) {
+        nlohmann::json sounds = nlohmann::json::array();
+        for (const auto& event : silent->Events()) {
+            if (event.Type == engine::NullAudioBackend::Event::Kind::Play)
+                sounds.push_back(event.Clip);
+        }
+        state["sounds"] = std::move(sounds);
+    }
     return state;
 }
 

@@ -47,3 +47,19 @@ TEST(App, BadScriptLineStopsWithItsNumber) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(App, WindowModeWithoutADisplaySuggestsHeadless) {
+    std::string output;
+    const int status =
+        RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", TALETOWN_GAME_EXE,
+                    "--data-dir", FreshDir("nodisplay") + "/data"},
+                   output);
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace e2e

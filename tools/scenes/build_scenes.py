@@ -69,8 +69,39 @@ def touchable(name, sprite, at, size, components, bottom_y):
     }
 
 
+def effect(name, sprite, fields):
+    """A short-lived particle effect drawn above the room."""
+    f = {"Sprite": "art/effects/" + sprite, "SortingLayer": "Selection", "OrderInLayer": 30000}
+    f.update(fields)
+    return {"name": name, "components": [{"type": "ParticleEmitter", "fields": f}]}
+
+
+FADE = {"ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}
+EFFECTS = {
+    "Puff": effect("Puff", "puff.svg", dict(FADE, Burst=10, Lifetime=0.7, LifetimeJitter=0.2, SpeedMin=0.6,
+                   SpeedMax=1.6, SizeStart=0.5, SizeEnd=1.1, SpawnBox=[0.5, 0.4], Gravity=[0, 0.5])),
+    "Star": effect("Star", "star.svg", dict(FADE, Burst=1, Lifetime=0.667, LifetimeJitter=0, SpeedMin=0.2,
+                   SpeedMax=0.5, AngleMin=60, AngleMax=120, SizeStart=0.45, SizeEnd=0.25, SpinMin=-180, SpinMax=180)),
+    "Ripple": effect("Ripple", "ripple.svg", dict(FADE, Burst=1, Lifetime=1.2, LifetimeJitter=0, SpeedMin=0,
+                     SpeedMax=0, SizeStart=0.4, SizeEnd=1.6, SortingLayer="Objects", OrderInLayer=0)),
+    "Sleep": effect("Sleep", "zzz.svg", dict(FADE, Burst=0, Rate=1.2, Loop=True, Lifetime=2.2, LifetimeJitter=0.2,
+                    SpeedMin=0.35, SpeedMax=0.5, AngleMin=70, AngleMax=95, SizeStart=0.25, SizeEnd=0.55,
+                    SpinMin=-20, SpinMax=20)),
+    "Arrival": effect("Arrival", "sparkle.svg", dict(FADE, Burst=14, Lifetime=0.8, LifetimeJitter=0.25,
+                      SpeedMin=1.0, SpeedMax=2.4, SizeStart=0.35, SizeEnd=0.1, SpinMin=-90, SpinMax=90,
+                      SpawnBox=[0.6, 1.2])),
+}
+# Effects by index, as the game spawns them: 2 ripple, 4 puff, 5 sleep, 6 arrival, 7 star.
+RUN_TIME_EFFECTS = [None, None, "Effects/Ripple", None, "Effects/Puff", "Effects/Sleep", "Effects/Arrival",
+                    "Effects/Star"]
+
+
 def room_services():
-    return {"name": "Room", "components": [{"type": "InputManager"}, {"type": "MavuObjectsLoader"}]}
+    return {"name": "Room", "components": [
+        {"type": "InputManager"},
+        {"type": "MavuObjectsLoader"},
+        {"type": "GlobalParameter", "fields": {"RunTimeEffects": RUN_TIME_EFFECTS}},
+    ]}
 
 
 def long_scene():
@@ -86,6 +117,20 @@ def long_scene():
     return {"nodes": [room_services(), back, bell, lamp]}
 
 
+def dwarf_house():
+    _, back = backdrop("dwarfhouse")
+    return {"nodes": [room_services(), back]}
+
+
+def write_json(relative, value):
+    path = os.path.join(CONTENT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
 def write(index, scene):
     path = os.path.join(CONTENT, "scenes", f"{index}.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -96,4 +141,7 @@ def write(index, scene):
 
 
 if __name__ == "__main__":
+    for name, template in EFFECTS.items():
+        write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
+    write(2, dwarf_house())

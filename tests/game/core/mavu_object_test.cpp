@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/interaction/base_control.h"
@@ -139,14 +141,19 @@ TEST_P(Restore, PutsTheObjectBackOnItsBaseOrLeavesItWhereItWasSaved) {
     EXPECT_EQ(glm::vec2(p),
               glm::vec2(1.5f, 2.5f));  // without a carrier given, the saved place stays
     EXPECT_EQ(p.z, 50);
+    const int order = cup->GetMavuFunction<LayerControl>()->OrderValue;
     if (c.ExpectAttached) {
         ASSERT_TRUE(find->CurrentAttachment);
         EXPECT_EQ(find->CurrentAttachment->BaseID, c.ParentBase);
         EXPECT_EQ(find->CurrentAttachment->MavuObject.Get(), table);
-        EXPECT_EQ(cup->GetMavuFunction<LayerControl>()->ResetCount, 1);
+        // The draw order was recomputed for the base: the cup is second in the table's stack,
+        // ranked by its place on the base.
+        const BaseControl* base = find->CurrentAttachment.Get();
+        const float placeY = base->GetTargetPos(*find, *base->FindAttachData(*find)).y;
+        EXPECT_EQ(order, -int(std::trunc(placeY * 1000)) + 2);
     } else {
         EXPECT_FALSE(find->CurrentAttachment);
-        EXPECT_EQ(cup->GetMavuFunction<LayerControl>()->ResetCount, 0);
+        EXPECT_EQ(order, -8500);  // still the order it took at its start, foot at y = 8.5
     }
 }
 
@@ -185,7 +192,10 @@ TEST(MavuObject, StandingPropsRestInTheirPoseAfterRestoring) {
     *object->MavuSave =
         ObjectSaveData{1, 1, 5, true, 12345, 1, 40};  // carrier missing: still rests
     object->InitalizeMavuobject(nullptr);
-    EXPECT_EQ(stand->RestCount, 1);
+    // Without a base it lies down: it turns into its lying pose and stays there.
+    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
+    EXPECT_NEAR(ClampAngle(root->LocalEulerZ()), stand->TargetDownAngle, 1e-3f);
+    EXPECT_FALSE(stand->IsSequenceRunning("StandDown"));
 }
 
 TEST(MavuObject, DestroyingAnAttachedObjectClearsItsBase) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/scenes/loading_ctrl.h"
 #include "room_fixture.h"
 
 namespace game {
@@ -29,7 +30,7 @@ TEST(InputManager, RestingFingerGrabsAfterTheTapTime) {
     room.Frames(2);
     EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});
     room.input.FingerMove(0, room.Screen({2, 5}));
-    room.Frames(1);
+    room.Frames(10);  // a held prop catches up with the finger within a few frames
     EXPECT_NEAR(cup->GetNode().WorldPosition().x, 2, 1e-3f);
     room.input.FingerUp(0);
     room.Frames(1);
@@ -76,10 +77,11 @@ TEST(InputManager, TwoFingersCarryTwoPropsAtOnce) {
     room.Frame();
     room.input.FingerMove(0, room.Screen({-5.1f, 4}));
     room.input.FingerMove(1, room.Screen({5.1f, 4}));
-    room.Frame();
+    room.Frames(10);
     EXPECT_EQ(room.events, (std::vector<std::string>{"a touch", "b touch"}));
-    EXPECT_NEAR(a->GetNode().WorldPosition().x, -5, 1e-3f);
-    EXPECT_NEAR(b->GetNode().WorldPosition().x, 5, 1e-3f);
+    // Each prop hangs centred under its own finger.
+    EXPECT_NEAR(a->GetNode().WorldPosition().x, -5.1f, 1e-3f);
+    EXPECT_NEAR(b->GetNode().WorldPosition().x, 5.1f, 1e-3f);
 }
 
 TEST(InputManager, ASecondFingerOnAHeldPropDoesNothing) {
@@ -96,8 +98,8 @@ TEST(InputManager, ASecondFingerOnAHeldPropDoesNothing) {
     room.input.FingerUp(1);
     room.Frames(2);
     EXPECT_EQ(room.events, std::vector<std::string>{"cup touch"});  // no second grab, no click
-    EXPECT_NEAR(cup->GetNode().WorldPosition().x, 0, 1e-3f);
-    EXPECT_FLOAT_EQ(room.camera->GetNode().WorldPosition().x, 0);  // and no scroll
+    EXPECT_NEAR(cup->GetNode().WorldPosition().x, 0.1f, 1e-3f);     // still under the first finger
+    EXPECT_FLOAT_EQ(room.camera->GetNode().WorldPosition().x, 0);   // and no scroll
 }
 
 TEST(InputManager, AHeldPropThatVanishesIsLetGoSilently) {
@@ -154,11 +156,34 @@ TEST(InputManager, MouseModeTapsGrabsAndScrolls) {
     room.input.MouseButton(true);
     room.Frames(12);
     room.input.MouseMove(room.Screen({1, 5}));
-    room.Frame();
+    room.Frames(10);
     room.input.MouseButton(false);
     room.Frame();
     EXPECT_EQ(room.events, (std::vector<std::string>{"cup click", "cup touch", "cup release"}));
     EXPECT_NEAR(cup->GetNode().WorldPosition().x, 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(InputManager, TouchesDuringASceneChangeAreIgnoredAndAFingerSeenAfterwardsIsANewPress) {
+    testing::Room room;
+    auto* loading = room.world.CreateNode("loading")->AddComponent<LoadingCtrl>();
+    room.Prop("cup", {0, 5});
+    loading->Loading = true;
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frames(20);  // held well past the tap time: nothing, since a scene is changing
+    EXPECT_TRUE(room.events.empty());
+    EXPECT_TRUE(room.manager->Touches.empty());
+    loading->Loading = false;
+    room.Frame();  // first seen now: a fresh press, not a grab at once
+    EXPECT_TRUE(room.events.empty());
+    room.input.FingerUp(0);
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
 }
 
 }  // namespace

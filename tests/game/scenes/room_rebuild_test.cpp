@@ -156,7 +156,7 @@ TEST_F(RebuildTest, EnteringARoomReplacesTheScenesSavedObjectsWithTheRoomFile) {
         {"name": "Room", "components": [{"type": "MavuObjectsLoader"}]},
         {"template": "Prefabs2/1", "name": "Table", "position": [-4, 0, 50],
          "overrides": {".": {"components": {"MavuObject": {"MavuSave": {"ObjectID": 1, "PrefabID": 1}}}}}},
-        {"name": "Shelf", "components": [
+        {"name": "Shelf", "position": [-6, 0, 50], "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": 9}}}]}]})");
     auto cup = SaveFolders::MakeRecord(2, 2, 10, 2);
     cup->Attaching = true;
@@ -173,7 +173,7 @@ TEST_F(RebuildTest, EnteringARoomReplacesTheScenesSavedObjectsWithTheRoomFile) {
         names.push_back(
             fmt::format("{}@{}", object->GetNode().Name, object->GetNode().WorldPosition().x));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Shelf@0", "Table@10", "Cup@10"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Shelf@-6", "Table@10", "Cup@10"}));
     ASSERT_TRUE(BaseOf(*objects[2]));
     EXPECT_EQ(BaseOf(*objects[2])->MavuObject.Get(), objects[1]);
 

@@ -1,0 +1,73 @@
+#pragma once
+// A horizontal scroll view: its content rect follows a dragging pointer inside the viewport,
+// glides on after the release and slows down, and either springs back when pulled past an end
+// (elastic), stops at the ends (clamped) or goes anywhere (unrestricted). Put a RectMask on the
+// viewport to clip the content, and a graphic on the scroll view so that drags between items
+// land on it. The content is a child of the viewport.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer_handlers.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollView : public Component, public IDragHandler {
+public:
+    enum class Movement { Unrestricted, Elastic, Clamped };
+
+    Handle<RectTransform> Content;
+    // Null: the scroll view's own rect.
+    Handle<RectTransform> Viewport;
+    Movement MovementType = Movement::Elastic;
+    // Seconds the content takes (roughly) to spring back inside.
+    float Elasticity = 0.1f;
+    // The content glides on after a release.
+    bool Inertia = true;
+    // The share of its speed the gliding content keeps after one second.
+    float DecelerationRate = 0.135f;
+
+    // Glides, springs back or clamps the content; hears this frame's pointers first.
+    void Update() override;
+    void OnDisable() override;
+
+    // The content's speed along x in the viewport's units a second; positive moves it right,
+    // towards its start.
+    float Velocity() const { return velocity_; }
+    void SetVelocity(float velocity) { velocity_ = velocity; }
+    void StopMovement() { velocity_ = 0; }
+    bool IsDragging() const { return dragging_; }
+    // 0 with the content's left edge at the viewport's left, 1 with its right edge at the
+    // viewport's right.
+    float HorizontalNormalizedPosition() const;
+    // Moves the content to a normalized position (not clamped).
+    void SetHorizontalNormalizedPosition(float position);
+
+    void OnPotentialDrag(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+
+private:
+    // Left and right of the viewport and of the content, in the viewport's local units.
+    struct Bounds {
+        float ViewMin, ViewMax, ContentMin, ContentMax;
+    };
+    RectTransform* ViewRect() const;
+    bool ComputeBounds(Bounds& bounds) const;
+    // How far the content must move along x to rest inside the bounds; 0 when it does. Content
+    // narrower than the view rests by its pivot.
+    float Overshoot(const Bounds& bounds) const;
+    float ContentX() const;
+    void SetContentX(float x);
+
+    float velocity_ = 0;
+    bool dragging_ = false;
+    int dragPointer_ = 0;
+    float pointerStart_ = 0;  // viewport x where the drag began
+    float contentStart_ = 0;  // content x where the drag began
+    float previousX_ = 0;     // content x at the last Update
+    bool hasPrevious_ = false;
+};
+
+}  // namespace engine

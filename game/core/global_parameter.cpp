@@ -1,0 +1,136 @@
+#include "game/core/global_parameter.h"
+
+#include <array>
+
+#include "engine/content/content_library.h"
+#include "engine/content/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/render_world.h"
+#include "game/core/mavu_object.h"
+#include "game/core/screen_position.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/move_control.h"
+#include "game/interaction/placement_companions.h"
+#include "game/interaction/touch_control.h"
+
+namespace game {
+
+engine::Handle<GlobalParameter> GlobalParameter::Instance;
+
+void GlobalParameter::Awake() {
+    Instance = this;
+    GetWorld().Service<engine::RenderWorld>().GlobalLight = GlobalLight;
+}
+
+void GlobalParameter::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+glm::vec3 GlobalParameter::GamePosToScreenPos(const glm::vec3& worldPos) {
+    return game::GamePosToScreenPos(GetWorld(), worldPos);
+}
+
+glm::vec3 GlobalParameter::ScreenPosToGamePos(const glm::vec3& inputPosition) {
+    return game::ScreenPosToGamePos(GetWorld(), inputPosition);
+}
+
+const engine::TemplateRef* GlobalParameter::GetCombinePrefab(CombineType t1, CombineType t2) const {
+    using C = CombineType;
+    const std::array<std::tuple<C, C, const engine::TemplateRef*>, 7> pairs{{
+        {C::Toast, C::Carrot, &ToastCarrot},
+        {C::Toast, C::Sausage, &ToastSausage},
+        {C::ChickenLeg, C::Bread, &ChickenBread},
+        {C::ChickenLeg, C::Toast, &ChickenToast},
+        {C::Tomato, C::TBread1, &TBread1},
+        {C::Tomato, C::TBread2, &TBread2},
+        {C::Tomato, C::TBread3, &TBread3},
+    }};
+    for (const auto& [a, b, result] : pairs) {
+        if ((t1 == a && t2 == b) || (t1 == b && t2 == a)) return result;
+    }
+    return nullptr;
+}
+
+engine::Node* GlobalParameter::SpawnEffect(int index, const glm::vec3& pos, float lifetime) {
+    if (index < 0 || index >= int(RunTimeEffects.size())) return nullptr;
+    engine::Node* effect =
+        engine::Instantiate(GetWorld(), RunTimeEffects[size_t(index)], nullptr, pos);
+    if (!effect) return nullptr;
+    engine::Handle<engine::Node> handle(effect);
+    Invoke("destroy effect", lifetime, [this, handle] {
+        if (engine::Node* n = handle.Get()) GetWorld().Destroy(n);
+    });
+    return effect;
+}
+
+engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
+                                            const glm::vec3& pos) {
+    SpawnEffect(PuffEffect, pos, 2.0f);
+    engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
+    if (!obj) return nullptr;
+    if (auto* move = obj->GetComponent<MoveControl>()) move->TargetPosition = pos;
+    obj->SetActive(false);
+    StartSequence("DelayInit", DelayInit(obj));
+    StartSequence("StarEffects", StarEffects(obj));
+    return obj;
+}
+
+engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
+    co_await engine::Wait(0.1f);
+    if (!obj) co_return;
+    obj->SetActive(true);
+    // Its modules must have found one another before it is handled like a touched object.
+    GetWorld().RunPendingStarts(obj.Get());
+    engine::Handle<TouchControl> touch = obj->GetComponent<TouchControl>();
+    if (!touch) co_return;
+    touch->OnTouch(obj->WorldPosition());
+    co_await engine::NextFrame();
+    if (touch) touch->OnDeTouch();
+}
+
+engine::Sequence GlobalParameter::StarEffects(engine::Handle<engine::Node> made) {
+    const int count = GetWorld().Random().Range(3, 6);
+    for (int i = 0; i < count && made; ++i) {
+        engine::Random& random = GetWorld().Random();
+        const glm::vec3 offset{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), 0};
+        SpawnEffect(StarEffect, made->WorldPosition() + offset, 0.667f);
+        co_await engine::Wait(0.667f);
+    }
+}
+
+bool GlobalParameter::UpdateMovement(const BaseControl& t) {
+    return game::UpdateMovement(t);
+}
+
+bool GlobalParameter::OverrideMove(const BaseControl& t) {
+    return game::OverrideMove(t);
+}
+
+namespace {
+const bool registered = [] {
+    engine::RegisterEnum<CombineType>("CombineType", {{"Toast", CombineType::Toast},
+                                                      {"Carrot", CombineType::Carrot},
+                                                      {"Sausage", CombineType::Sausage},
+                                                      {"Bread", CombineType::Bread},
+                                                      {"ChickenLeg", CombineType::ChickenLeg},
+                                                      {"Tomato", CombineType::Tomato},
+                                                      {"TBread1", CombineType::TBread1},
+                                                      {"TBread2", CombineType::TBread2},
+                                                      {"TBread3", CombineType::TBread3}});
+    return engine::RegisterComponent<GlobalParameter>("GlobalParameter", [](auto& type) {
+        using G = GlobalParameter;
+        type.Field("GlobalLight", &G::GlobalLight)
+            .Field("RunTimeEffects", &G::RunTimeEffects)
+            .Field("MusicSymbols", &G::MusicSymbols)
+            .Field("ToastSausage", &G::ToastSausage)
+            .Field("ToastCarrot", &G::ToastCarrot)
+            .Field("ChickenToast", &G::ChickenToast)
+            .Field("ChickenBread", &G::ChickenBread)
+            .Field("TBread1", &G::TBread1)
+            .Field("TBread2", &G::TBread2)
+            .Field("TBread3", &G::TBread3);
+    });
+}();
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,409 @@
+#include "game/interaction/base_control.h"
+#include "engine/content/registry.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "game/core/global_parameter_helpers.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/find_control.h"
+#include "game/interaction/move_control.h"
+#include "game/interaction/only_one_layer.h"
+#include "game/interaction/open_control.h"
+#include "game/interaction/placement_companions.h"
+#include "game/interaction/sound_effects.h"
+
+namespace game {
+namespace {
+
+using Animations = CharacterRig::Animations;
+
+constexpr float ProbeSize = 0.1f;        // the edge probes of a bound snap along x
+constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
+constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
+constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
+constexpr float LowestCentre = 0.1f;     // no prop's centre below half its height above this
+
+bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const char* part) { return text.find(part) != std::string::npos; });
+}
+
+// A closed container (cupboard, box) around the node: its bases take nothing.
+bool UnderClosedContainer(const engine::Node& node) {
+    std::vector<OpenControl*> opens;
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        opens.clear();
+        n->GetComponents(opens);
+        for (const OpenControl* open : opens) {
+            if (!open->Opening) return true;
+        }
+    }
+    return false;
+}
+
+// The stack type of an object's first base, or None.
+BaseAttributes::StackType FirstStackType(const game::MavuObject* object) {
+    const BaseControl* base = object ? object->GetMavuFunction<BaseControl>() : nullptr;
+    return base ? base->MyBaseAttributes.MyStackType : BaseAttributes::StackType::None;
+}
+
+const std::string& ObjectName(const MavuFunction& module) {
+    const game::MavuObject* object = module.MavuObject.Get();
+    return object ? object->GetNode().Name : module.GetNode().Name;
+}
+
+// The hand's or seat's owner: the dwarf rig when the owner is a dwarf, else the human rig.
+CharacterRig* OwnerRig(const engine::Node& node) {
+    if (CharacterRig* dwarf = RigAbove(node, RigKind::Dwarf)) return dwarf;
+    return RigAbove(node, RigKind::Human);
+}
+
+}  // namespace
+
+void BaseControl::Awake() {
+    MyBaseAttributes.BuildParameters();
+}
+
+engine::Node& BaseControl::SnapNode(bool human) const {
+    engine::Node* authored = human ? HumanPointSnap.Get() : PropPointSnap.Get();
+    return authored ? *authored : GetNode();
+}
+
+engine::Collider2D* BaseControl::Collider() const {
+    std::vector<engine::Collider2D*> colliders;
+    GetNode().GetComponents(colliders);
+    for (engine::Collider2D* c : colliders) {
+        if (!c->IsDestroying()) return c;
+    }
+    return nullptr;
+}
+
+AttachData* BaseControl::FindAttachData(const FindControl& find) {
+    for (auto& [finder, data] : Attachments) {
+        if (finder.Get() == &find) return &data;
+    }
+    return nullptr;
+}
+
+const AttachData* BaseControl::FindAttachData(const FindControl& find) const {
+    return const_cast<BaseControl*>(this)->FindAttachData(find);
+}
+
+int BaseControl::Count() const {
+    return int(std::count_if(Attachments.begin(), Attachments.end(),
+                             [](const auto& entry) { return bool(entry.first); }));
+}
+
+bool BaseControl::CanbeSnapped(FindControl& finder) {
+    const BaseAttributes& a = MyBaseAttributes;
+    const game::MavuObject* owner = MavuObject.Get();
+    const game::MavuObject* finderObject = finder.MavuObject.Get();
+    const std::string& finderName = ObjectName(finder);
+    const int count = Count();
+    const bool stacking = ClothIsStacking(finder);
+
+    if (owner && IsTrackSlot(*owner) && CharacterTrackBusy()) return false;
+    if (a.PlantOnly && !finder.IsPlant) return false;
+    if (a.IsBody) return IgnoreLimit && BaseKey == finder.FindKey && finder.IsCloth && !stacking;
+    if (!BaseKey.empty() && BaseKey != finder.FindKey) return false;
+    if (a.IsArrow && !ContainsAny(finderName, {"157", "158", "159"})) return false;
+    if (a.IsWineShelf && !ContainsAny(finderName, {"wine"})) return false;
+    if (a.IsClothHang) return finder.IsCloth && count < SnapLimit && !stacking;
+    if (a.IsCloth) {
+        // Clothes pile onto clothes, but not onto a garment that hangs on a clothes hanger.
+        const FindControl* carrierFind = owner ? owner->GetMavuFunction<FindControl>() : nullptr;
+        const BaseControl* carrierBase =
+            carrierFind ? carrierFind->CurrentAttachment.Get() : nullptr;
+        const bool hangs = carrierBase && carrierBase->MyBaseAttributes.IsClothHang;
+        return finder.IsCloth && count < SnapLimit && !hangs;
+    }
+    if (a.IsSeedPlant && !(finderObject && IsSeed(*finderObject))) return false;
+    if (finder.IsCloth && !stacking && a.IsHand()) return false;
+    const std::string& ownerName = ObjectName(*this);
+    if (ownerName != "Pot" && ownerName != "woodPot" && UnderClosedContainer(GetNode()))
+        return false;
+    if (a.MyStackType != BaseAttributes::StackType::None) {
+        // A pile takes things only at its top: a plate goes only onto an empty plate.
+        if (FirstStackType(finderObject) == a.MyStackType) return count == 0;
+        for (const auto& [onBase, data] : Attachments) {
+            if (onBase && FirstStackType(onBase->MavuObject.Get()) == a.MyStackType) return false;
+        }
+    }
+    if (a.SmallOnly) {
+        const CharacterRig* human = RigAbove(finder.GetNode(), RigKind::Human);
+        const CharacterRig* dwarf = RigAbove(finder.GetNode(), RigKind::Dwarf);
+        if ((human && !human->ChangeSize()) || (dwarf && dwarf->ChangeSize())) return false;
+    }
+    if (a.IsHanger) return finder.IsHang;
+    const bool countFits = IgnoreLimit || count < SnapLimit;
+    const bool widthFits = finder.IsHuman || MaxObjectWidth > finder.ObjectWidth();
+    const bool heightFits = finder.IsHuman || MaxObjectHeight > finder.ObjectHeight();
+    if (a.IsEye) return finder.IsGlasses;
+    return countFits && widthFits && heightFits && (!a.IsMouth || finder.IsFood);
+}
+
+glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
+    if (MyBaseAttributes.MyStackType == BaseAttributes::StackType::Plate &&
+        FirstStackType(find.MavuObject.Get()) == BaseAttributes::StackType::Plate) {
+        // A plate lands exactly on the plate below.
+        const game::MavuObject* owner = MavuObject.Get();
+        return owner ? owner->GetNode().WorldPosition() : GetNode().WorldPosition();
+    }
+    glm::vec3 p = find.BottomCenter();
+    if (engine::Collider2D* collider = Collider()) {
+        OnlyOneLayer only(GetNode());
+        if (only.Physics().OverlapPointAll(glm::vec2(p), only.Mask()).empty()) {
+            // Dropped outside the base: onto the base straight below, else its nearest point.
+            const auto hit =
+                only.Physics().Raycast(glm::vec2(p), {0, -1}, DropRayLength, only.Mask());
+            const glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            p.x = landing.x;
+            p.y = landing.y;
+        }
+    }
+    const bool human = find.IsHuman;
+    const glm::vec3 snap = SnapNode(human).WorldPosition();
+    const SnapType horizontal = human ? HumanHorizontalSnapType : PropHorizontalSnapType;
+    const SnapType vertical = human ? HumanVerticalSnapType : PropVerticalSnapType;
+    const float x = GetSnapValue(p.x, p, snap.x, horizontal == SnapType::PointSnap, find, {1, 0});
+    const float y = GetSnapValue(p.y, p, snap.y, vertical == SnapType::PointSnap, find, {0, 1});
+    return {x, y, float(GameTunables::Depth)};
+}
+
+bool BaseControl::CoverTop(float& top) const {
+    const engine::SpriteRenderer* cover = Cover.Get();
+    if (!cover) return false;
+    std::vector<engine::Collider2D*> colliders;
+    cover->GetNode().GetComponents(colliders);
+    for (engine::Collider2D* c : colliders) {
+        if (c->IsDestroying()) continue;
+        top = c->Bounds().Max.y;
+        return true;
+    }
+    glm::vec2 min, max;
+    if (!cover->WorldBounds(min, max)) return false;
+    top = max.y;
+    return true;
+}
+
+float BaseControl::GetSnapValue(float objectValue, glm::vec3 objectPos, float snapValue,
+                                bool isPoint, FindControl& find, glm::vec2 direction) {
+    if (isPoint) return snapValue;
+    engine::Collider2D* collider = Collider();
+    float value = objectValue;
+    if (direction == glm::vec2(1, 0)) {
+        if (!collider) return value;
+        // An object hanging over an end of the base is pushed back until its edge is on it.
+        const float halfWidth = find.ObjectWidth() * 0.5f;
+        const glm::vec2 probe(ProbeSize);
+        OnlyOneLayer only(GetNode());
+        engine::Physics2D& physics = only.Physics();
+        const auto pushBack = [&](glm::vec2 at, glm::vec2 towardBase) {
+            if (!physics.OverlapBoxAll(at, probe, 0, only.Mask()).empty()) return 0.0f;
+            const auto hits =
+                physics.BoxCastAll(at, probe, 0, towardBase, ProbeCastLength, only.Mask());
+            return hits.empty() ? 0.0f : hits.front().Distance;
+        };
+        value -= pushBack({objectPos.x + halfWidth, objectPos.y}, {-1, 0});
+        value += pushBack({objectPos.x - halfWidth, objectPos.y}, {1, 0});
+        return value;
+    }
+    if (direction == glm::vec2(0, 1)) {
+        const float height = find.ObjectHeight();
+        if (collider) {
+            const float top = collider->Bounds().Min.y + MaxObjectHeight;
+            if (value + height > top) value = top - height;
+        }
+        float coverTop;
+        if (MyBaseAttributes.HaveCover && CoverTop(coverTop) &&
+            value + height - CoverClearance < coverTop) {
+            value = coverTop + CoverClearance - height;
+        }
+        return value;
+    }
+    return value;
+}
+
+glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& attach) const {
+    const glm::vec3 b = GetNode().WorldPosition();
+    const glm::vec2 o = attach.offset;
+    const game::MavuObject* finderObject = find.MavuObject.Get();
+    if (MyBaseAttributes.IsChair && finderObject) {
+        CharacterRig* rig = ObjectRig(*finderObject, RigKind::Dwarf);
+        if (!rig) rig = ObjectRig(*finderObject, RigKind::Human);
+        if (rig) return {b.x + o.x, b.y + o.y - rig->HipOffset(), b.z};  // the hip on the seat
+    }
+    const float f = find.CalculateOffset();
+    if (MyBaseAttributes.IsHand() && finderObject) {
+        if (const auto hand = HandOffsetOf(*finderObject))
+            return {b.x + o.x + hand->x, b.y + o.y - f + hand->y, b.z};
+    }
+    glm::vec3 target{b.x + o.x, b.y + o.y - f, b.z};
+    const bool onCharacter =
+        RigAbove(GetNode(), RigKind::Human) || RigAbove(GetNode(), RigKind::Dwarf);
+    if (!onCharacter && !find.IsHuman) {
+        const float halfHeight = 0.5f * find.ObjectHeight();
+        if (target.y - halfHeight < LowestCentre) target.y = halfHeight + LowestCentre;
+    }
+    return target;
+}
+
+glm::vec3 BaseControl::GetTargetPos(const FindControl&, const AttachData& attach) const {
+    const glm::vec3 b = GetNode().WorldPosition();
+    return {b.x + attach.offset.x, b.y + attach.offset.y, b.z};
+}
+
+void BaseControl::Attach(FindControl& find) {
+    // One record per object, whatever called twice.
+    std::erase_if(Attachments, [&](const auto& entry) { return entry.first.Get() == &find; });
+    const glm::vec3 snap = FindSnapPosition(find);
+    AttachData record;
+    record.mc = find.MoveControl;
+    if (record.mc) record.offset = glm::vec2(snap - GetNode().WorldPosition());
+    Attachments.emplace_back(engine::Handle<FindControl>(&find), record);
+    if (MoveControl* mc = record.mc.Get())
+        mc->UpdateTargetPosition(CalculateTargetPos(find, record));
+
+    PlayPoses(find, true);
+    if (MoveControl* mc = record.mc.Get(); mc && MavuObject && SuppressesLandingShake(*MavuObject))
+        mc->Shaked = true;
+    const int gemSound = BaseKey == "gem1"   ? 63
+                         : BaseKey == "gem2" ? 64
+                         : BaseKey == "gem3" ? 65
+                                             : -1;
+    if (gemSound != -1) PlayEffect(gemSound, true, GetNode().WorldPosition());
+}
+
+void BaseControl::Detach(FindControl& find) {
+    const auto it = std::find_if(Attachments.begin(), Attachments.end(),
+                                 [&](const auto& entry) { return entry.first.Get() == &find; });
+    if (it == Attachments.end()) return;
+    Attachments.erase(it);
+    PlayPoses(find, false);
+}
+
+void BaseControl::PlayPoses(FindControl& find, bool arriving) {
+    const BaseAttributes& a = MyBaseAttributes;
+    if (a.IsChair) {
+        if (const game::MavuObject* sitter = find.MavuObject.Get()) {
+            for (RigKind kind : {RigKind::Dwarf, RigKind::Human}) {
+                if (CharacterRig* rig = ObjectRig(*sitter, kind))
+                    rig->PlayAnimation(arriving ? Animations::Sit : Animations::Stand);
+            }
+        }
+    }
+    if (a.IsLeftHand) {
+        if (CharacterRig* owner = OwnerRig(GetNode()))
+            owner->PlayAnimation(arriving ? Animations::LeftHandRaise : Animations::LeftHandDrop);
+    }
+    if (a.IsRightHand) {
+        if (CharacterRig* owner = OwnerRig(GetNode()))
+            owner->PlayAnimation(arriving ? Animations::RightHandRaise : Animations::RightHandDrop);
+    }
+}
+
+void BaseControl::RecalculateSnapPos(FindControl& find) {
+    AttachData* record = FindAttachData(find);
+    if (!record) return;
+    if (MyBaseAttributes.HaveCover) {
+        const glm::vec3 snap = FindSnapPosition(find);
+        if (record->mc) record->offset = glm::vec2(snap - GetNode().WorldPosition());
+    }
+    MoveControl* mc = record->mc.Get();
+    if (!mc) return;
+    const glm::vec3 target = CalculateTargetPos(find, *record);
+    mc->UpdateTargetPosition(target);
+    if (MavuObject) ResetFloatArrivePos(*MavuObject, *mc, target);
+}
+
+void BaseControl::Update() {
+    // Records of objects that are gone say nothing any more.
+    std::erase_if(Attachments, [](const auto& entry) { return !entry.first; });
+    if (UpdateMovement(*this) || MyBaseAttributes.IsClothHang) return;
+    const bool turnsRiders = MavuObject && HasRotateTable(*MavuObject);
+    const float dt = GetWorld().Time().DeltaTime;
+    for (size_t i = 0; i < Attachments.size(); ++i) {
+        FindControl* find = Attachments[i].first.Get();
+        AttachData& data = Attachments[i].second;
+        MoveControl* mc = data.mc.Get();
+        if (!find || !mc) continue;
+        if (data.Timer < 1) {
+            mc->UpdateTargetPosition(CalculateTargetPos(*find, data));
+            data.Timer += dt;
+        } else if (!turnsRiders) {
+            // By now the rider is parented to the base and rides along; the target keeps up.
+            mc->TargetPosition = CalculateTargetPos(*find, data);
+        }
+    }
+}
+
+void BaseControl::OnDestroy() {
+    // The carrier goes: whatever sits on it or travels to it is free, without poses.
+    for (auto& [finder, data] : Attachments) {
+        FindControl* find = finder.Get();
+        if (find && find->CurrentAttachment.Get() == this) {
+            find->CurrentAttachment.Reset();
+            find->Arrived = false;
+        }
+    }
+    Attachments.clear();
+}
+
+namespace {
+const bool registered = [] {
+    using S = BaseAttributes::StackType;
+    engine::RegisterEnum<S>(
+        "BaseAttributes.StackType",
+        {{"None", S::None}, {"Plate", S::Plate}, {"Book", S::Book}, {"Coin", S::Coin}});
+    engine::RegisterEnum<BaseControl::SnapType>("BaseControl.SnapType",
+                                                {{"BoundSnap", BaseControl::SnapType::BoundSnap},
+                                                 {"PointSnap", BaseControl::SnapType::PointSnap}});
+    engine::RegisterRecord<BaseAttributes>("BaseAttributes", [](auto& type) {
+        using A = BaseAttributes;
+        type.Field("InheirtLayer", &A::InheirtLayer)
+            .Field("BookStand", &A::BookStand)
+            .Field("BrushStand", &A::BrushStand)
+            .Field("HaveCover", &A::HaveCover)
+            .Field("IsChair", &A::IsChair)
+            .Field("IsLeftHand", &A::IsLeftHand)
+            .Field("IsRightHand", &A::IsRightHand)
+            .Field("IsMouth", &A::IsMouth)
+            .Field("IsEye", &A::IsEye)
+            .Field("IsHanger", &A::IsHanger)
+            .Field("IsBody", &A::IsBody)
+            .Field("IsCloth", &A::IsCloth)
+            .Field("IsClothHang", &A::IsClothHang)
+            .Field("PlantOnly", &A::PlantOnly)
+            .Field("IsArrow", &A::IsArrow)
+            .Field("IsSeedPlant", &A::IsSeedPlant)
+            .Field("IsWineShelf", &A::IsWineShelf)
+            .Field("SmallOnly", &A::SmallOnly)
+            .Field("MyStackType", &A::MyStackType);
+    });
+    return engine::RegisterComponent<BaseControl>("BaseControl", [](auto& type) {
+        using B = BaseControl;
+        type.Field("MyBaseAttributes", &B::MyBaseAttributes)
+            .Field("BaseKey", &B::BaseKey)
+            .Field("SnapWithHuman", &B::SnapWithHuman)
+            .Field("SnapWithProp", &B::SnapWithProp)
+            .Field("HumanHorizontalSnapType", &B::HumanHorizontalSnapType)
+            .Field("HumanVerticalSnapType", &B::HumanVerticalSnapType)
+            .Field("PropHorizontalSnapType", &B::PropHorizontalSnapType)
+            .Field("PropVerticalSnapType", &B::PropVerticalSnapType)
+            .Field("HumanPointSnap", &B::HumanPointSnap)
+            .Field("PropPointSnap", &B::PropPointSnap)
+            .Field("SnapLimit", &B::SnapLimit)
+            .Field("IgnoreLimit", &B::IgnoreLimit)
+            .Field("MaxObjectWidth", &B::MaxObjectWidth)
+            .Field("MaxObjectHeight", &B::MaxObjectHeight)
+            .Field("BaseID", &B::BaseID)
+            .Field("Cover", &B::Cover)
+            .Field("Covers", &B::Covers);
+    });
+}();
+}  // namespace
+
+}  // namespace game

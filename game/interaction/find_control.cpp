@@ -1,0 +1,269 @@
+#include "game/interaction/find_control.h"
+#include "engine/content/registry.h"
+
+#include <climits>
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "game/core/global_parameter_helpers.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/layer_control.h"
+#include "game/interaction/move_control.h"
+#include "game/interaction/only_one_layer.h"
+#include "game/interaction/placement_companions.h"
+
+namespace game {
+namespace {
+
+using Animations = CharacterRig::Animations;
+
+constexpr float MinSearchRadius = 0.5f;  // small objects look for bases this far around them
+constexpr float DirectionRayLength = 9999;
+constexpr float TiltRayStart = 20;  // the tilt ray starts this far below the bounds centre
+constexpr float TiltRayLength = 99;
+// Carrier chains deeper than this are not followed (a guard; the game never builds one).
+constexpr int MaxCarrierDepth = 256;
+
+// The first collider on the node that is not being destroyed.
+engine::Collider2D* LiveCollider(const engine::Node& node) {
+    std::vector<engine::Collider2D*> colliders;
+    node.GetComponents(colliders);
+    for (engine::Collider2D* c : colliders) {
+        if (!c->IsDestroying()) return c;
+    }
+    return nullptr;
+}
+
+bool FindInBaseAtDepth(const FindControl& target, const std::vector<BaseControl*>& bases,
+                       int depth) {
+    if (depth > MaxCarrierDepth) return false;
+    for (const BaseControl* base : bases) {
+        for (const auto& [finder, data] : base->Attachments) {
+            const FindControl* onBase = finder.Get();
+            if (!onBase) continue;
+            if (onBase == &target) return true;
+            const MavuObject* object = onBase->MavuObject.Get();
+            if (object &&
+                FindInBaseAtDepth(target, object->GetMavuFunctions<BaseControl>(), depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The draw order of the object that carries the base; bases of objects without one rank last.
+int CarrierOrder(const BaseControl& base) {
+    const MavuObject* object = base.MavuObject.Get();
+    const LayerControl* layer = object ? object->GetMavuFunction<LayerControl>() : nullptr;
+    return layer ? layer->OrderValue : INT_MIN;
+}
+
+uint32_t BaseMask(engine::Physics2D& physics) {
+    return engine::PhysicsLayers::MaskOf(physics.Layers.NameToLayer("Base"));
+}
+
+}  // namespace
+
+void FindControl::Awake() {
+    engine::Node& node = GetNode();
+    ThisCollider = LiveCollider(node);
+    yoffset = node.LocalPosition().y * node.WorldScale().y;
+}
+
+void FindControl::Start() {
+    if (const game::MavuObject* object = MavuObject.Get())
+        MoveControl = object->GetMavuFunction<game::MoveControl>();
+}
+
+float FindControl::ObjectWidth() {
+    engine::Collider2D* collider = ThisCollider.Get();
+    const float scale = std::abs(GetNode().WorldScale().x);
+    if (!collider || scale == 0) return 0;
+    return collider->Bounds().Size().x / scale;
+}
+
+float FindControl::ObjectHeight() {
+    engine::Collider2D* collider = ThisCollider.Get();
+    const float scale = std::abs(GetNode().WorldScale().y);
+    if (!collider || scale == 0) return 0;
+    return collider->Bounds().Size().y / scale;
+}
+
+bool FindControl::IsTilted() const {
+    const float angle = ClampAngle(GetNode().WorldEulerZ());
+    return !(angle < 10 || angle > 350);
+}
+
+float FindControl::CalculateOffset() {
+    if (!IsTilted()) return yoffset;
+    engine::Collider2D* collider = ThisCollider.Get();
+    const float scale = GetNode().WorldScale().y;
+    if (!collider || scale == 0) return yoffset;
+    const glm::vec2 start = collider->Bounds().Center() - glm::vec2(0, TiltRayStart);
+    OnlyOneLayer only(GetNode());
+    const auto hit = only.Physics().Raycast(start, {0, 1}, TiltRayLength, only.Mask());
+    if (!hit) return yoffset;
+    // The depth of the tilted shape's lowest point below its bounds centre.
+    return -(TiltRayStart - hit->Distance) / scale;
+}
+
+glm::vec3 FindControl::GetBottomCenter() {
+    engine::Node& node = GetNode();
+    engine::Collider2D* collider = ThisCollider.Get();
+    if (!IsTilted() || !collider) return node.WorldPosition();
+    const glm::vec2 center = collider->Bounds().Center();
+    return {center.x, center.y + CalculateOffset(), node.WorldPosition().z};
+}
+
+bool FindControl::FindInBase(const FindControl& target, const std::vector<BaseControl*>& bases) {
+    return FindInBaseAtDepth(target, bases, 0);
+}
+
+bool FindControl::WouldMakeCycle(const BaseControl& base) const {
+    const game::MavuObject* self = MavuObject.Get();
+    const game::MavuObject* carrier = base.MavuObject.Get();
+    if (!self) return false;
+    if (carrier == self || base.GetNode().IsChildOf(&self->GetNode())) return true;
+    const FindControl* carrierFind = carrier ? carrier->GetMavuFunction<FindControl>() : nullptr;
+    return carrierFind && FindInBase(*carrierFind, self->GetMavuFunctions<BaseControl>());
+}
+
+bool FindControl::BaseConditionCheck(BaseControl* baseControl) {
+    if (!baseControl || baseControl->IsDestroying()) return false;
+    if (baseControl->MavuObject.Get() == MavuObject.Get()) return false;
+    const bool kindFits =
+        (baseControl->SnapWithHuman && IsHuman) || (baseControl->SnapWithProp && !IsHuman);
+    if (!kindFits) return false;
+    if (WouldMakeCycle(*baseControl)) return false;
+    return baseControl->CanbeSnapped(*this);
+}
+
+BaseControl* FindControl::FindBaseNearBy() {
+    float radius = MinSearchRadius;
+    if (engine::Collider2D* collider = ThisCollider.Get()) {
+        const glm::vec2 extents = collider->Bounds().Extents();
+        radius = std::max(MinSearchRadius, std::min(extents.x, extents.y));
+    }
+    const game::MavuObject* object = MavuObject.Get();
+    const glm::vec2 center(object ? object->GetNode().WorldPosition() : GetNode().WorldPosition());
+    engine::Physics2D& physics = GetWorld().Service<engine::Physics2D>();
+    BaseControl* best = nullptr;
+    int bestOrder = INT_MIN;
+    for (engine::Collider2D* hit : physics.OverlapCircleAll(center, radius, BaseMask(physics))) {
+        BaseControl* base = hit->GetNode().GetComponentInParent<BaseControl>();
+        if (!BaseConditionCheck(base)) continue;
+        const int order = CarrierOrder(*base);
+        if (!best || order > bestOrder) {
+            best = base;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+BaseControl* FindControl::FindBaseByDirection(glm::vec2 direction) {
+    engine::Physics2D& physics = GetWorld().Service<engine::Physics2D>();
+    const glm::vec2 origin(GetNode().WorldPosition());
+    for (const engine::Collider2DHit& hit :
+         physics.RaycastAll(origin, direction, DirectionRayLength, BaseMask(physics))) {
+        BaseControl* base = hit.Collider->GetNode().GetComponentInParent<BaseControl>();
+        if (BaseConditionCheck(base)) return base;
+    }
+    return nullptr;
+}
+
+void FindControl::SelectedUpdate() {
+    BaseControl* preview = FindBaseNearBy();
+    BasePreview = preview;
+    if (preview) {
+        // The character that owns a hand under the object reaches for it.
+        if (const engine::Node* owner = preview->GetNode().Parent()) {
+            const bool left = preview->MyBaseAttributes.IsLeftHand;
+            if (CharacterRig* dwarf = RigOn(*owner, RigKind::Dwarf))
+                dwarf->AssignAttach(left, *this);
+            if (CharacterRig* human = RigOn(*owner, RigKind::Human))
+                human->AssignAttach(left, *this);
+        }
+        if (preview->MyBaseAttributes.IsMouth) SetPendingFood(preview->GetNode(), *this);
+    }
+    UpdateSitting(preview);
+}
+
+void FindControl::UpdateSitting(const BaseControl* preview) {
+    const game::MavuObject* object = MavuObject.Get();
+    CharacterRig* rig = object ? PreferredRig(*object) : nullptr;
+    if (!rig) return;
+    const bool overChair = preview && preview->MyBaseAttributes.IsChair;
+    if (Sitting && !overChair) {
+        rig->PlayAnimation(Animations::Stand);
+        Sitting = false;
+    } else if (!Sitting && overChair) {
+        rig->PlayAnimation(Animations::Sit);
+        Sitting = true;
+    }
+}
+
+void FindControl::TryAttach() {
+    if (Sitting) {
+        if (const game::MavuObject* object = MavuObject.Get()) {
+            for (RigKind kind : {RigKind::Dwarf, RigKind::Human}) {
+                if (CharacterRig* rig = ObjectRig(*object, kind))
+                    rig->PlayAnimation(Animations::Stand);
+            }
+        }
+        Sitting = false;
+    }
+    BaseControl* target = BasePreview.Get();
+    BasePreview.Reset();
+    // Never on two bases at once.
+    if (CurrentAttachment) Detach();
+    // A preview from the last move is kept even if it no longer fits, but never one that the
+    // object itself carries: that would make a loop of carriers.
+    if (target && (target->IsDestroying() || WouldMakeCycle(*target))) target = nullptr;
+    if (!target) target = FindBaseNearBy();
+    if (!target) target = FindBaseByDirection({0, -1});
+    if (!target) target = FindBaseByDirection({0, 1});
+    Arrived = false;
+    if (!target) {
+        // Nothing takes it: it stays free where it was let go.
+        if (game::MoveControl* mc = MoveControl.Get())
+            mc->TargetPosition = mc->GetNode().WorldPosition();
+        return;
+    }
+    CurrentAttachment = target;
+    target->Attach(*this);
+}
+
+void FindControl::Detach() {
+    if (BaseControl* base = CurrentAttachment.Get()) base->Detach(*this);
+    CurrentAttachment.Reset();
+    Arrived = false;
+    if (const game::MavuObject* object = MavuObject.Get()) {
+        for (RigKind kind : {RigKind::Dwarf, RigKind::Human}) {
+            if (CharacterRig* rig = ObjectRig(*object, kind)) {
+                rig->OnTrack = false;
+                rig->ArrivedTarget = false;
+            }
+        }
+    }
+}
+
+void FindControl::Attach(BaseControl& bc) {
+    bc.Attach(*this);
+}
+
+namespace {
+const bool registered = engine::RegisterComponent<FindControl>("FindControl", [](auto& type) {
+    type.Field("IsHuman", &FindControl::IsHuman)
+        .Field("IsFood", &FindControl::IsFood)
+        .Field("IsGlasses", &FindControl::IsGlasses)
+        .Field("IsHang", &FindControl::IsHang)
+        .Field("IsCloth", &FindControl::IsCloth)
+        .Field("IsPlant", &FindControl::IsPlant)
+        .Field("FindKey", &FindControl::FindKey);
+});
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/interaction/placement_companions.h"
+
+#include <string_view>
+
+#include "engine/content/registry.h"
+#include "engine/core/node.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+
+namespace game {
+
+CharacterRig* ObjectRig(const MavuObject&, RigKind) {
+    return nullptr;
+}
+
+CharacterRig* RigOn(const engine::Node&, RigKind) {
+    return nullptr;
+}
+
+CharacterRig* RigAbove(const engine::Node&, RigKind) {
+    return nullptr;
+}
+
+CharacterRig* PreferredRig(const MavuObject& object) {
+    if (CharacterRig* dwarf = ObjectRig(object, RigKind::Dwarf)) return dwarf;
+    return ObjectRig(object, RigKind::Human);
+}
+
+bool IsTrackSlot(const MavuObject&) {
+    return false;
+}
+
+bool CharacterTrackBusy() {
+    return false;
+}
+
+bool UpdateMovement(const BaseControl& t) {
+    // Objects that move by themselves, by module class; they are found by their content names,
+    // so this holds for each of them from the moment it exists.
+    static constexpr std::string_view selfMoving[] = {"SlideControl", "TrashBinControl",
+                                                      "FloatControl", "BedControl",
+                                                      "TrackControl", "JumpBedControl"};
+    const engine::Registry& registry = engine::Registry::Instance();
+    auto named = [&](const engine::Component& c, std::string_view name) {
+        const engine::ComponentType* type = registry.TypeOf(c);
+        return type && type->Name() == name;
+    };
+    if (const MavuObject* carrier = t.MavuObject.Get()) {
+        for (const auto& handle : carrier->AllFunctions) {
+            const MavuFunction* f = handle.Get();
+            if (!f) continue;
+            for (std::string_view name : selfMoving) {
+                if (named(*f, name)) return true;
+            }
+        }
+    }
+    for (const engine::Node* n = &t.GetNode(); n; n = n->Parent()) {
+        for (const auto& c : n->Components()) {
+            if (named(*c, "ciwei")) return true;
+        }
+    }
+    return false;
+}
+
+bool OverrideMove(const BaseControl& t) {
+    return UpdateMovement(t) || t.MyBaseAttributes.IsHand();
+}
+
+bool KeepsRidersFalling(const MavuObject&) {
+    return false;
+}
+
+bool SuppressesLandingShake(const MavuObject&) {
+    return false;
+}
+
+bool HasRotateTable(const MavuObject&) {
+    return false;
+}
+
+void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
+
+std::optional<glm::vec2> HandOffsetOf(const MavuObject&) {
+    return std::nullopt;
+}
+
+bool HasHandPivot(const MavuObject&) {
+    return false;
+}
+
+void SetPendingFood(const engine::Node&, FindControl&) {}
+
+bool ClothIsStacking(const FindControl&) {
+    return false;
+}
+
+bool IsSeed(const MavuObject&) {
+    return false;
+}
+
+bool IsSun(const engine::Node&) {
+    return false;
+}
+
+bool HasOpenAnimation(const MavuObject&) {
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// The long street played through the real game: scrolling by dragging, gliding, the room's
+// edges, and tapping things that sound.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game_run.h"
+
+namespace e2e {
+namespace {
+
+// 1280x720 shows 10.8 units of height: 66.67 pixels per unit. The street is 414.12 wide and
+// the view 19.2, so the camera stays within +-197.46.
+constexpr double kPixelsPerUnit = 720 / 10.8;
+constexpr double kEdge = 414.12 / 2 - 1280 / kPixelsPerUnit / 2;
+
+GameRun Street(const std::string& name, const std::string& script) {
+    GameRun run = RunGame(FreshDir(name), script, {"--scene", "1"});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_TRUE(run.State.is_object()) << run.Output;
+    return run;
+}
+
+TEST(Street, DraggingTheRoomMovesItExactlyWithTheFinger) {
+    // 300 pixels left over 30 frames, held still, then lifted: no glide after a pause.
+    GameRun run = Street("drag", "down 0 900 300\nmove 0 600 300 30\nframes 10\nup 0\nframes 30\n");
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), 300 / kPixelsPerUnit, 1e-3);
+}
+
+TEST(Street, TheCameraStopsAtBothEdges) {
+    GameRun right =
+        Street("edge-right", "down 0 1200 300\nmove 0 -90000 300 10\nframes 5\nup 0\nframes 90\n");
+    EXPECT_NEAR(right.State["camera_x"].get<double>(), kEdge, 1e-2);
+    GameRun left =
+        Street("edge-left", "down 0 100 300\nmove 0 90000 300 10\nframes 5\nup 0\nframes 90\n");
+    EXPECT_NEAR(left.State["camera_x"].get<double>(), -kEdge, 1e-2);
+}
+
+TEST(Street, ReleasingMidDragGlidesAndStopsWithinASecond) {
+    const std::string dir = FreshDir("glide");
+    GameRun run =
+        RunGame(dir,
+                "down 0 900 300\nmove 0 700 300 10\nup 0\nframes 1\nstate " + dir +
+                    "/released.json\nframes 60\nstate " + dir + "/stopped.json\nframes 30\n",
+                {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    auto read = [&](const std::string& file) {
+        std::ifstream in(dir + "/" + file);
+        return nlohmann::json::parse(in)["camera_x"].get<double>();
+    };
+    const double released = read("released.json"), stopped = read("stopped.json");
+    EXPECT_GT(stopped, released + 0.5);                              // it glided on
+    EXPECT_DOUBLE_EQ(run.State["camera_x"].get<double>(), stopped);  // and had stopped
+}
+
+TEST(Street, TappingTheBellRingsIt) {
+    // Scroll to the market square, then tap the bell (world x 20.8, y 2.6).
+    GameRun run = Street("bell",
+                         "down 0 1250 300\nmove 0 -136.667 300 20\nframes 10\nup 0\nframes 2\n"
+                         "down 1 w:20.8 w:2.6\nframes 4\nup 1\nframes 3\n");
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), 20.8, 1e-2);
+    const auto& sounds = run.State["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "77"), sounds.end()) << sounds.dump();
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
+    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left.
+    GameRun tap = Street("music-tap", "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
+    EXPECT_TRUE(tap.State["music"]["muted"].get<bool>()) << tap.State["music"].dump();
+    GameRun drag =
+        Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
+    EXPECT_DOUBLE_EQ(drag.State["camera_x"].get<double>(), 0.0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,97 @@
+// The windowed game on a real (virtual) X display, driven by xdotool like a person with a mouse.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "game_run.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+bool Have(const std::string& program) {
+    std::string output;
+    return RunProgram({"sh", "-c", "command -v " + program}, output) == 0;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    return pid;
+}
+
+// Waits (bounded) for a condition that another process makes true.
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+TEST(Window, AMouseDragScrollsTheStreet) {
+    if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    const std::string dir = FreshDir("window");
+    const std::string display = ":" + std::to_string(70 + getpid() % 100);
+    const pid_t server =
+        Spawn({"Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+    ASSERT_GT(server, 0);
+    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, std::chrono::seconds(10)));
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // In a sanitizer build, the system's X, D-Bus and OpenGL libraries keep memory to the end;
+    // the headless runs check our own leaks.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+
+    const pid_t game = Spawn({TALETOWN_GAME_EXE, "--scene", "1", "--data-dir", dir + "/data",
+                              "--state", dir + "/state.json"});
+    ASSERT_GT(game, 0);
+    std::string output;
+    const int found = RunProgram(
+        {"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "taletown"},
+        output);
+    ASSERT_EQ(found, 0) << output;
+    const std::string window = output.substr(0, output.find('\n'));
+    // Press on the sky, drag 300 pixels left in steps a frame or more apart, hold, let go.
+    // (No window manager runs here: the pointer is moved over the window directly.)
+    std::vector<std::string> drag{"xdotool", "mousemove", "--window",  window, "900",   "300",
+                                  "sleep",   "0.3",       "mousedown", "1",    "sleep", "0.3"};
+    for (int x = 880; x >= 600; x -= 20) {
+        for (const std::string& w :
+             {std::string("mousemove"), std::string("--window"), window, std::to_string(x),
+              std::string("300"), std::string("sleep"), std::string("0.05")}) {
+            drag.push_back(w);
+        }
+    }
+    for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "0.3"}) drag.push_back(w);
+    EXPECT_EQ(RunProgram(drag, output), 0) << output;
+
+    kill(game, SIGTERM);  // the game ends cleanly on SIGTERM and writes its snapshot
+    int status = 0;
+    waitpid(game, &status, 0);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::ifstream state(dir + "/state.json");
+    ASSERT_TRUE(state) << "no snapshot written";
+    const double cameraX = nlohmann::json::parse(state)["camera_x"].get<double>();
+    EXPECT_GT(cameraX, 3.0);  // 300 pixels at 66.7 per unit: about 4.5 units to the right
+    EXPECT_LT(cameraX, 6.0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,310 @@
+// Whole drags in small rooms: a child picks a prop up, carries it and lets go, and it lands
+// where it should, on the right base, drawn in front of or behind the right things.
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_renderer.h"
+#include "game/interaction/open_control.h"
+#include "placement_room.h"
+
+namespace game {
+namespace {
+
+using testing::PlacementRoom;
+using testing::Prop;
+using testing::PropSpec;
+
+TEST(Placement, ACupDroppedAboveTheTableLandsOnItsTopStraightBelow) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 4);
+    Prop cup = room.Add({"cup", {6, 1}, {0.6f, 0.8f}});
+    room.Frame();
+    room.Carry(cup, {0.5f, 4});
+    EXPECT_EQ(cup.On(), table.Base());
+    EXPECT_TRUE(cup.Find->Arrived);
+    EXPECT_NEAR(cup.FootPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(cup.FootPosition().y, 2, 1e-4f);
+    EXPECT_EQ(cup.Node->Parent(), &table.Base()->GetNode());  // it rides along with the table
+    EXPECT_FALSE(cup.Move->Shaking);
+}
+
+TEST(Placement, ReleasedInTheAirWithNothingBelowItGoesToTheFirstBaseAbove) {
+    PlacementRoom room;
+    room.Floor(1, 20);  // spans x -10..10
+    Prop shelf = room.Surface("shelf", {30, 8}, 2);
+    Prop cup = room.Add({"cup", {5, 1}, {0.6f, 0.8f}});
+    room.Frame();
+    room.Carry(cup, {30, 4});
+    EXPECT_EQ(cup.On(), shelf.Base());
+    // It rose to the shelf: its foot on the shelf's nearest point, the bottom edge.
+    EXPECT_NEAR(cup.FootPosition().y, 7.8f, 1e-4f);
+}
+
+TEST(Placement, ReleasedWhereNoBaseIsFoundItStaysFreeWhereItWasLetGo) {
+    PlacementRoom room;
+    Prop cup = room.Add({"cup", {0, 3}});
+    room.Frame();
+    room.Grab(cup, {0, 3});
+    room.DragTo(cup, {4, 5});
+    const glm::vec2 letGo = cup.Position();
+    room.Release(cup);
+    room.Seconds(1);
+    EXPECT_EQ(cup.On(), nullptr);
+    EXPECT_EQ(cup.Position(), letGo);
+    EXPECT_EQ(glm::vec2(cup.Move->TargetPosition), letGo);
+}
+
+TEST(Placement, APlateWithACakeCarriedToTheTableTakesTheCakeAlongInFront) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {3, 2}, 4);
+    table.Base()->MyBaseAttributes.InheirtLayer = true;
+    Prop plate =
+        room.Add({"plate", {-5, 0.5f}, {1.5f, 0.2f}, {{{0, 0.1f}, {1.5f, 0.1f}}}, true, true});
+    plate.Base()->MyBaseAttributes.InheirtLayer = true;
+    Prop cake = room.Add({"cake", {-8, 0.5f}, {0.8f, 0.5f}, {}, true, true});
+    room.Frame();
+    room.Carry(plate, {-5, 0.8f});
+    room.Carry(cake, {-5, plate.FootPosition().y + 0.3f});
+    ASSERT_EQ(cake.On(), plate.Base());
+
+    room.Carry(plate, {3, 2.05f});
+    EXPECT_EQ(plate.On(), table.Base());
+    EXPECT_EQ(cake.On(), plate.Base());
+    EXPECT_NEAR(cake.FootPosition().x, 3, 1e-4f);
+    EXPECT_NEAR(cake.FootPosition().y, plate.FootPosition().y + 0.2f, 1e-4f);
+    // Drawn table, plate, cake: each carried thing right after its carrier.
+    const int tableOrder = table.Layer->OrderValue;
+    EXPECT_EQ(plate.Sprite->OrderInLayer, tableOrder + 2);
+    EXPECT_EQ(cake.Sprite->OrderInLayer, tableOrder + 4);
+    EXPECT_EQ(cake.Sprite->SortingLayer, SortingLayers::Objects);
+}
+
+TEST(Placement, AStackOfPlatesTakesACakeOnlyOnTheTopPlate) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 6);
+    table.Base()->MyBaseAttributes.InheirtLayer = true;
+    auto plate = [&](const char* name, float x) {
+        Prop p = room.Add({name, {x, 0.5f}, {1.5f, 0.2f}, {{{0, 0.1f}, {1.5f, 0.1f}}}});
+        p.Base()->MyBaseAttributes.MyStackType = BaseAttributes::StackType::Plate;
+        p.Base()->MyBaseAttributes.InheirtLayer = true;
+        return p;
+    };
+    Prop lower = plate("lower", -6);
+    Prop upper = plate("upper", -9);
+    Prop cake = room.Add({"cake", {-12, 0.5f}, {0.8f, 0.5f}});
+    room.Frame();
+    room.Carry(lower, {0, 2.05f});
+    room.Carry(upper, {0.3f, 2.25f});
+    ASSERT_EQ(lower.On(), table.Base());
+    ASSERT_EQ(upper.On(), lower.Base());
+    // Exactly on the plate below.
+    EXPECT_NEAR(upper.FootPosition().x, lower.Position().x, 1e-4f);
+    EXPECT_NEAR(upper.FootPosition().y, lower.Position().y, 1e-4f);
+    room.Carry(cake, {0.1f, upper.FootPosition().y + 0.3f});
+    EXPECT_EQ(cake.On(), upper.Base());
+    EXPECT_EQ(lower.Base()->Count(), 1);
+}
+
+// A cupboard: an open look holding a shelf, a closed look; both tappable.
+struct Cupboard {
+    Prop Box;
+    OpenControl* Door = nullptr;
+    TouchControl* OpenLook = nullptr;
+    TouchControl* ClosedLook = nullptr;
+    BaseControl* Shelf = nullptr;
+};
+
+Cupboard MakeCupboard(PlacementRoom& room) {
+    Cupboard c;
+    engine::Node* root = room.world.CreateNode("cupboard");
+    engine::World::BuildScope scope(room.world, root);
+    root->SetWorldPosition({0, 3, 50});
+    c.Box.Node = root;
+    c.Box.Object = root->AddComponent<MavuObject>();
+    c.Box.Layer = root->AddComponent<LayerControl>();
+    c.Door = root->AddComponent<OpenControl>();
+    auto look = [&](const char* name) {
+        engine::Node* node = room.world.CreateNode(name, root);
+        node->SetLayer(room.Layer("Selection"));
+        node->AddComponent<engine::BoxCollider2D>()->Size = {3, 3};
+        return node;
+    };
+    engine::Node* open = look("Open");
+    c.OpenLook = open->AddComponent<TouchControl>();
+    c.Shelf = room.AddBase(*open, {{0, 0.5f}, {2.5f, 0.2f}});
+    c.Shelf->SnapLimit = 0;  // it takes things only while open, without a count limit then
+    engine::Node* closed = look("Closed");
+    c.ClosedLook = closed->AddComponent<TouchControl>();
+    c.Door->OpenObj = open;
+    c.Door->CloseObj = closed;
+    c.Door->Basecontrol = c.Shelf;
+    return c;
+}
+
+TEST(Placement, AClosedCupboardRefusesAToyUntilOpenedAndHidesItWhenClosed) {
+    PlacementRoom room;
+    room.Floor(1);
+    Cupboard cupboard = MakeCupboard(room);
+    Prop toy = room.Add({"toy", {6, 0.5f}, {0.5f, 0.5f}});
+    room.Frame();
+    ASSERT_FALSE(cupboard.Door->Opening);
+
+    room.Carry(toy, {0, 3.7f});  // over the shelf, behind the closed door
+    EXPECT_NE(toy.On(), cupboard.Shelf);
+
+    cupboard.ClosedLook->OnClick({0, 3, 50});
+    ASSERT_TRUE(cupboard.Door->Opening);
+    room.Carry(toy, {0, 3.7f});
+    EXPECT_EQ(toy.On(), cupboard.Shelf);
+    EXPECT_TRUE(toy.Node->ActiveInHierarchy());
+
+    cupboard.OpenLook->OnClick({0, 3, 50});
+    EXPECT_FALSE(cupboard.Door->Opening);
+    EXPECT_FALSE(toy.Node->ActiveInHierarchy());  // inside the closed cupboard
+    room.Frames(5);
+    cupboard.ClosedLook->OnClick({0, 3, 50});
+    EXPECT_TRUE(toy.Node->ActiveInHierarchy());
+    EXPECT_EQ(toy.On(), cupboard.Shelf);
+    EXPECT_NEAR(toy.FootPosition().y, 3.5f, 1e-4f);
+}
+
+TEST(Placement, APropInACoveredPotStandsAboveTheLidAndIsDrawnBehindIt) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop pot = room.Surface("pot", {0, 2}, 2);
+    engine::Node* front = room.world.CreateNode("Front", pot.Node);
+    front->SetWorldPosition({0, 2.5f, 50});
+    auto* lid = front->AddComponent<engine::SpriteRenderer>();
+    auto* box = front->AddComponent<engine::BoxCollider2D>();
+    box->Size = {2, 0.6f};  // top at 2.8
+    box->RefreshShape();
+    BaseControl& base = *pot.Base();
+    base.MyBaseAttributes.HaveCover = true;
+    base.MyBaseAttributes.InheirtLayer = true;
+    base.Cover = lid;
+    Prop carrot = room.Add({"carrot", {5, 0.5f}, {0.3f, 0.4f}, {}, true, true});
+    room.Frame();
+    room.Carry(carrot, {0, 3.2f});
+    ASSERT_EQ(carrot.On(), &base);
+    // Its top sticks out 0.2 above the lid's top.
+    EXPECT_NEAR(carrot.FootPosition().y + 0.4f, 2.8f + 0.2f, 1e-4f);
+    EXPECT_GT(lid->OrderInLayer, carrot.Sprite->OrderInLayer);
+}
+
+TEST(Placement, ATableNeverGoesOntoAPlateItCarries) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Add({"table", {0, 0.5f}, {4, 1.5f}, {{{0, 0.75f}, {4, 0.2f}}}});
+    Prop plate = room.Add({"plate", {8, 0.5f}, {1.5f, 0.2f}, {{{0, 0.1f}, {1.5f, 0.1f}}}});
+    Prop cup = room.Add({"cup", {-8, 0.5f}, {0.4f, 0.4f}});
+    table.Base()->MyBaseAttributes.InheirtLayer = true;
+    room.Frame();
+    room.Carry(table, {0, 0.6f});
+    room.Carry(plate, {0, 2.15f});
+    room.Carry(cup, {0, plate.FootPosition().y + 0.25f});
+    ASSERT_EQ(plate.On(), table.Base());
+    ASSERT_EQ(cup.On(), plate.Base());
+
+    // Carried around, the table passes right under its own plate and cup; it lands on the floor.
+    room.Carry(table, {-3, 0.7f});
+    EXPECT_NE(table.On(), plate.Base());
+    EXPECT_NE(table.On(), nullptr);
+    EXPECT_EQ(plate.On(), table.Base());
+    EXPECT_EQ(cup.On(), plate.Base());
+
+    // A stale preview of the plate (or of something on it) is refused on release as well.
+    for (BaseControl* stale : {plate.Base(), table.Base()}) {
+        room.Grab(table, table.FootPosition());
+        table.Find->BasePreview = stale;
+        room.Release(table);
+        room.Seconds(1);
+        EXPECT_NE(table.On(), plate.Base());
+        EXPECT_NE(table.On(), table.Base());
+        EXPECT_NE(table.On(), nullptr);
+    }
+}
+
+TEST(Placement, DestroyingAPropOnAPlateLeavesThePlatesRecordClean) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop plate = room.Add({"plate", {0, 0.5f}, {1.5f, 0.2f}, {{{0, 0.1f}, {1.5f, 0.1f}}}});
+    Prop cake = room.Add({"cake", {5, 0.5f}, {0.8f, 0.5f}});
+    room.Frame();
+    room.Carry(plate, {0, 0.6f});
+    room.Carry(cake, {0, 0.9f});
+    ASSERT_EQ(plate.Base()->Count(), 1);
+    room.world.Destroy(cake.Node);
+    room.Frame();
+    EXPECT_TRUE(plate.Base()->Attachments.empty());
+    plate.Layer->ResetLayer(false);  // nothing left to order but the plate
+    room.Frames(3);
+}
+
+TEST(Placement, DestroyingACarrierFreesWhatSitsOnItOrTravelsToIt) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 4);
+    Prop plate = room.Add({"plate", {-5, 0.5f}, {1.5f, 0.2f}});
+    Prop cup = room.Add({"cup", {5, 0.5f}, {0.4f, 0.4f}});
+    room.Frame();
+    room.Carry(plate, {-1, 2.5f});
+    ASSERT_EQ(plate.On(), table.Base());
+    room.Grab(cup, cup.FootPosition());
+    room.DragTo(cup, {1, 6});
+    room.Release(cup);  // on its way down to the table
+    ASSERT_EQ(cup.On(), table.Base());
+    ASSERT_FALSE(cup.Find->Arrived);
+    engine::Handle<engine::Node> plateNode = plate.Node;
+    room.world.Destroy(table.Node);
+    room.Frame();
+    EXPECT_FALSE(plateNode);  // it had arrived and was riding on the table
+    EXPECT_EQ(cup.On(), nullptr);
+    EXPECT_FALSE(cup.Find->Arrived);
+    const glm::vec2 stopped = cup.Position();
+    room.Seconds(1);
+    EXPECT_EQ(cup.Position(), stopped);
+    EXPECT_EQ(cup.Node->Parent(), nullptr);
+}
+
+TEST(Placement, AnObjectIsNeverOnTwoBases) {
+    PlacementRoom room;
+    Prop left = room.Surface("left", {-3, 2}, 2);
+    Prop right = room.Surface("right", {3, 2}, 2);
+    Prop cup = room.Add({"cup", {0, 5}});
+    room.Frame();
+    cup.Find->BasePreview = left.Base();
+    cup.Find->TryAttach();
+    cup.Find->BasePreview = right.Base();
+    cup.Find->TryAttach();
+    EXPECT_EQ(cup.On(), right.Base());
+    EXPECT_EQ(left.Base()->Count(), 0);
+    EXPECT_EQ(right.Base()->Count(), 1);
+}
+
+TEST(Placement, TwoBasesUnderAReleasedObjectTheFrontmostWins) {
+    PlacementRoom room;
+    Prop back = room.Surface("back", {0, 2}, 4);
+    Prop front = room.Surface("front", {0, 1.8f}, 4);  // lower: drawn in front
+    Prop cup = room.Add({"cup", {6, 0.5f}, {0.4f, 0.4f}});
+    room.Frame();
+    room.Carry(cup, {0, 2.05f});
+    EXPECT_EQ(cup.On(), front.Base());
+    (void)back;
+}
+
+TEST(Placement, SmallObjectsLookForBasesHalfAUnitAroundThem) {
+    PlacementRoom room;
+    Prop table = room.Surface("table", {0, 2}, 2);
+    Prop bead = room.Add({"bead", {0, 2.35f}, {0.2f, 0.2f}});
+    room.Frame();
+    EXPECT_EQ(bead.Find->FindBaseNearBy(), table.Base());  // its middle 0.45 above the top
+    bead.Node->SetWorldPosition({0, 2.55f, 50});
+    EXPECT_EQ(bead.Find->FindBaseNearBy(), nullptr);
+    EXPECT_EQ(bead.Find->FindBaseByDirection({0, -1}), table.Base());
+    EXPECT_EQ(bead.Find->FindBaseByDirection({0, 1}), nullptr);
+}
+
+}  // namespace
+}  // namespace game
