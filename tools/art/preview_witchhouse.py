@@ -33,15 +33,15 @@ PROPS = os.path.join("content", "art", "props", "witchhouse")
 
 # (prop file, furniture name, surface name, x offset along the surface), for the preview only.
 ON_SURFACES = [
-    ("spellbook_open.svg", "workbench", "top", -1.0), ("crystal_ball.svg", "workbench", "top", 0.25),
-    ("potion_pink_open.svg", "workbench", "top", 0.95), ("candle_lit.svg", "workbench", "top", 1.5),
-    ("teapot.svg", "workbench", "top", -1.75), ("frog_jar.svg", "workbench", "lower_shelf", -0.9),
+    ("teapot.svg", "workbench", "top", -1.6), ("spellbook_open.svg", "workbench", "top", -0.35),
+    ("crystal_ball.svg", "workbench", "top", 0.6), ("potion_pink_open.svg", "workbench", "top", 1.15),
+    ("candle_lit.svg", "workbench", "top", 1.65), ("frog_jar.svg", "workbench", "lower_shelf", -0.9),
     ("mushrooms.svg", "workbench", "lower_shelf", 0.6),
     ("potion_green.svg", "potion_shelf", "shelf_1", -0.55), ("potion_blue.svg", "potion_shelf", "shelf_1", 0.35),
     ("potion_purple.svg", "potion_shelf", "shelf_2", -0.45), ("sweets_stars.svg", "potion_shelf", "shelf_2", 0.4),
     ("potion_orange.svg", "potion_shelf", "shelf_3", -0.5), ("potion_teal.svg", "potion_shelf", "shelf_3", 0.05),
     ("sweets_humbugs.svg", "potion_shelf", "shelf_3", 0.6),
-    ("spellbook.svg", "lectern", "book_stand", 0.0), ("cup_pink.svg", "chair_tall", "seat", 0.0),
+    ("spellbook_open.svg", "lectern", "book_stand", 0.0), ("cup_pink.svg", "chair_tall", "seat", 0.0),
     ("pumpkin.svg", "cupboard", "top", 0.3), ("cat_sleeping.svg", "cat_basket", "cushion", 0.0),
     ("candles_lit.svg", "cupboard", "top", -0.5),
 ]
@@ -51,10 +51,10 @@ ON_HOOKS = [("broom_held.svg", "broom_stand", "broom_hook"), ("witch_hat.svg", "
             ("cloak_hanging.svg", "broom_stand", "cloak_peg")]
 # (prop file, wall surface name, place along it from 0 to 1)
 ON_WALL = [("candle_off.svg", "cauldron_mantel", 0.6), ("potion_pink.svg", "jar_shelf_1", 0.5),
-           ("sweets_stars.svg", "window_sill", 0.12), ("cat_sitting.svg", "loft", 0.3)]
+           ("sweets_stars.svg", "window_sill", 0.12), ("cat_sitting.svg", "loft", 0.62)]
 # (prop file, x, y of its foot on the floor)
 ON_FLOOR = [("broom_lying.svg", 12.2, 0.9), ("pumpkin.svg", -9.2, 2.3), ("cat_sitting.svg", 22.2, 1.2),
-            ("wand.svg", 7.5, 0.8), ("cloak_held.svg", 30.5, 1.5)]
+            ("wand.svg", 7.5, 0.8), ("cloak_held.svg", 30.5, 1.5), ("spellbook.svg", -24.2, 1.0)]
 
 
 def placed_props(layout, props, open_):

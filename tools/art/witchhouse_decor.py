@@ -71,6 +71,8 @@ def decor_sheet():
     hourglass_shelf(s, X(33.3), Y(7.3))
     candle_sconce(s, X(22.4), Y(6.7))
     fairy_door(s, X(4.95))
+    moon_calendar(s, X(10.55), Y(6.45))
+    frog_portrait(s, X(15.75), Y(6.6))
     return s
 
 
@@ -499,6 +501,44 @@ def fairy_door(s, cx):
     s.add(group(parts), (cx - 32, by - 70, cx + 66, by + 4))
 
 
+def moon_calendar(s, cx, cy):
+    """A hanging strip of cloth showing the moon's faces, from new to full and back, with a pin for today."""
+    w, h = 70, 190
+    parts = [line_path("M%s,%sL%s,%sL%s,%s" % (n(cx - 30), n(cy - h / 2), n(cx), n(cy - h / 2 - 26), n(cx + 30), n(cy - h / 2)),
+                       "#9C8A6A", 2.5), circle(cx, cy - h / 2 - 26, 5, "#9C6B3F", "t"),
+             path(rrect_d(cx - w / 2 - 6, cy - h / 2 - 6, w + 12, 12, 5), WOOD_DARK, "t"),
+             path("M%s,%sH%sV%sL%s,%sL%s,%sZ" % (n(cx - w / 2), n(cy - h / 2), n(cx + w / 2), n(cy + h / 2), n(cx), n(cy + h / 2 - 16),
+                                               n(cx - w / 2), n(cy + h / 2)), vgrad(s, "#3E4E8E", "#4E5FA8", "calendar"), "o")]
+    for k, phase in enumerate((0.25, 0.55, 1.0, 0.55)):
+        my = cy - h / 2 + 28 + k * 38
+        parts.append(circle(cx, my, 13, "#FFF3C0", "t"))
+        if phase < 1:
+            parts.append(path("M%s,%sA13,13 0 0 %d %s,%sA%s,13 0 0 %d %s,%sZ" % (
+                n(cx), n(my - 13), 0 if k < 2 else 1, n(cx), n(my + 13), n(13 * (1 - phase * 1.6) if phase < 0.6 else 4),
+                1 if k < 2 else 0, n(cx), n(my - 13)), "#3E4E8E", None))
+    parts.append(circle(cx + w / 2 - 10, cy - h / 2 + 104, 6, "#D9483B", "t"))
+    s.add(group(parts), (cx - w / 2 - 8, cy - h / 2 - 34, cx + w / 2 + 8, cy + h / 2 + 4))
+
+
+def frog_portrait(s, cx, cy):
+    """A square gilt frame with a frog in a little golden crown, looking very royal and a bit surprised."""
+    w, h = 150, 140
+    parts = [path(rrect_d(cx - w / 2, cy - h / 2, w, h, 10), dgrad(s, "#F4D98A", "#C9973E", "goldframe"), "o"),
+             path(rrect_d(cx - w / 2 + 14, cy - h / 2 + 14, w - 28, h - 28, 4), "#F2C6E0", None, ' stroke="%s" stroke-width="2.5"' % INNER),
+             line_path("M%s,%sL%s,%sL%s,%s" % (n(cx - 44), n(cy - h / 2 + 4), n(cx), n(cy - h / 2 - 30), n(cx + 44), n(cy - h / 2 + 4)),
+                       "#9C8A6A", 2.5), circle(cx, cy - h / 2 - 30, 6, "#9C6B3F", "t")]
+    fy = cy + 20
+    parts += [ellipse(cx, fy + 10, 46, 30, "#7FC35A", "t"),
+              circle(cx - 24, fy - 22, 16, "#7FC35A", "t"), circle(cx + 24, fy - 22, 16, "#7FC35A", "t"),
+              circle(cx - 24, fy - 23, 10, "#FFFFFF") + circle(cx + 24, fy - 23, 10, "#FFFFFF"),
+              circle(cx - 22, fy - 21, 5, OUT) + circle(cx + 26, fy - 21, 5, OUT),
+              ellipse(cx, fy + 6, 10, 7, "#4F8A3A"),
+              circle(cx - 30, fy + 2, 6, "#F4A6C0") + circle(cx + 30, fy + 2, 6, "#F4A6C0"),
+              path("M%s,%sl6,-24l10,14l8,-20l8,20l10,-14l6,24Z" % (n(cx - 24), n(fy - 36)), "#F4C95D", "t"),
+              circle(cx, fy - 48, 4, "#D9483B")]
+    s.add(group(parts), (cx - w / 2 - 4, cy - h / 2 - 40, cx + w / 2 + 4, cy + h / 2 + 4))
+
+
 # --- the loft ------------------------------------------------------------------------------------
 
 
@@ -568,16 +608,16 @@ def loft_things(s, rng):
           path("M%s,%sl6,-22l12,16ZM%s,%sl-6,-22l-12,16Z" % (n(ox - 30), n(by - 60), n(ox + 30), n(by - 60)), "#C28A55", "t"),
           (ox - 40, by - 90, ox + 40, by + 4))
     # the railing in front (open where the ladder comes up)
-    top = Y(LOFT_TOP + 0.4)
+    top = Y(LOFT_TOP + 0.34)
     posts_ = []
     x = x0 + 2.05
     while x < x1 - 0.2:
         posts_.append(X(x))
-        x += 0.95
-    parts = [path(rrect_d(posts_[0] - 10, top - 10, posts_[-1] - posts_[0] + 20, 20, 8), dgrad(s, WOOD_LIGHT, WOOD), "o")]
+        x += 1.25
+    parts = [path(rrect_d(posts_[0] - 10, top - 8, posts_[-1] - posts_[0] + 20, 16, 7), dgrad(s, WOOD_LIGHT, WOOD), "o")]
     for px in posts_:
-        parts.append(path(rrect_d(px - 8, top, 16, by - top, 5), dgrad(s, WOOD_LIGHT, WOOD), "o"))
-        parts.append(circle(px, top - 14, 9, WOOD_LIGHT, "t"))
+        parts.append(path(rrect_d(px - 7, top, 14, by - top, 5), dgrad(s, WOOD_LIGHT, WOOD), "o"))
+        parts.append(circle(px, top - 12, 8, WOOD_LIGHT, "t"))
     s.add(group(parts), (posts_[0] - 14, top - 26, posts_[-1] + 14, by + 4))
 
 

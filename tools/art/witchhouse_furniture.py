@@ -123,9 +123,9 @@ def potion_shelf():
     s = p.s
     w = 240
     lean = 14  # the top leans right this much
-    levels = [-92, -188, -284]
+    levels = [-90, -196, -302]
     shadow(s, 8, 0, 140, 14, 0.3)
-    top = -320
+    top = -336
     back = poly_d([(-w / 2 + 10, -10), (-w / 2 + 10 + lean, top), (w / 2 - 10 + lean, top - 10), (w / 2 - 10, -10)])
     parts = [path(back, dgrad(s, "#9A6BB0", "#6A3F80", "shelfback"), "o")]
     cl = clip(s, back)
@@ -157,7 +157,7 @@ def workbench():
     p = Piece("workbench")
     s = p.s
     half = 220
-    top, depth, thick = -154, 32, 26
+    top, depth, thick = -166, 32, 26
     shadow(s, 8, 0, half * 1.05, 18, 0.3)
     parts = []
     for x in (-half + 46, half - 46):
@@ -349,8 +349,8 @@ def cat_basket():
     """A round wicker basket with a starry cushion, and a ball of wool beside it; the front rim is a cover."""
     p = Piece("cat_basket")
     s = p.s
-    w, rim_y = 160, -46
-    shadow(s, 6, 0, 92, 12, 0.3)
+    w, rim_y = 164, -58
+    shadow(s, 6, 0, 94, 12, 0.3)
     parts = [ellipse(0, rim_y, w / 2, 18, "#B98454", "o"),
              ellipse(0, rim_y + 4, w / 2 - 10, 12, "#8E5E37")]
     cush = "M%s,%sQ0,%s %s,%sQ%s,%s %s,%sQ0,%s %s,%sQ%s,%s %s,%sZ" % (
@@ -382,7 +382,7 @@ def cat_basket():
                    ' stroke="#D9A05B" stroke-width="7"'))
     cp.append(path(rrect_d(-26, rim_y + 14, 52, 18, 8), "#FFF6E6", "t") + wk.icon("heart", 0, rim_y + 23, 7, "#E98BA6"))
     c.add(group(cp), (-w / 2 - 8, rim_y - 20, w / 2 + 8, 10))
-    p.surface("cushion", rim_y + 8, -w / 2 + 24, w / 2 - 24, 16)
+    p.surface("cushion", rim_y + 14, -w / 2 + 24, w / 2 - 24, 16)
     return p, c
 
 

@@ -18,7 +18,7 @@ BEAM_TOP = 10.42
 TOP = 11.2  # highest drawn y
 
 # Crooked posts: x at the floor and how far (units) each leans over by the beam.
-POSTS = [(-35.3, 0.0), (-26.4, 0.14), (-13.6, -0.12), (6.6, 0.1), (21.0, -0.14), (35.3, 0.0)]
+POSTS = [(-35.3, 0.0), (-26.4, 0.26), (-13.6, -0.2), (6.6, 0.16), (21.0, -0.24), (35.3, 0.0)]
 
 # Stretches of the room, left to right.
 ZONES = [

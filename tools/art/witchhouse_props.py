@@ -45,7 +45,7 @@ def bottle_outline(shape):
     if shape == "flask":
         return ("M-10,-76V-54C-46,-46 -48,-2 -24,0H24C48,-2 46,-46 10,-54V-76Z", -76, 10)
     if shape == "tall":
-        return ("M-7,-112V-72Q-22,-66 -22,-50V-4Q-22,0 -18,0H18Q22,0 22,-4V-50Q22,-66 7,-72V-112Z", -112, 7)
+        return ("M-7,-100V-66Q-22,-60 -22,-46V-4Q-22,0 -18,0H18Q22,0 22,-4V-46Q22,-60 7,-66V-100Z", -100, 7)
     if shape == "heart":
         return ("M-9,-84V-70C-20,-74 -44,-66 -40,-42C-36,-22 -12,-10 0,0C12,-10 36,-22 40,-42C44,-66 20,-74 9,-70V-84Z",
                 -84, 9)
@@ -64,7 +64,7 @@ def potion(shape, col, corked):
     d, neck_y, nw = bottle_outline(shape)
     contact(p, 32, 6)
     parts = [path(d, wk.GLASS, "o")]
-    level = {"flask": -40, "tall": -62, "heart": -52, "square": -60, "gourd": -58, "cone": -44}[shape]
+    level = {"flask": -40, "tall": -56, "heart": -52, "square": -60, "gourd": -58, "cone": -44}[shape]
     cl = clip(p.s, d)
     parts.append(group([path(rrect_d(-60, level, 120, -level + 10, 0), dgrad(p.s, lighten(col, 0.3), col), None),
                         ellipse(0, level, 60, 5, lighten(col, 0.45)),

@@ -37,7 +37,7 @@ def seg_spans(a, b, step=SEG):
 
 def beam_y(x):
     """World y of the long beam's underside at x: it sags and bulges a little, like an old cottage's."""
-    return BEAM_BOTTOM + 0.07 * math.sin(x * 0.31 + 0.5) + 0.03 * math.sin(x * 1.13)
+    return BEAM_BOTTOM + 0.09 * math.sin(x * 0.31 + 0.5) + 0.035 * math.sin(x * 1.13)
 
 
 def rail_y(x):
@@ -89,7 +89,7 @@ def wall_sheet():
 
 def ceiling(s, rng):
     """Plum-stained boards above the beam, with little painted stars."""
-    fill = vgrad(s, darken(CEILING, 0.18), CEILING, "ceilingfill")
+    fill = s.linear("ceilingfill", [(0, darken(CEILING, 0.18)), (1, CEILING)], 0, Y(TOP), 0, Y(BEAM_TOP) + 30, user=True)
     for a, b in seg_spans(-HALF - 0.1, HALF + 0.1):
         s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (
             n(X(a)), n(Y(TOP)), n(X(b) - X(a) + 1), n(Y(BEAM_TOP) - Y(TOP) + 30), fill), (X(a), Y(TOP), X(b), Y(BEAM_TOP) + 30))
@@ -145,7 +145,8 @@ def wainscot(s, a, b, rng):
     y1 = Y(WALL_BASE) + 30
     for xa, xb in seg_spans(a, b):
         base = band_d(xa, xb, lambda x: rail_y(x) + 0.02, lambda x: WALL_BASE - 0.3)
-        s.add(path(base, vgrad(s, lighten(PLANK, 0.12), darken(PLANK, 0.1), "wainscotfill"), None),
+        fill = s.linear("wainscotfill", [(0, lighten(PLANK, 0.12)), (1, darken(PLANK, 0.1))], 0, Y(RAIL + 0.1), 0, y1, user=True)
+        s.add(path(base, fill, None),
               (X(xa), Y(RAIL + 0.1), X(xb), y1))
         parts = []
         x = xa + rng.uniform(0, 0.45)
@@ -172,14 +173,17 @@ def wainscot(s, a, b, rng):
             x += w
         s.add(group(parts, clip(s, base)), (X(xa), Y(RAIL + 0.1), X(xb), y1))
         rail = band_d(xa, xb, lambda x: rail_y(x) + 0.13, lambda x: rail_y(x) - 0.11)
-        s.add(path(rail, vgrad(s, lighten(RAIL_COL, 0.25), RAIL_COL, "railfill"), None) +
+        rail_fill = s.linear("railfill", [(0, lighten(RAIL_COL, 0.25)), (1, RAIL_COL)], 0, Y(RAIL + 0.2), 0, Y(RAIL - 0.2), user=True)
+        s.add(path(rail, rail_fill, None) +
               line_path(curve_d(xa, xb, lambda x: rail_y(x) + 0.13), OUT, 4) +
               line_path(curve_d(xa, xb, lambda x: rail_y(x) - 0.11), OUT, 4) +
               line_path(curve_d(xa, xb, lambda x: rail_y(x) + 0.06), lighten(RAIL_COL, 0.5), 3),
               (X(xa) - 2, Y(RAIL + 0.22), X(xb) + 2, Y(RAIL - 0.2)))
         skirt = poly_d([(X(xa), Y(WALL_BASE) - 28), (X(xb), Y(WALL_BASE) - 28), (X(xb), Y(WALL_BASE) + 4),
                         (X(xa), Y(WALL_BASE) + 4)])
-        s.add(path(skirt, vgrad(s, lighten(RAIL_COL, 0.1), darken(RAIL_COL, 0.15), "skirtfill"), None) +
+        skirt_fill = s.linear("skirtfill", [(0, lighten(RAIL_COL, 0.1)), (1, darken(RAIL_COL, 0.15))], 0, Y(WALL_BASE) - 28, 0,
+                              Y(WALL_BASE) + 4, user=True)
+        s.add(path(skirt, skirt_fill, None) +
               line_path("M%s,%sH%s" % (n(X(xa)), n(Y(WALL_BASE) - 28), n(X(xb))), OUT, 4) +
               line_path("M%s,%sH%s" % (n(X(xa)), n(Y(WALL_BASE) - 21), n(X(xb))), lighten(RAIL_COL, 0.4), 2.5),
               (X(xa), Y(WALL_BASE) - 32, X(xb), Y(WALL_BASE) + 4))
@@ -218,7 +222,9 @@ def posts(s):
 
 def beam(s, rng):
     """The long wall beam, a little wavy, with joist ends resting on it and curved braces by the posts."""
-    fill = dgrad(s, lighten(BEAM, 0.22), BEAM, "beamfill")
+    # one gradient in room space for every piece of the beam, so the pieces join without a step
+    fill = s.linear("beamfill", [(0, lighten(BEAM, 0.24)), (0.6, BEAM), (1, darken(BEAM, 0.1))], 0, Y(BEAM_TOP + 0.1), 0,
+                    Y(BEAM_BOTTOM - 0.1), user=True)
     for a, b in seg_spans(-HALF - 0.3, HALF + 0.3):
         d = band_d(a, b, lambda x: beam_y(x) + 0.52, beam_y)
         s.add(path(d, fill, None) +
@@ -557,6 +563,15 @@ def rugs(s):
     fringe = "".join("M%s,%sv12" % (n(cx - 226 + j * 22), n(cy + 2)) for j in range(21))
     parts.insert(1, line_path(fringe, "#F6E7C8", 3))
     s.add(group(parts), (cx - 244, cy - 76, cx + 252, cy + 18))
+    # a round rag rug in front of the cauldron and the potion shelf
+    cx, cy = X(-17.6), Y(0.55)
+    rings = ["#E98BA6", "#F6E7C8", "#8FD3C8", "#F4C95D", "#B995D1", "#F6E7C8"]
+    parts = [ellipse(cx + 8, cy + 10, 300, 72, "#3A2418", None, ' opacity="0.16"')]
+    for k, col in enumerate(rings):
+        t = 1 - k * 0.15
+        parts.append(ellipse(cx, cy, 300 * t, 72 * t, col, "o" if k == 0 else None,
+                             '' if k == 0 else ' stroke="%s" stroke-width="2" stroke-dasharray="10 8"' % darken(col, 0.2)))
+    s.add(group(parts), (cx - 306, cy - 78, cx + 310, cy + 84))
     # the doormat, with a moon
     cx, cy = X(DOOR["x"]), Y(2.95)
     s.add(path(rrect_d(cx - 120, cy - 26, 240, 52, 10), "#C9A26B", "o") +
