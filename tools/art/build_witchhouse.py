@@ -38,11 +38,17 @@ class Layout:
 
     def put(self, sheet, name, box_px, band, order, **extra):
         """Write one piece and record it; box in picture pixels (x0, y0, x1, y1)."""
+        box_px = snap(box_px)
         sheet.write(os.path.join(OUT_DIR, name), box_px)
         entry = dict(place(box_px), file=name, band=BANDS[band], order=BANDS[band] * 100 + order)
         entry = {k: entry[k] for k in ("file", "x", "y", "width", "height", "band", "order")}
         entry.update(extra)
         self.pieces.append(entry)
+
+
+def snap(box_px):
+    """A picture box rounded to the 0.1 px the SVG's size is written with, so layout and file agree."""
+    return tuple(round(v, 1) for v in box_px)
 
 
 def place(box_px):
@@ -121,7 +127,7 @@ def check(pieces, files):
 def write_looks(make, closed_name, open_name):
     """Writes a door's closed and open looks into one shared picture box; returns the box."""
     closed, opened = make(False), make(True)
-    box = union(closed.bounds(), opened.bounds())
+    box = snap(union(closed.bounds(), opened.bounds()))
     closed.write(os.path.join(OUT_DIR, closed_name), box)
     opened.write(os.path.join(OUT_DIR, open_name), box)
     return box
@@ -141,7 +147,7 @@ def magic_door_entry(layout):
         sheet, socket = doors.gem_holder(x, y, col, shape)
         name = "gem_holder_%s.svg" % key[-1]
         bb = sheet.bounds()
-        bb = (bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2)
+        bb = snap((bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2))
         sheet.write(os.path.join(OUT_DIR, name), bb)
         holders.append(dict(name="holder_" + key, baseKey=key, file=name, **place(bb),
                             socketX=round(socket[0] / PX, 4), socketY=round(-socket[1] / PX, 4), shape=shape))

@@ -16,7 +16,6 @@ them, so a wrong surface height shows at once. Needs rsvg-convert (Debian librsv
 """
 
 import argparse
-import json
 import os
 import shutil
 import sys

@@ -6,15 +6,15 @@ toadstools, books), each as a Sheet across the whole room in picture pixels.
 import math
 import random
 
-from svgkit import (INNER, OUT, X, Y, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, n, path,
+from svgkit import (INNER, OUT, X, Y, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path,
                     poly_d, rrect_d, shadow)
 from scenery_kit import clip, dgrad, vgrad
 from street_buildings import arch_d, pumpkin, star
 import interior_kit as kit
 from interior_kit import BEAM, WOOD, WOOD_DARK, WOOD_LIGHT
 import witchhouse_kit as wk
-from witchhouse_plan import (BEAM_BOTTOM, CAULDRON_X, DOOR, HALF, JAR_NICHE_X, LADDER_X, LOFT, MAGIC_DOOR, PLUM,
-                             TEAL, TOP, WALL_BASE, WINDOW)
+from witchhouse_plan import (BEAM_BOTTOM, CAULDRON_X, DOOR, JAR_NICHE_X, LADDER_X, LOFT, PLUM, TEAL, TOP, WALL_BASE,
+                             WINDOW)
 from witchhouse_room import LILAC_STONES, beam_y
 
 BRICKS = ["#C98B76", "#BF7F6C", "#D39A82", "#C48470", "#CF9379"]
@@ -67,7 +67,7 @@ def decor_sheet():
     candle_sconce(s, X(4.9), Y(7.3))
     moon_lantern(s, X(-7.6), Y(beam_y(-7.6)), 150)
     moon_lantern(s, X(24.6), Y(beam_y(24.6)), 170)
-    loft_things(s, random.Random(94))
+    loft_things(s)
     hourglass_shelf(s, X(33.3), Y(7.3))
     candle_sconce(s, X(22.4), Y(6.7))
     fairy_door(s, X(4.95))
@@ -78,14 +78,13 @@ def decor_sheet():
 
 def near_sheet():
     s = Sheet()
-    rng = random.Random(95)
     ladder(s)
     for px, r in ((X(-34.5), 40), (X(-33.75), 30)):
         pumpkin(s, px, Y(3.26), r)
     pumpkin(s, X(33.9), Y(3.26), 46)
     pumpkin(s, X(34.75), Y(3.24), 32)
     toadstools(s, X(24.9), Y(3.28))
-    book_pile(s, X(10.55), Y(3.26), rng)
+    book_pile(s, X(10.55), Y(3.26))
     sacks(s, X(-12.3), Y(3.26))
     floor_candles(s, X(19.7), Y(3.26))
     return s
@@ -542,7 +541,7 @@ def frog_portrait(s, cx, cy):
 # --- the loft ------------------------------------------------------------------------------------
 
 
-def loft_things(s, rng):
+def loft_things(s):
     """What lives in the loft: a star-studded trunk, a telescope peering at the ceiling stars, hat boxes, a
     moon globe and a sleepy toy owl, behind a little railing."""
     x0, x1, _ = LOFT
@@ -657,7 +656,7 @@ def toadstools(s, cx, by):
           wk.toadstool(s, cx + 50, by, 14, "#D9483B", 0.8), (cx - 66, by - 90, cx + 70, by + 4))
 
 
-def book_pile(s, cx, by, rng):
+def book_pile(s, cx, by):
     """A wobbly pile of big old spell books on the floor."""
     shadow(s, cx + 6, by, 70, 10)
     y = by

@@ -202,25 +202,25 @@ def chair():
     """A small teal chair with a crescent moon cut into its back."""
     p = Piece("chair")
     s = p.s
-    seat_y, depth, thick = -100, 18, 14
+    seat_y, depth, thick = -108, 18, 14
     half = 48
     col = TEAL
     shadow(s, 4, 0, 58, 10, 0.3)
     parts = []
     for x in (-34, 34):
-        parts.append(path(rrect_d(x - 8, -206, 16, 206 + seat_y + 10, 6), darken(WOOD, 0.12), "o"))
-    back = "M-42,%sV-178Q-44,-222 0,-224Q44,-222 42,-178V%sZ" % (n(seat_y - 30), n(seat_y - 30))
+        parts.append(path(rrect_d(x - 8, -214, 16, 214 + seat_y + 10, 6), darken(WOOD, 0.12), "o"))
+    back = "M-42,%sV-186Q-44,-230 0,-232Q44,-230 42,-186V%sZ" % (n(seat_y - 30), n(seat_y - 30))
     parts.append(path(back, dgrad(s, lighten(col, 0.35), col), "o"))
-    parts.append(wk.moon(-2, -180, 22, "#3B5E5A", None))
-    parts.append(star(18, -194, 7, "#F4C95D", None))
-    parts.append(line_path("M-32,-190q10,-20 30,-22", lighten(col, 0.55), 4))
+    parts.append(wk.moon(-2, -188, 22, "#3B5E5A", None))
+    parts.append(star(18, -202, 7, "#F4C95D", None))
+    parts.append(line_path("M-32,-198q10,-20 30,-22", lighten(col, 0.55), 4))
     parts.append(path(rrect_d(-42, seat_y - 30, 84, 12, 5), darken(WOOD, 0.05), "t"))
     for x, lean in ((-32, -10), (32, 10)):
         parts.append(path(poly_d([(x - 8, seat_y + depth + thick - 2), (x + 8, seat_y + depth + thick - 2), (x + 8 + lean, 0),
                                   (x - 8 + lean, 0)]), wood(s), "o"))
     parts.append(path(rrect_d(-38, -36, 76, 10, 5), WOOD_DARK, "t"))
     surface = kit.board(parts, s, -half, half, seat_y, depth, thick, WOOD, inset=6, round_r=6)
-    s.add(group(parts), (-58, -228, 58, 6))
+    s.add(group(parts), (-58, -236, 58, 6))
     p.surface("seat", surface, -half + 6, half - 6, depth)
     return p
 
@@ -419,7 +419,7 @@ def broom_stand():
     for the broom, a peg for the hat and a peg for the cloak."""
     p = Piece("broom_stand")
     s = p.s
-    h = 300
+    h = 330
     shadow(s, 6, 0, 62, 10, 0.32)
     parts = []
     for side in (-1, 0, 1):
@@ -433,11 +433,11 @@ def broom_stand():
     parts.append(path(pole, s.linear("standpole", [(0, WOOD_LIGHT), (0.5, WOOD), (1, WOOD_DARK)], 0, 0, 1, 0), "o"))
     parts.append(path(rrect_d(-20, -56, 40, 22, 8), WOOD, "o"))
     parts.append(circle(1, -h - 20, 24, "#FFF3C0", "o") + wk.moon(0, -h - 20, 17, "#F4C95D", None))
-    # the broom hook: a big curved iron hook
-    hook = "M10,-226q40,-4 44,26q2,22 -18,22"
+    # the broom hook: a big curved iron hook on the right
+    hook = "M8,-296q40,-4 44,26q2,22 -18,22"
     parts.append(line_path(hook, OUT, 11) + line_path(hook, "#6F5A7E", 5))
-    p.hook("broom_hook", 40, -182)
-    for name, side, y, reach in (("hat_peg", -1, -h + 22, 50), ("cloak_peg", -1, -h + 90, 44)):
+    p.hook("broom_hook", 36, -252)
+    for name, side, y, reach in (("hat_peg", -1, -h + 22, 50), ("cloak_peg", -1, -h + 80, 44)):
         tipx, tipy = side * reach, y - 18
         d = "M%s,%sQ%s,%s %s,%s" % (n(side * 6), n(y + 10), n(side * reach * 0.7), n(y + 12), n(tipx), n(tipy))
         parts.append(line_path(d, OUT, 15) + line_path(d, WOOD, 8))

@@ -7,7 +7,7 @@ nothing here knows where it is drawn.
 
 import math
 
-from svgkit import OUT, circle, darken, ellipse, group, lighten, line_path, n, path, poly_d, rrect_d
+from svgkit import OUT, circle, ellipse, lighten, line_path, n, path, poly_d, rrect_d
 from scenery_kit import dgrad
 
 GLASS = "#DDEFF2"  # empty glass

@@ -9,14 +9,14 @@ middle of the line it stands on (or, for hanging things, any fixed point; the ha
 import math
 import os
 
-from svgkit import OUT, PX, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, poly_d, rrect_d
+from svgkit import OUT, PX, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
 from scenery_kit import clip, dgrad
 from street_buildings import star
 import interior_kit as kit
-from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT
 from props_kit import Prop, contact, shine
 from dwarfhouse_props import body_box, padded, union
 import witchhouse_kit as wk
+from witchhouse_decor import black_cat_face
 from witchhouse_plan import PLUM, TEAL
 
 NOTE = ("width, height: picture size (world units; each picture's box is at least 0.8 units on each side so "
@@ -123,13 +123,13 @@ def broom(held):
     p = Prop("broom", standing=not held)
     parts = []
     if held:
-        handle = "M6,-10Q-8,60 4,140Q10,170 0,190"
+        handle = "M6,-10Q-8,50 4,110Q10,136 0,150"
         parts.append(line_path(wk.curl(6, -10, 16, -1), OUT, 13) + line_path(wk.curl(6, -10, 16, -1), "#A8743A", 7))
-        parts.append(line_path(handle, OUT, 14) + line_path(handle, "#C28A55", 8) + line_path("M2,10Q-6,60 2,120", "#E2B07A", 3))
-        broom_head(p, parts, 0, 186, 0, 290)
-        parts.append(star(6, 40, 10, "#F4C95D"))
-        p.s.add(group(parts), (-60, -40, 60, 310))
-        p.hang = (0, 60)
+        parts.append(line_path(handle, OUT, 14) + line_path(handle, "#C28A55", 8) + line_path("M2,10Q-6,50 2,100", "#E2B07A", 3))
+        broom_head(p, parts, 0, 146, 0, 236)
+        parts.append(star(6, 64, 10, "#F4C95D"))
+        p.s.add(group(parts), (-60, -40, 60, 256))
+        p.hang = (4, 14)
         return p
     contact(p, 150, 8)
     handle = "M-130,-24Q-40,-34 40,-20Q70,-16 96,-22"
@@ -201,7 +201,6 @@ def cat_sitting():
              path("M-34,0Q-44,-40 -28,-70Q-10,-90 0,-90Q10,-90 28,-70Q44,-40 34,0Z", dgrad(p.s, CAT_LIGHT, BLACK_CAT, "catbody"), "o"),
              ellipse(-16, -4, 14, 8, BLACK_CAT, "t"), ellipse(16, -4, 14, 8, BLACK_CAT, "t"),
              line_path("M-18,-60q6,30 4,50", "#6E6488", 3)]
-    from witchhouse_decor import black_cat_face
     parts.append(black_cat_face(0, -112, 0.95, hat=False))
     p.s.add(group(parts), (-56, -170, 80, 6))
     p.hang = (0, -80)
@@ -333,7 +332,7 @@ def cloak_shape(w, h):
         n(w * 0.4), n(h * 0.3), n(w * 0.5), n(h), n(h * 1.08), n(-w * 0.5), n(h), n(-w * 0.4), n(h * 0.3)))
 
 
-def cloak_details(s, w=124, h=150, top=0):
+def cloak_details(s, w=110, h=104, top=0):
     t = ' transform="translate(0,%s)"' % n(top)
     parts = [path(cloak_shape(w, h), dgrad(s, "#A57CC0", PLUM, "cloak"), "o", t),
              path("M-30,-26Q-30,-48 0,-50Q30,-48 30,-26Q20,-10 0,-8Q-20,-10 -30,-26Z", "#4E3458", None, t),
@@ -348,7 +347,7 @@ def cloak_details(s, w=124, h=150, top=0):
 def cloak_held():
     """The cloak itself, hanging from the fingers by its clasp."""
     p = Prop("cloak_held", standing=False)
-    p.s.add(group(cloak_details(p.s, top=64)), (-70, -4, 70, 232))
+    p.s.add(group(cloak_details(p.s, top=64)), (-64, -4, 64, 182))
     p.hang = (0, 66)
     return p
 
@@ -357,8 +356,8 @@ def cloak_hanging():
     """The cloak hanging by the loop behind its hood (hang point at the top of the loop)."""
     p = Prop("cloak_hanging", standing=False)
     parts = [line_path("M0,4v-20q0,-12 10,-12q10,0 10,10", OUT, 7), line_path("M0,4v-20q0,-12 10,-12q10,0 10,10", TEAL, 3)]
-    parts += cloak_details(p.s, 118, 146, 62)
-    p.s.add(group(parts), (-70, -34, 70, 224))
+    parts += cloak_details(p.s, 106, 100, 62)
+    p.s.add(group(parts), (-64, -34, 64, 178))
     p.hang = (20, -24)
     return p
 

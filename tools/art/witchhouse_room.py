@@ -9,9 +9,10 @@ witchhouse_decor; the doors are pictures of their own (witchhouse_doors).
 import math
 import random
 
-from svgkit import (INNER, OUT, X, Y, Sheet, circle, darken, ellipse, group, lighten, line_path, mix, n, path,
-                    poly_d, rrect_d, smooth_d)
-from scenery_kit import clip, dgrad, vgrad
+from svgkit import (OUT, X, Y, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, mix, n, path, poly_d,
+                    rrect_d, smooth_d)
+from scenery_kit import clip, dgrad
+from dwarfhouse_room import sample
 from street_buildings import arch_d, star
 import interior_kit as kit
 import witchhouse_kit as wk
@@ -129,7 +130,6 @@ def plaster(s, a, b, rng, paper=False):
             sx, sy = rng.uniform(X(xa) + 30, X(xb) - 30), rng.uniform(top + 60, bottom - 40)
             # opaque patches a shade darker than the plaster around them, so tiles may overlap
             t = (sy - top) / (bottom - top)
-            from dwarfhouse_room import sample
             s.add(ellipse(sx, sy, rng.uniform(30, 70), rng.uniform(12, 24), mix(sample(stops, t), "#B89AB8", 0.09)),
                   (sx - 70, sy - 24, sx + 70, sy + 24))
         for _ in range(int((xb - xa) * 0.45)):
@@ -390,7 +390,6 @@ def moon_forest_view(sub, x0, y0, x1, y1, rng):
     for _ in range(2):
         cx, cy = rng.uniform(x0 + w * 0.1, x0 + w * 0.5), y0 + h * rng.uniform(0.18, 0.36)
         r = h * 0.06
-        from svgkit import blob
         blob(sub, [(cx, cy, r), (cx + r * 1.2, cy + r * 0.2, r * 0.8), (cx - r * 1.1, cy + r * 0.3, r * 0.7)],
              "#C9BEEA", "#E6DDF6", "#F8F3FF", outline="#9A90C8", ow=2.5)
     # far hills and the forest
@@ -414,7 +413,6 @@ def moon_forest_view(sub, x0, y0, x1, y1, rng):
             x += tw * rng.uniform(1.2, 1.8)
         else:
             r = h * rng.uniform(0.09, 0.12)
-            from svgkit import blob
             blob(sub, [(x, base - r * 1.3, r), (x - r * 0.7, base - r * 0.7, r * 0.75), (x + r * 0.7, base - r * 0.6, r * 0.8)],
                  "#3D6E5E", "#4F8A72", "#7DB59A", outline="#2F5E52", ow=2.5)
             x += r * rng.uniform(1.6, 2.3)
