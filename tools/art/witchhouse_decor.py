@@ -410,8 +410,8 @@ def star_chart(s, cx, cy, rng):
 
 
 def owl_clock(s, cx, cy, k=1.3):
-    """A clock shaped like a round owl: the face is its tummy, its eyes look sideways every second
-    (painted looking left), a moon pendulum and two acorn weights hang below."""
+    """A cuckoo clock whose bird is a round owl sitting in its little carved house: the face is the owl's
+    tummy, its big eyes look sideways, a moon pendulum and two acorn weights hang below."""
     wood = dgrad(s, "#C28A55", "#8E5E37", "owlwood")
     parts = []
     for dx, drop in ((-22, 170), (24, 130)):
@@ -423,6 +423,16 @@ def owl_clock(s, cx, cy, k=1.3):
         parts.append(line_path("M%s,%sv-6" % (n(wx), n(wy - 14 * k)), OUT, 3))
     parts.append(line_path("M%s,%sv%s" % (n(cx), n(cy + 50 * k), n(100 * k)), "#D9A93B", 4))
     parts.append(circle(cx, cy + 160 * k, 18 * k, "#F4C95D", "t") + wk.moon(cx - 2 * k, cy + 160 * k, 11 * k, "#FFF3C0", None))
+    # the little carved house it lives in, like a cuckoo's, with a leafy roof
+    house = poly_d([(cx - 66 * k, cy + 44 * k), (cx - 66 * k, cy - 62 * k), (cx, cy - 118 * k), (cx + 66 * k, cy - 62 * k),
+                    (cx + 66 * k, cy + 44 * k)])
+    parts.append(path(house, dgrad(s, "#9A6BB0", "#6A3F80", "owlhouse"), "o"))
+    roof = [(cx - 84 * k, cy - 52 * k), (cx, cy - 126 * k), (cx + 84 * k, cy - 52 * k)]
+    parts.append(line_path(poly_d(roof, False), OUT, 22 * k) + line_path(poly_d(roof, False), "#7A4F30", 15 * k))
+    for sg in (-1, 1):
+        lx = cx + sg * 78 * k
+        parts.append(ellipse(lx, cy - 50 * k, 14 * k, 8 * k, "#6E9F4C", "t", ' transform="rotate(%s %s %s)"' % (sg * 30, n(lx), n(cy - 50 * k))))
+    parts.append(star(cx, cy - 128 * k, 10 * k, "#F4C95D"))
     # the perch
     parts.append(path(rrect_d(cx - 70 * k, cy + 42 * k, 140 * k, 14 * k, 7 * k), dgrad(s, "#B98454", BEAM), "o"))
     # body, wings, ear tufts
@@ -453,7 +463,7 @@ def owl_clock(s, cx, cy, k=1.3):
         parts.append(circle(cx + math.cos(a) * 21 * k, fy + math.sin(a) * 21 * k, 2.2, OUT))
     parts.append(line_path("M%s,%sl0,%sM%s,%sl%s,%s" % (n(cx), n(fy), n(-17 * k), n(cx), n(fy), n(11 * k), n(5 * k)), OUT, 4))
     parts.append(circle(cx, fy, 3.5 * k, "#D9483B"))
-    s.add(group(parts), (cx - 80 * k, cy - 106 * k, cx + 80 * k, cy + 240 * k))
+    s.add(group(parts), (cx - 96 * k, cy - 142 * k, cx + 96 * k, cy + 240 * k))
 
 
 def hourglass_shelf(s, cx, cy):
