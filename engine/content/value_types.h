@@ -340,7 +340,7 @@ private:
 };
 
 // A record held by std::shared_ptr: null, or an object from which every instance gets its own
-// new record.
+// new record; like a record held by value, fields left out keep the value they had.
 template <class R>
 class SharedRecordType final : public ValueType {
 public:
@@ -366,7 +366,10 @@ private:
     public:
         explicit NewRecord(CompiledFields fields) : fields_(std::move(fields)) {}
         void Apply(void* address, const ApplyContext& context) const override {
-            auto record = std::make_shared<R>();
+            // A copy of what the field holds (the template's record, or the class default), so an
+            // override changes only the fields it names and every instance keeps its own record.
+            const auto& held = *static_cast<const std::shared_ptr<R>*>(address);
+            auto record = held ? std::make_shared<R>(*held) : std::make_shared<R>();
             ApplyFields(fields_, record.get(), context);
             *static_cast<std::shared_ptr<R>*>(address) = std::move(record);
         }

@@ -43,4 +43,21 @@ private:
     std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
 };
 
+// A renderer's view of its sprite: the asset of a path, looked up again only when the path
+// changes (or while it is still missing).
+class SpriteLookup {
+public:
+    const SpriteAsset* Resolve(World& world, const std::string& path) const {
+        if (path_ != path || (!asset_ && !path.empty())) {
+            path_ = path;
+            asset_ = path.empty() ? nullptr : world.Service<SpriteLibrary>().Get(path);
+        }
+        return asset_;
+    }
+
+private:
+    mutable std::string path_;
+    mutable const SpriteAsset* asset_ = nullptr;
+};
+
 }  // namespace engine

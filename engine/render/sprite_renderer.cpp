@@ -10,11 +10,7 @@
 namespace engine {
 
 const SpriteAsset* SpriteRenderer::Asset() const {
-    if (resolvedPath_ != Sprite || (!asset_ && !Sprite.empty())) {
-        resolvedPath_ = Sprite;
-        asset_ = Sprite.empty() ? nullptr : GetWorld().Service<SpriteLibrary>().Get(Sprite);
-    }
-    return asset_;
+    return sprite_.Resolve(GetWorld(), Sprite);
 }
 
 glm::vec2 SpriteRenderer::LocalSize(const SpriteAsset& asset) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/render_world.h"
+#include "engine/render/sprite_library.h"
 
 namespace engine {
 
@@ -29,8 +30,7 @@ public:
 
 private:
     glm::vec2 LocalSize(const SpriteAsset& asset) const;
-    mutable std::string resolvedPath_;
-    mutable const SpriteAsset* asset_ = nullptr;
+    SpriteLookup sprite_;
 };
 
 }  // namespace engine

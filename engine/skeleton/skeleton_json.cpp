@@ -396,7 +396,10 @@ private:
             const BoneData& bone = data_.Bones[size_t(found->second)];
             ExpectObject(timelines, at);
             AllowFields(timelines, at, {"rotate", "translate", "scale"});
-            for (const auto& [kind, keys] : timelines.items()) {
+            for (const auto& item : timelines.items()) {
+                // Named copies: lambdas below use them, and clang cannot capture bindings.
+                const std::string kind = item.key();
+                const Json& keys = item.value();
                 BoneTimeline timeline;
                 timeline.Bone = bone.Index;
                 const std::string keysPath = Member(at, kind);
@@ -425,7 +428,10 @@ private:
 
     void ReadSlotTimelines(const Json& slots, const std::string& path, Animation& animation) {
         ExpectObject(slots, path);
-        for (const auto& [slotName, timelines] : slots.items()) {
+        for (const auto& item : slots.items()) {
+            // Named copies: lambdas below use them, and clang cannot capture bindings.
+            const std::string slotName = item.key();
+            const Json& timelines = item.value();
             const std::string at = Member(path, slotName);
             const int slot = SlotIndex(slotName, at);
             ExpectObject(timelines, at);

@@ -12,11 +12,7 @@
 namespace engine {
 
 const SpriteAsset* UiImage::Asset() const {
-    if (resolvedPath_ != Sprite || (!asset_ && !Sprite.empty())) {
-        resolvedPath_ = Sprite;
-        asset_ = Sprite.empty() ? nullptr : GetWorld().Service<SpriteLibrary>().Get(Sprite);
-    }
-    return asset_;
+    return sprite_.Resolve(GetWorld(), Sprite);
 }
 
 void UiImage::SetNativeSize() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image_fill.h"
 #include "engine/ui/ui_graphic.h"
 
@@ -37,8 +38,7 @@ public:
     void Emit(UiDrawContext& context) override;
 
 private:
-    mutable std::string resolvedPath_;
-    mutable const SpriteAsset* asset_ = nullptr;
+    SpriteLookup sprite_;
     std::vector<glm::vec2> fill_;
 };
 

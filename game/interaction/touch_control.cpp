@@ -2,10 +2,12 @@
 #include "engine/content/registry.h"
 
 #include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
 #include "game/interaction/move_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/selection_control.h"
 
 namespace game {
@@ -33,7 +35,14 @@ void TouchControl::Start() {
 
 bool TouchControl::OnTouch(const glm::vec3& pos) {
     if (!CallbackOnly) {
-        if (FindControl* find = Find.Get()) find->TryDetach();
+        FindControl* find = Find.Get();
+        // A character riding the track stays put while the track is busy: nothing happens at all.
+        if (find && CharacterTrackBusy()) {
+            const BaseControl* base = find->CurrentAttachment.Get();
+            const game::MavuObject* slot = base ? base->MavuObject.Get() : nullptr;
+            if (slot && IsTrackSlot(*slot)) return false;
+        }
+        if (find) find->TryDetach();
         if (SelectionControl* selection = Selection.Get()) selection->OnSelect(pos);
         if (LayerControl* layer = Layer.Get()) layer->ResetLayer(true);
     }

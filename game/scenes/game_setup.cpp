@@ -1,5 +1,6 @@
 #include "game/scenes/game_setup.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/audio.h"
@@ -11,13 +12,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
-#include "game/interaction/sprite_outlines.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/interaction/camera_controller.h"
+#include "game/interaction/input_manager.h"
+#include "game/interaction/sprite_outlines.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/room_autosave.h"
+#include "game/scenes/room_rebuild.h"
+#include "game/scenes/save_manager.h"
 #include "game/scenes/state_snapshot.h"
 
 namespace game {
@@ -48,6 +54,23 @@ void MakeLastingServices(engine::World& world, const engine::AppOptions& options
     LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
 }
 
+// The save service (which copies the starting files on first start), the loading service's
+// record of the scene shown, and the room's autosave.
+void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
+    SaveManager::SetFolders(paths.UserDir, paths.ContentFile("startdata"));
+    engine::Node* saves = world.CreateNode("SaveManager");
+    saves->SetKeepAcrossScenes(true);
+    saves->AddComponent<SaveManager>();
+    auto* autosave = saves->AddComponent<RoomAutosave>();
+    // Test hook of the crash test (tests/e2e/persistence_test.cpp).
+    const char* loop = std::getenv("TALETOWN_SAVE_EVERY_FRAME");
+    autosave->SaveEveryFrame = loop && *loop && std::string(loop) != "0";
+
+    engine::Node* loading = world.CreateNode("LoadingCtrl");
+    loading->SetKeepAcrossScenes(true);
+    loading->AddComponent<LoadingCtrl>();
+}
+
 // Scene widths by index: the span the camera scrolls over in each room.
 float SceneWidth(int scene) {
     switch (scene) {
@@ -62,9 +85,16 @@ float SceneWidth(int scene) {
     }
 }
 
-// Enters a room at once, as the loading sequence would at its end.
+// Enters a scene at once, as the loading sequence would at its end: a room with its saved
+// objects rebuilt from its room file.
 void EnterScene(engine::World& world, int scene) {
-    engine::ContentLibrary::Default().LoadScene(world, scene);
+    if (SaveManager::RoomFile(scene).empty()) {
+        engine::ContentLibrary::Default().LoadScene(world, scene);
+    } else {
+        EnterRoomAtOnce(world, scene);
+        if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->WatchReleases();
+    }
+    if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) loading->CurrentScene = scene;
     if (CameraController* camera = CameraController::Instance.Get()) {
         camera->ResetWidth(SceneWidth(scene));
         camera->ResetCamera();
@@ -92,9 +122,11 @@ engine::AppGame MakeGame() {
         // Props are touchable where they are drawn: outlines traced at a scale that does not
         // change with the window.
         world.Service<SpriteOutlines>().Pictures = [&world](const std::string& path) {
-            return world.Service<engine::PictureSprites>().PictureAt(path, engine::ReferencePixelsPerUnit / 2);
+            return world.Service<engine::PictureSprites>().PictureAt(
+                path, engine::ReferencePixelsPerUnit / 2);
         };
         MakeLastingServices(world, options, paths);
+        MakeSaveServices(world, paths);
         MakeCanvas(world, options);
         if (*scene > 0) EnterScene(world, *scene);
         engine::Log::Info("saves in {}", paths.UserDir);
@@ -105,6 +137,12 @@ engine::AppGame MakeGame() {
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
         WriteStateSnapshot(world, *scene, path);
+    };
+    // Closing the game keeps what was left where in the room shown; what a finger holds is put
+    // down first, as when the room is left.
+    app.Quit = [](engine::World&) {
+        if (InputManager* input = InputManager::Instance.Get()) input->ReleaseAll();
+        if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->SaveRoomNow();
     };
     return app;
 }

@@ -1,12 +1,34 @@
 #include "game/scenes/mavu_objects_loader.h"
-#include "engine/content/registry.h"
 
+#include <limits>
+#include <unordered_set>
+
+#include "engine/content/registry.h"
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/save_manager.h"
 
 namespace game {
 
 engine::Handle<MavuObjectsLoader> MavuObjectsLoader::Instance;
+
+namespace {
+
+// Every component of type T in the world, inactive ones included, in tree order.
+template <class T>
+std::vector<T*> AllInWorld(engine::World& world) {
+    std::vector<T*> out;
+    for (const auto& root : world.Roots()) root->GetComponentsInChildren(out);
+    return out;
+}
+
+void AddIds(std::unordered_set<int32_t>& ids, const RecordList& records) {
+    for (const auto& record : records) ids.insert(record->ObjectID);
+}
+
+}  // namespace
 
 void MavuObjectsLoader::Pool::Clear() {
     entries_.clear();
@@ -32,15 +54,17 @@ void MavuObjectsLoader::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
+void MavuObjectsLoader::Update() {
+    if (!INITDATA) return;
+    InitializeAllMavuObjects();
+    INITDATA = false;
+}
+
 void MavuObjectsLoader::InitializeGame() {
     MavuObjectsPool.Clear();
-    std::vector<MavuObject*> objects;
-    for (const auto& root : GetWorld().Roots()) {
-        if (root->ActiveInHierarchy() && !root->IsDestroying())
-            root->GetComponentsInChildren(objects);
-    }
-    for (MavuObject* object : objects) {
-        if (object->IsActiveAndEnabled()) MavuObjectsPool.Add(object->MavuSave->ObjectID, *object);
+    for (MavuObject* object : AllInWorld<MavuObject>(GetWorld())) {
+        if (object->IsActiveAndEnabled() && !object->IsDestroying())
+            MavuObjectsPool.Add(object->MavuSave->ObjectID, *object);
     }
     StartSequence("Init", [](MavuObjectsLoader* self) -> engine::Sequence {
         // By then every new object has started and its modules have found one another.
@@ -51,8 +75,45 @@ void MavuObjectsLoader::InitializeGame() {
     }(this));
 }
 
+void MavuObjectsLoader::InitializeAllMavuObjects() {
+    engine::World& world = GetWorld();
+    for (MavuObject* object : AllInWorld<MavuObject>(world)) {
+        if (object->IsActiveAndEnabled()) object->InitalizeSave();
+    }
+    for (BaseControl* base : AllInWorld<BaseControl>(world)) {
+        if (base->IsActiveAndEnabled()) base->BaseID = base->InstanceId();
+    }
+}
+
+int32_t MavuObjectsLoader::NewObjectID(engine::World& world, int32_t preferred) {
+    std::unordered_set<int32_t> taken{0};
+    for (MavuObject* object : AllInWorld<MavuObject>(world))
+        taken.insert(object->MavuSave->ObjectID);
+    const int scene = LoadingCtrl::Instance ? LoadingCtrl::Instance->CurrentScene : 0;
+    if (std::string_view room = SaveManager::RoomFile(scene); !room.empty()) {
+        if (auto read = SaveManager::LoadFromFile(SaveManager::UserFile(room)); read && *read)
+            AddIds(taken, **read);
+    }
+    if (auto props = SaveManager::LoadFromFile(SaveManager::UserFile(SaveManager::TrackProps));
+        props && *props)
+        AddIds(taken, **props);
+    if (auto pages = SaveManager::LoadTrackData(); pages && *pages) {
+        for (const RecordList& page : **pages) AddIds(taken, page);
+    }
+    int32_t id = preferred;
+    while (taken.contains(id))
+        id = id == std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::min()
+                                                       : id + 1;
+    return id;
+}
+
 namespace {
-const bool registered = engine::RegisterComponent<MavuObjectsLoader>("MavuObjectsLoader");
+const bool registered =
+    engine::RegisterComponent<MavuObjectsLoader>("MavuObjectsLoader", [](auto& type) {
+        type.Field("INITDATA", &MavuObjectsLoader::INITDATA)
+            .Field("CharacterPrefab", &MavuObjectsLoader::CharacterPrefab)
+            .Field("AirenPrefab", &MavuObjectsLoader::AirenPrefab);
+    });
 }  // namespace
 
 }  // namespace game

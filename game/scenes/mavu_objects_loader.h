@@ -1,13 +1,19 @@
 #pragma once
-// The object pool of a room: the table of its live objects by ObjectID, and the restoring of
-// every object to its saved place once all of them have started.
+// The object pool of a room: the table of its live objects by ObjectID, the restoring of every
+// object to its saved place once all of them have started, and the authoring pass that gives
+// every object and base of a scene its identity.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class World;
+}
 
 namespace game {
 
@@ -35,11 +41,27 @@ public:
     };
     Pool MavuObjectsPool;
 
+    // Authoring: while true, the next frame runs InitializeAllMavuObjects and clears it.
+    bool INITDATA = false;
+    // The templates of character records, human and dwarf. They belong with the character
+    // track; until it exists the room's loader carries them.
+    std::string CharacterPrefab = "Characters/Human";
+    std::string AirenPrefab = "Characters/Dwarf";
+
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
     // Builds the pool from every active object of the scene and restores them 0.1 s later.
     void InitializeGame();
+    // Authoring: every active object takes its position and run-time instance id into its
+    // record, every active base its instance id as BaseID.
+    void InitializeAllMavuObjects();
+
+    // An ObjectID for an object made while the game runs: `preferred` (its instance id) unless
+    // a live object, a record of the current room's file or of the track files has it, else the
+    // next free number. Never 0.
+    static int32_t NewObjectID(engine::World& world, int32_t preferred);
 };
 
 }  // namespace game

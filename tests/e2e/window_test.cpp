@@ -53,6 +53,9 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, std::chrono::seconds(10)));
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // In a sanitizer build, the system's X, D-Bus and OpenGL libraries keep memory to the end;
+    // the headless runs check our own leaks.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
     const pid_t game = Spawn({TALETOWN_GAME_EXE, "--scene", "1", "--data-dir", dir + "/data",
                               "--state", dir + "/state.json"});

@@ -284,6 +284,11 @@ def dwarf_house():
     return {"nodes": [room_services(), back] + room.nodes}
 
 
+def witch_house():
+    _, back = backdrop("witchhouse")
+    return {"nodes": [room_services(), back]}
+
+
 def write_json(relative, value):
     path = os.path.join(CONTENT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -307,3 +312,4 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    write(3, witch_house())

@@ -7,6 +7,7 @@
 #include "engine/content/content_library.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/mavu_object.h"
+#include "game/interaction/selection_control.h"
 #include "game/interaction/touch_control.h"
 
 namespace game {
@@ -21,7 +22,8 @@ struct Made : engine::test::ContentTest {
 
     void SetUp() override {
         files.Write("Prefabs2/3.json", R"({"name": "cake", "components": [
-            {"type": "MavuObject"}, {"type": "TouchControl"}], "children": [{"name": "Bottom"}]})");
+            {"type": "MavuObject"}, {"type": "TouchControl"}, {"type": "SelectionControl"}],
+            "children": [{"name": "Bottom"}]})");
         files.Write("Effects/Puff.json",
                     R"({"name": "puff", "components": [{"type": "ParticleEmitter"}]})");
         files.Write("Effects/Star.json",
@@ -47,7 +49,10 @@ TEST_F(Made, ANewObjectPuffsThenIsPickedUpAndLetGoWithoutAFinger) {
     EXPECT_FALSE(cake->ActiveSelf());  // hidden for the first tenth of a second
     EXPECT_EQ(Count("puff"), 1);
     auto* touch = cake->GetComponent<TouchControl>();
-    touch->AddTouch(*touch, [this] { events.push_back("touch"); });
+    // Its modules have found one another (Start ran) before the touch reaches them.
+    touch->AddTouch(*touch, [this, touch] {
+        events.push_back(touch->Selection ? "touch" : "touch before start");
+    });
     touch->AddDeTouch(*touch, [this] { events.push_back("release"); });
     Frames(5);
     EXPECT_TRUE(events.empty());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/scenes/loading_ctrl.h"
 #include "room_fixture.h"
 
 namespace game {
@@ -160,6 +161,29 @@ TEST(InputManager, MouseModeTapsGrabsAndScrolls) {
     room.Frame();
     EXPECT_EQ(room.events, (std::vector<std::string>{"cup click", "cup touch", "cup release"}));
     EXPECT_NEAR(cup->GetNode().WorldPosition().x, 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(InputManager, TouchesDuringASceneChangeAreIgnoredAndAFingerSeenAfterwardsIsANewPress) {
+    testing::Room room;
+    auto* loading = room.world.CreateNode("loading")->AddComponent<LoadingCtrl>();
+    room.Prop("cup", {0, 5});
+    loading->Loading = true;
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frames(20);  // held well past the tap time: nothing, since a scene is changing
+    EXPECT_TRUE(room.events.empty());
+    EXPECT_TRUE(room.manager->Touches.empty());
+    loading->Loading = false;
+    room.Frame();  // first seen now: a fresh press, not a grab at once
+    EXPECT_TRUE(room.events.empty());
+    room.input.FingerUp(0);
+    room.Frames(2);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
 }
 
 }  // namespace

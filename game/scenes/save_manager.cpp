@@ -1,0 +1,273 @@
+#include "game/scenes/save_manager.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/content/registry.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/nrbf/reader.h"
+#include "engine/nrbf/writer.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
+#include "game/interaction/move_control.h"
+
+namespace game {
+
+engine::Handle<SaveManager> SaveManager::Instance;
+
+namespace {
+
+using engine::nrbf::Error;
+using engine::nrbf::Graph;
+using engine::nrbf::Result;
+
+struct Folders {
+    std::string User;
+    std::string Shipped;
+};
+
+Folders& TheFolders() {
+    static Folders folders;
+    return folders;
+}
+
+// Reads and decodes a whole file; errors name the file.
+Result<Graph> ReadGraph(const std::string& path) {
+    Result<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) return bytes.Err();
+    Result<Graph> graph = engine::nrbf::Read(*bytes);
+    if (!graph) return Error{path + ": " + graph.Err().Text(), std::nullopt};
+    return graph;
+}
+
+template <class T>
+LoadResult<T> ReadAs(const std::string& path, LoadResult<T> (*from)(const Graph&)) {
+    Result<Graph> graph = ReadGraph(path);
+    if (!graph) return graph.Err();
+    LoadResult<T> content = from(*graph);
+    if (!content) return Error{path + ": " + content.Err().Text(), std::nullopt};
+    return content;
+}
+
+SaveStatus WriteGraph(const std::string& path, const Graph& graph) {
+    Result<std::vector<uint8_t>> bytes = engine::nrbf::Write(graph);
+    SaveStatus status = bytes ? WriteFileAtomically(path, *bytes)
+                              : SaveStatus(Error{path + ": " + bytes.Err().Text(), std::nullopt});
+    if (!status) engine::Log::Error("{}", status.Err().Message);
+    return status;
+}
+
+// Renames a bad file "<path>.damaged" (replacing an older one); false when it stays in place.
+bool SetAside(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    std::filesystem::rename(path, path + ".damaged", ec);
+    return !ec;
+}
+
+// Reads the player's file `name`; when that fails, sets the file aside, puts the shipped copy
+// in its place and reads that. One line says what happened.
+template <class T>
+T LoadOrRecover(std::string_view name, LoadResult<T> (*from)(const Graph&), std::string_view what) {
+    const std::string path = SaveManager::UserFile(name);
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
+    LoadResult<T> read = ReadAs(path, from);
+    if (read && *read) return std::move(**read);
+    const std::string why = !read ? read.Err().Message : path + ": holds no " + std::string(what);
+    const bool setAside = present && SetAside(path);
+    if (SaveManager::CopyShippedFile(name)) {
+        LoadResult<T> shipped = ReadAs(SaveManager::UserFile(name), from);
+        if (shipped && *shipped) {
+            if (!present) {
+                engine::Log::Warning("{}: the file is missing; starting from the shipped copy",
+                                     path);
+            } else {
+                engine::Log::Warning("{}; {}starting from the shipped copy", why,
+                                     setAside ? "kept it as " + path + ".damaged, " : "");
+            }
+            return std::move(**shipped);
+        }
+        engine::Log::Error("{}; the shipped copy is no good either ({}): starting empty", why,
+                           shipped ? "no " + std::string(what) : shipped.Err().Message);
+        return T();
+    }
+    engine::Log::Error("{}; no shipped copy to start from: starting empty", why);
+    return T();
+}
+
+}  // namespace
+
+void SaveManager::SetFolders(std::string userDir, std::string shippedDir) {
+    TheFolders() = {std::move(userDir), std::move(shippedDir)};
+}
+
+const std::string& SaveManager::UserDir() {
+    return TheFolders().User;
+}
+
+const std::string& SaveManager::ShippedDir() {
+    return TheFolders().Shipped;
+}
+
+std::string SaveManager::UserFile(std::string_view name) {
+    return UserDir() + std::string(name);
+}
+
+std::string SaveManager::ShippedFile(std::string_view name) {
+    return ShippedDir() + std::string(name);
+}
+
+void SaveManager::Awake() {
+    Instance = this;
+    CopyMissingShippedFiles();
+}
+
+void SaveManager::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+LoadResult<RecordList> SaveManager::LoadFromFile(const std::string& dataPath) {
+    return ReadAs(dataPath, &RecordListFrom);
+}
+
+SaveStatus SaveManager::SaveToFile(const std::string& dataPath, const RecordList& records) {
+    return WriteGraph(dataPath, RecordListGraph(records));
+}
+
+SaveStatus SaveManager::SaveTrackProps(const RecordList& records) {
+    return SaveToFile(UserFile(TrackProps), records);
+}
+
+LoadResult<TrackPages> SaveManager::LoadTrackData() {
+    return ReadAs(UserFile(CharacterTrack), &TrackPagesFrom);
+}
+
+SaveStatus SaveManager::SaveTrackData(const TrackPages& pages) {
+    return WriteGraph(UserFile(CharacterTrack), TrackGraph(pages));
+}
+
+LoadResult<CreationSlots> SaveManager::LoadCreationData() {
+    const std::string path = UserFile(CharacterCreation);
+    if (!std::filesystem::exists(path)) {
+        return std::optional<CreationSlots>(CreationSlots(size_t(CreationSlotCount)));
+    }
+    return ReadAs(path, &CreationSlotsFrom);
+}
+
+SaveStatus SaveManager::SaveCreationData(const CreationSlots& slots) {
+    return WriteGraph(UserFile(CharacterCreation), CreationGraph(slots));
+}
+
+bool SaveManager::IsSavedObject(const MavuObject& object) {
+    const engine::Node* parent = object.GetNode().Parent();
+    if (parent && parent->Name == "Saveable") return false;
+    if (!object.GetMavuFunction<FindControl>() || !object.GetMavuFunction<MoveControl>())
+        return false;
+    const int32_t prefab = object.MavuSave->PrefabID;
+    return prefab > 0 || prefab == CharacterID;
+}
+
+SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string& dataPath) {
+    std::vector<MavuObject*> objects;
+    for (const auto& root : world.Roots()) root->GetComponentsInChildren(objects);
+    RecordList records;
+    for (MavuObject* object : objects) {
+        // Something destroyed this frame (eaten, thrown away) is gone from the room.
+        if (object->IsDestroying() || !IsSavedObject(*object)) continue;
+        ObjectSaveData& record = *object->MavuSave;
+        if (record.ObjectID == 0) continue;
+        const glm::vec3 p = object->GetNode().WorldPosition();
+        record.x = p.x;
+        record.y = p.y;
+        const FindControl* find = object->GetMavuFunction<FindControl>();
+        if (const BaseControl* base = find->CurrentAttachment.Get()) {
+            const MavuObject* carrier = base->MavuObject.Get();
+            record.Attaching = true;
+            record.ParentObjectID = carrier ? carrier->MavuSave->ObjectID : 0;
+            record.ParentBaseID = base->BaseID;
+        } else {
+            record.Attaching = false;  // the parent fields keep the last base
+        }
+        records.push_back(object->MavuSave);
+    }
+    return SaveToFile(dataPath, records);
+}
+
+void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data) {
+    if (!data) return;
+    for (std::string_view name : RoomFiles) {
+        const std::string path = UserFile(name);
+        LoadResult<RecordList> read = LoadFromFile(path);
+        if (!read || !*read) {
+            engine::Log::Error("{}: not updating the edited character: {}", path,
+                               read ? "no list of object records" : read.Err().Message);
+            continue;
+        }
+        for (const auto& record : **read) {
+            const auto& look = record->My_CharacterData;
+            if (look && look->UNIQUE_ID == data->UNIQUE_ID) record->My_CharacterData = data;
+        }
+        (void)SaveToFile(path, **read);
+    }
+}
+
+void SaveManager::ResetSave() {
+    for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+}
+
+RecordList SaveManager::LoadRoom(std::string_view name) {
+    return LoadOrRecover(name, &RecordListFrom, "list of object records");
+}
+
+TrackPages SaveManager::LoadTrack() {
+    return LoadOrRecover(CharacterTrack, &TrackPagesFrom, "list of track pages");
+}
+
+CreationSlots SaveManager::LoadCreation() {
+    const std::string path = UserFile(CharacterCreation);
+    LoadResult<CreationSlots> read = LoadCreationData();
+    if (read && *read) return std::move(**read);
+    const std::string why = read ? path + ": holds no array of looks" : read.Err().Message;
+    const bool setAside = SetAside(path);
+    engine::Log::Warning("{}; {}starting with {} empty slots", why,
+                         setAside ? "kept it as " + path + ".damaged, " : "", CreationSlotCount);
+    return CreationSlots(size_t(CreationSlotCount));
+}
+
+bool SaveManager::CopyShippedFile(std::string_view name) {
+    const std::string target = UserFile(name);
+    Result<std::vector<uint8_t>> bytes = ReadFileBytes(ShippedFile(name));
+    if (!bytes) {
+        engine::Log::Error("cannot copy the starting file to {}: {}", target, bytes.Err().Message);
+        return false;
+    }
+    SaveStatus written = WriteFileAtomically(target, *bytes);
+    if (!written) {
+        engine::Log::Error("cannot copy the starting file {}: {}", ShippedFile(name),
+                           written.Err().Message);
+        return false;
+    }
+    return true;
+}
+
+int SaveManager::CopyMissingShippedFiles() {
+    if (UserDir().empty()) {
+        engine::Log::Error("the save service has no data folder: nothing is copied or saved");
+        return 0;
+    }
+    int copied = 0;
+    for (std::string_view name : ShippedFiles) {
+        if (!IsRegularFile(UserFile(name)) && CopyShippedFile(name)) ++copied;
+    }
+    if (copied > 0) engine::Log::Info("copied {} starting files into {}", copied, UserDir());
+    return copied;
+}
+
+namespace {
+const bool registered = engine::RegisterComponent<SaveManager>("SaveManager");
+}  // namespace
+
+}  // namespace game
