@@ -261,17 +261,17 @@ def dwarf_house():
     room.put("carrots", "carrots", 2213, on="pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
-    room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper", dx=-0.55)
-    room.put("cup_yellow", "cup_yellow", 2217, on="wall_shelf", base="upper", dx=0.6)
+    room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper")
     room.put("bread", "bread", 2218, on="wall_shelf", base="lower")
     # Inside the closed dresser.
-    room.put("pear", "pear", 2219, on="dresser", base="shelf_3", dx=-0.4)
-    room.put("top", "top", 2220, on="dresser", base="shelf_2", dx=0.3)
+    room.put("cup_yellow", "cup_yellow", 2217, on="dresser", base="shelf_1", dx=-0.4)
+    room.put("top", "top", 2220, on="dresser", base="shelf_3", dx=0.3)
     # The entrance.
     room.put("shirt", "shirt", 2221, on="coat_stand", base="hook_left")
-    room.put("dress", "dress", 2222, on="coat_stand", base="hook_low_left")
+    room.put("dress", "dress", 2222, on="coat_stand", base="hook_back")
     room.put("hat", "hat", 2223, on="coat_stand", base="hook_right")
     room.put("basket", "basket", 2224, on="Floor", x=-46.6, foot=1.6)
+    room.put("pear", "pear", 2219, on="basket", base="inside")
     # The living room and the bedroom.
     room.put("book_red", "book_red", 2225, on="bookshelf", base="shelf_2", dx=-0.45)
     room.put("book_green", "book_green", 2226, on="bookshelf", base="shelf_2", dx=0.45)
