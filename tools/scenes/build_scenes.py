@@ -175,6 +175,16 @@ class Furnisher:
                 return b, x + b["at"][0], y + b["at"][1]
         raise KeyError(f"{template} has no base {base_name}")
 
+    def stack_type(self, template, base=None):
+        """The stack type of the template's base `base`, or of its first base (the lowest, which
+        its template makes first) when not given."""
+        bases = self.objects[template].get("bases", [])
+        if base is None:
+            chosen = min(bases, key=lambda b: b["at"][1], default=None)
+        else:
+            chosen = next(b for b in bases if b["name"] == base)
+        return (chosen or {}).get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
+
     def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
         the object `on` (at its snap point, or `dx` along its surface line)."""
@@ -185,16 +195,12 @@ class Furnisher:
         if on is not None:
             carrier_template, carrier_id, cx, cy = self.placed[on]
             if carrier_template is None:
-                # A surface of the room: its base spans the room's own layout.
-                x, foot = x, foot
+                # A surface of the room: the object stands where it is put along it.
                 base_id = carrier_id * 100 + 1
             else:
                 b, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
-                stack = b.get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
-                own = self.objects[template].get("bases", [])
-                if stack == "Plate" and own and own[0].get("fields", {}).get(
-                        "MyBaseAttributes", {}).get("MyStackType") == "Plate":
+                if self.stack_type(carrier_template, base) == "Plate" and self.stack_type(template) == "Plate":
                     # A plate lands exactly on the plate below.
                     x, foot = cx, cy
                 else:
@@ -277,7 +283,7 @@ def dwarf_house():
     room.put("book_green", "book_green", 2226, on="bookshelf", base="shelf_2", dx=0.45)
     room.put("book_blue", "book_blue", 2227, on="bookshelf", base="shelf_3")
     room.put("book_blue_2", "book_blue", 2228, on="book_blue", base="top")
-    room.put("ball", "ball", 2229, on="Floor", x=6.6, foot=0.9)
+    room.put("ball", "ball", 2229, on="Floor", x=-16.6, foot=1.2)
     room.put("horse", "horse", 2230, on="Floor", x=50.6, foot=1.6)
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
