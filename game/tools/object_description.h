@@ -10,7 +10,11 @@
 //                 "fields": {"SnapLimit": 20}}]},
 //     {"name": "cake", "sprite": "art/props/dwarfhouse/cake.svg", "find": {"IsFood": true}}]}
 //
-// Coordinates are in world units, local to the picture's centre, y up.
+// Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
+// parts ({name, sprite, at, order}), cover (picture), open ({sprite, limitBase}), looks ({held,
+// lying, hanging}), bases, note. Base keys: name, at, size, offset (of the collider from at),
+// limit ({at, size}), inOpen, covered, fields (BaseControl fields), note. Coordinates are in
+// world units, local to the picture's centre, y up.
 #include <optional>
 #include <string>
 #include <vector>

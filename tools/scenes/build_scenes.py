@@ -198,7 +198,7 @@ class Furnisher:
                 # A surface of the room: the object stands where it is put along it.
                 base_id = carrier_id * 100 + 1
             else:
-                b, bx, by = self.base(on, base)
+                _, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
                 if self.stack_type(carrier_template, base) == "Plate" and self.stack_type(template) == "Plate":
                     # A plate lands exactly on the plate below.
