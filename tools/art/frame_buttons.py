@@ -6,7 +6,7 @@ world unit, so the start button, a touchable thing in the world, is the same siz
 
 import math
 
-from svgkit import OUT, Sheet, circle, darken, lighten, line_path, n, path, poly_d, rrect_d
+from svgkit import OUT, Sheet, circle, darken, lighten, line_path, n, path, poly_d
 import frame_kit as fk
 from frame_kit import fat
 

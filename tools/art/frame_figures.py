@@ -194,7 +194,7 @@ def limb(x0, y0, x1, y1, bend, sleeve, skin, width=22, cuff=None):
     return parts
 
 
-def child_parts(sheet, look, arms=("down", "down"), mood="happy", hold=None, look_dx=0.0, legs="stand"):
+def child_parts(sheet, look, arms=("down", "down"), mood="happy", look_dx=0.0, legs="stand"):
     """Parts of a child in its own frame: feet on y = 0, 300 px tall.
 
     arms: for the left and right arm, "down", "hold" (both hands forward at the middle, for
@@ -256,10 +256,10 @@ def child_parts(sheet, look, arms=("down", "down"), mood="happy", hold=None, loo
     return parts, hparts
 
 
-def child(sheet, cx, by, look, k=1.0, arms=("down", "down"), mood="happy", hold=None, look_dx=0.0, legs="stand",
+def child(sheet, cx, by, look, k=1.0, arms=("down", "down"), mood="happy", look_dx=0.0, legs="stand",
           shadow=True, mirror=False):
-    """Draw a child standing with its feet on (cx, by) px; hold is a sheet drawn between the hands."""
-    body, headp = child_parts(sheet, look, arms, mood, hold, look_dx, legs)
+    """Draw a child standing with its feet on (cx, by) px."""
+    body, headp = child_parts(sheet, look, arms, mood, look_dx, legs)
     if shadow:
         sheet.add(ellipse_shadow(sheet, cx + 6 * k, by, 70 * k, 13 * k), (cx - 80 * k, by - 16 * k, cx + 80 * k, by + 16 * k))
     m = " scale(-1,1)" if mirror else ""
@@ -291,7 +291,7 @@ def child_shoulder(cx, by, k=1.0, side=1):
 # --- dwarfs --------------------------------------------------------------------------------------
 
 
-def dwarf_parts(look, arms=("down", "down"), mood="happy", lantern=False):
+def dwarf_parts(look, arms=("down", "down"), mood="happy"):
     """A dwarf in its own frame: feet on y = 0, about 240 px tall to the tip of the hat."""
     skin = look["skin"]
     parts = []
@@ -379,16 +379,15 @@ CAT_LIGHT = "#5A4A6E"
 CAT_EYE = "#C9E06A"
 
 
-def cat_parts(sitting=True):
+def cat_parts():
     """The witch's cat sitting, feet on y = 0, facing the viewer, about 130 px tall."""
     parts = []
-    if sitting:
-        parts.append(path("M30,-10Q92,-14 84,-70Q80,-96 96,-104", "none", None,
-                          ' stroke="%s" stroke-width="22" stroke-linecap="round"' % OUT))
-        parts.append(path("M30,-10Q92,-14 84,-70Q80,-96 96,-104", "none", None,
-                          ' stroke="%s" stroke-width="14" stroke-linecap="round"' % CAT))
-        parts.append(path("M-40,0Q-48,-50 -26,-74H26Q48,-50 40,0Z", CAT, "o"))
-        parts.append(line_path("M-14,0v-20M14,0v-20", CAT_LIGHT, 3))
+    parts.append(path("M30,-10Q92,-14 84,-70Q80,-96 96,-104", "none", None,
+                      ' stroke="%s" stroke-width="22" stroke-linecap="round"' % OUT))
+    parts.append(path("M30,-10Q92,-14 84,-70Q80,-96 96,-104", "none", None,
+                      ' stroke="%s" stroke-width="14" stroke-linecap="round"' % CAT))
+    parts.append(path("M-40,0Q-48,-50 -26,-74H26Q48,-50 40,0Z", CAT, "o"))
+    parts.append(line_path("M-14,0v-20M14,0v-20", CAT_LIGHT, 3))
     hy = -92
     parts.append(path("M-40,%sL-40,%sL-18,%sZM40,%sL40,%sL18,%sZ" % (
         n(hy - 8), n(hy - 48), n(hy - 30), n(hy - 8), n(hy - 48), n(hy - 30)), CAT, "o"))

@@ -44,15 +44,6 @@ def place(dst, src, dx=0.0, dy=0.0, scale=1.0, outline=None, extra=""):
         dst.add("<g%s%s>%s</g>" % (tf, extra, svg), box)
 
 
-def write_box(sheet, file, box):
-    """Write sheet's elements inside box (x0, y0, x1, y1 px) to file; returns the box."""
-    sheet.write(file, box)
-    return box
-
-
-# --- sparkles and stars ---------------------------------------------------------------------
-
-
 def star_d(cx, cy, r, points=5, inner=0.45, rot=0.0):
     p = []
     for k in range(points * 2):
@@ -60,21 +51,6 @@ def star_d(cx, cy, r, points=5, inner=0.45, rot=0.0):
         rr = r if k % 2 == 0 else r * inner
         p.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
     return poly_d(p)
-
-
-def round_star_d(cx, cy, r, points=5, inner=0.5, rot=0.0):
-    """A soft, rounded star (quadratic bulges between the tips)."""
-    tips = []
-    for k in range(points * 2):
-        a = rot - math.pi / 2 + k * math.pi / points
-        rr = r if k % 2 == 0 else r * inner
-        tips.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
-    d = "M%s,%s" % (n(tips[1][0]), n(tips[1][1]))
-    for k in range(points):
-        tip = tips[(2 * k + 2) % len(tips)]
-        nxt = tips[(2 * k + 3) % len(tips)]
-        d += "Q%s,%s %s,%s" % (n(tip[0]), n(tip[1]), n(nxt[0]), n(nxt[1]))
-    return d + "Z"
 
 
 def sparkle(cx, cy, r, fill="#FFFFFF", cls="t"):
@@ -297,11 +273,6 @@ def round_face(sheet, cx, cy, r, colour, pressed=False, gid="face", rim=None, ow
         n(cy + dy + math.sin(a1) * ar)), "#FFF6DE", max(4, r * 0.09), 0.8 if not pressed else 0.5))
     sheet.add(group(parts), (cx - r - 6, cy - r - 6, cx + r + 10, cy + r + 12))
     return cy + dy
-
-
-def button_sheet(size):
-    """A new sheet for a size x size px button; returns (sheet, centre)."""
-    return Sheet(), size / 2.0
 
 
 def fat(d, colour, width, ow=None):

@@ -7,8 +7,7 @@ the street's own scenery helpers can draw into them, and written at 1920x1080 px
 import math
 import random
 
-from svgkit import OUT, X, Y, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, mix, n, path, \
-    poly_d, rrect_d, smooth_d
+from svgkit import OUT, X, Y, Sheet, circle, darken, ellipse, lighten, line_path, mix, n, path, poly_d, rrect_d
 import props_kit as props
 import scenery_kit as kit
 import street_buildings as bld

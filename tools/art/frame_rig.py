@@ -66,16 +66,6 @@ class Anim:
             line.append(self._key(k[0], k[3] if len(k) > 3 else None, x=k[1], y=k[2]))
         return self
 
-    def tint(self, slot, keys):
-        """keys: (time, "#rrggbbaa"[, curve])."""
-        line = self.slots.setdefault(slot, {}).setdefault("color", [])
-        for k in keys:
-            key = {"time": r4(k[0]), "color": k[1]}
-            if len(k) > 2 and k[2] not in (None, "linear"):
-                key["curve"] = k[2]
-            line.append(key)
-        return self
-
     def show(self, slot, keys):
         """keys: (time, attachment name or None)."""
         line = self.slots.setdefault(slot, {}).setdefault("attachment", [])

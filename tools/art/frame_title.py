@@ -9,14 +9,14 @@ import math
 import random
 
 from svgkit import OUT, X, Y, Sheet, blob, circle, darken, ellipse, group, lighten, line_path, mix, n, path, poly_d, \
-    rrect_d, smooth_d
+    smooth_d
 import scenery_kit as kit
 import street_buildings as bld
 import street_ground as ground
 import street_scenery as scenery
 import frame_figures as fig
 import frame_kit as fk
-from frame_rig import BOUNCE, EASE, EASE_OUT, Rig
+from frame_rig import EASE, EASE_OUT, Rig
 
 HALF_W = 12.8  # half width the back layers cover
 WORD = "taletown"
@@ -41,9 +41,9 @@ def box_of(sheet, pad=2):
 
 def sky():
     s = Sheet()
-    top, bottom = 5.6, -2.0
+    top, bottom = 5.6, -5.6
     fill = s.linear("titlesky", [(0, "#7FC2E8"), (0.35, "#A8D9F0"), (0.62, "#D4EDF3"), (0.82, "#F4F1DA"),
-                                 (1, "#F8EBCB")], 0, Y(top), 0, Y(bottom), user=True)
+                                 (1, "#F8EBCB")], 0, Y(top), 0, Y(-1.0), user=True)
     s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (
         n(X(-HALF_W - 0.1)), n(Y(top)), n((2 * HALF_W + 0.2) * 100), n((top - bottom) * 100), fill),
         (X(-HALF_W - 0.1), Y(top), X(HALF_W + 0.1), Y(bottom)))
@@ -117,8 +117,8 @@ def far_hills():
     xs = [-HALF_W - 0.2 + i * (2 * HALF_W + 0.4) / 160 for i in range(161)]
     top = [(X(x), Y(ridge_far(x))) for x in xs]
     fill = s.linear("tfar", [(0, "#B7D6D9"), (1, "#D7E8DD")], 0, Y(2.0), 0, Y(-0.6), user=True)
-    s.add(path(poly_d(top + [(X(HALF_W + 0.2), Y(-1.6)), (X(-HALF_W - 0.2), Y(-1.6))]), fill, None),
-          (X(-HALF_W - 0.2), Y(2.2), X(HALF_W + 0.2), Y(-1.6)))
+    s.add(path(poly_d(top + [(X(HALF_W + 0.2), Y(-4.0)), (X(-HALF_W - 0.2), Y(-4.0))]), fill, None),
+          (X(-HALF_W - 0.2), Y(2.2), X(HALF_W + 0.2), Y(-4.0)))
     # a far castle on the hills, as on the street
     castle = Sheet()
     ground.far_castle(castle, 0, 0, small=True)
@@ -143,8 +143,8 @@ def near_hills():
     xs = [-HALF_W - 0.2 + i * (2 * HALF_W + 0.4) / 200 for i in range(201)]
     top = [(X(x), Y(ridge_hill(x))) for x in xs]
     fill = s.linear("thill", [(0, "#A6CDA2"), (0.5, "#9CC27F"), (1, "#86B457")], 0, Y(1.0), 0, Y(-1.6), user=True)
-    s.add(path(poly_d(top + [(X(HALF_W + 0.2), Y(-2.2)), (X(-HALF_W - 0.2), Y(-2.2))]), fill, None),
-          (X(-HALF_W - 0.2), Y(1.0), X(HALF_W + 0.2), Y(-2.2)))
+    s.add(path(poly_d(top + [(X(HALF_W + 0.2), Y(-5.6)), (X(-HALF_W - 0.2), Y(-5.6))]), fill, None),
+          (X(-HALF_W - 0.2), Y(1.0), X(HALF_W + 0.2), Y(-5.6)))
     s.add(line_path(poly_d(top, False), "#6E9A62", 3), (X(-HALF_W), Y(1.0), X(HALF_W), Y(-0.3)))
     # soft furrows of fields on the slopes
     for k in range(26):
@@ -303,6 +303,14 @@ def meadow():
     s.add(path(poly_d(top + [(X(HALF_W + 0.2), Y(-5.7)), (X(-HALF_W - 0.2), Y(-5.7))]), fill, None),
           (X(-HALF_W - 0.2), Y(MEADOW_TOP + 0.2), X(HALF_W + 0.2), Y(-5.7)))
     s.add(line_path(poly_d(top, False), "#5E8F43", 4), (X(-HALF_W), Y(MEADOW_TOP + 0.2), X(HALF_W), Y(MEADOW_TOP - 0.2)))
+    # soft sunny and shady patches, so the grass rolls a little
+    for k in range(16):
+        x = rng.uniform(-HALF_W, HALF_W)
+        y = rng.uniform(-4.8, MEADOW_TOP - 0.5)
+        near = (MEADOW_TOP - y) / 4.6
+        rx, ry = (1.2 + 1.6 * near) * 100, (0.2 + 0.25 * near) * 100
+        col, op = ("#C3E08A", 0.45) if k % 2 else ("#5E8F43", 0.18)
+        s.add(ellipse(X(x), Y(y), rx, ry, col, None, ' opacity="%s"' % op), (X(x) - rx, Y(y) - ry, X(x) + rx, Y(y) + ry))
     # the dirt path from the village down to the front
     ys = [MEADOW_TOP - 0.02 - i * (5.7 + MEADOW_TOP) / 40 for i in range(41)]
     left = [(X(path_centre(y) - path_half_width(y)), Y(y)) for y in ys]
@@ -317,6 +325,21 @@ def meadow():
         size = 3 + 9 * (MEADOW_TOP - y) / 5
         s.add(ellipse(X(x), Y(y), size * 1.4, size * 0.8, "#F1E0BA", None, ' stroke="%s" stroke-width="2"' % "#B8966A"),
               (X(x) - 20, Y(y) - 12, X(x) + 20, Y(y) + 12))
+    # grass growing over the path's edges
+    for k in range(46):
+        y = MEADOW_TOP - 0.15 - k * (4.6 / 46)
+        for side in (-1, 1):
+            x = path_centre(y) + side * path_half_width(y)
+            near = (MEADOW_TOP - y) / 4.6
+            ground.tuft(s, x + rng.uniform(-0.05, 0.05), y, rng, "#5E8F43", 0.6 + near * 0.9)
+    # a signpost where the path leaves the village, and two butterflies
+    post = Sheet()
+    kit.signpost(post, 0, 0, [(fk.BUTTER, False, lambda mx, my: path(fk.star_d(mx, my, 14), fk.RED, "t")),
+                              (fk.WOOD_LIGHT, True, lambda mx, my: path(fk.heart_d(mx, my + 2, 12), fk.RED, "t"))],
+                 rng)
+    fk.place(s, post, X(-1.15), Y(-1.75), 0.62)
+    for bx, by, col, k in ((-2.4, -2.6, "#F4C95D", 1.0), (2.9, -2.2, "#E98BA6", 0.85)):
+        butterfly(s, X(bx), Y(by), col, k)
     # flowers, tufts and clover across the grass, bigger nearer the front
     for k in range(140):
         y = rng.uniform(-5.5, MEADOW_TOP - 0.15)
@@ -330,6 +353,19 @@ def meadow():
             col = rng.choice(["#F6F0E6", "#F4C95D", "#E98BA6", "#D9483B", "#8FA8E8", "#C7A0E0"])
             bld.petal_flower(s, X(x), Y(y), 4 + near * 6, col)
     return s
+
+
+def butterfly(s, cx, cy, col, k=1.0):
+    """A little butterfly, wings open, centred on (cx, cy) px."""
+    parts = []
+    for side in (-1, 1):
+        parts.append(ellipse(cx + side * 14 * k, cy - 8 * k, 14 * k, 11 * k, col, "t"))
+        parts.append(ellipse(cx + side * 11 * k, cy + 9 * k, 9 * k, 7 * k, lighten(col, 0.3), "t"))
+        parts.append(circle(cx + side * 15 * k, cy - 9 * k, 3.5 * k, "#FFFFFF", None, ' opacity="0.8"'))
+    parts.append(ellipse(cx, cy, 3.5 * k, 13 * k, OUT))
+    parts.append(line_path("M%s,%sq-4,-10 -10,-12M%s,%sq4,-10 10,-12" % (n(cx - 1), n(cy - 11 * k), n(cx + 1),
+                                                                        n(cy - 11 * k)), OUT, 2))
+    s.add(group(parts), (cx - 32 * k, cy - 28 * k, cx + 32 * k, cy + 22 * k))
 
 
 def front_corner(seed, side):
@@ -465,7 +501,7 @@ def build(content_root):
 
     rig.bone("sky", "root")
     sk = sky()
-    rig.region("sky", "sky", sk, (X(-HALF_W - 0.1), Y(5.6), X(HALF_W + 0.1), Y(-2.0)), "sky.svg")
+    rig.region("sky", "sky", sk, (X(-HALF_W - 0.1), Y(5.6), X(HALF_W + 0.1), Y(-5.6)), "sky.svg")
 
     rig.bone("sun", "root", *SUN)
     rig.bone("sun_rays", "sun")
