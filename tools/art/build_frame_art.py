@@ -29,7 +29,7 @@ ART = os.path.join(CONTENT, "art")
 # pictures of content/art/ui that other tools drew; the table lists them too
 KEPT_UI = {
     "music_1.svg": "rooms: the music button, music on",
-    "music_2.svg": "rooms: the music button, second face",
+    "music_2.svg": "rooms: the music button, music off",
     "music_mute.svg": "rooms: the stroke over the music button when muted",
     "panel_dark.svg": "sound test panel: dark panel",
     "panel_light.svg": "sound test panel: light panel",
@@ -159,8 +159,8 @@ def main():
     for key, uses, scale in (("title", title_uses, "world"), ("loading", loading_uses, "canvas"),
                              ("navigation", nav_uses, "canvas"), ("ui", ui_uses, "canvas")):
         for file in sorted(uses):
-            rows.append(("%s/%s" % (key, file), svg_size(os.path.join(folders[key], file)),
-                         "world" if key == "title" and file != "maker_logo.svg" else scale, uses[file]))
+            shown_at = "canvas" if file.startswith("maker_") else scale
+            rows.append(("%s/%s" % (key, file), svg_size(os.path.join(folders[key], file)), shown_at, uses[file]))
     with open(os.path.join(folders["ui"], "README.md"), "w") as fh:
         fh.write(readme(rows))
     total = sum(os.path.getsize(f) for k in folders.values() for f in glob.glob(os.path.join(k, "*.svg")))

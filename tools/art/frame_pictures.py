@@ -162,10 +162,10 @@ def note(s, x, y, k, col):
 def carried(s, item, x, y):
     """A thing held in front with both hands; the hands are at world height y."""
     if item == "cake":
-        prop_at(s, props.cake(), x, y - 0.42, 0.72)
+        prop_at(s, props.cake(), x, y - 0.5, 0.7)
     elif item == "basket":
         b = props.basket()
-        foot = y - 0.36
+        foot = y - 0.46
         fk.place(s, b.s, X(x), Y(foot), 0.8)
         for dx, lift, col in ((-0.22, 0.5, fk.RED), (0.0, 0.56, "#7FAF55"), (0.22, 0.5, fk.RED), (-0.1, 0.62, fk.RED),
                               (0.12, 0.62, fk.BUTTER)):
@@ -173,9 +173,9 @@ def carried(s, item, x, y):
             s.add(circle(cx, cy, 13, col, "t") + circle(cx - 4, cy - 4, 4, lighten(col, 0.6)), (cx - 16, cy - 16, cx + 16, cy + 16))
         fk.place(s, b.cover, X(x), Y(foot), 0.8)
     elif item == "teddy":
-        prop_at(s, props.teddy(), x, y - 0.5, 0.8)
+        prop_at(s, props.teddy(), x, y - 0.58, 0.78)
     elif item == "pumpkin":
-        bld.pumpkin(s, X(x), Y(y - 0.3), 36)
+        bld.pumpkin(s, X(x), Y(y - 0.36), 36)
     elif item == "lantern":
         prop_at(s, props.lantern(False), x, y - 0.45, 0.75)
     elif item == "flowers":
