@@ -8,6 +8,8 @@
 #include "engine/audio/open_audio_backend.h"
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "engine/platform/advert_service.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
@@ -18,7 +20,11 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/interaction/camera_controller.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/main_frame.h"
+#include "game/scenes/main_frame_layout.h"
 #include "game/scenes/state_snapshot.h"
+#include "game/scenes/test_scene_transition.h"
 
 namespace game {
 namespace {
@@ -48,37 +54,24 @@ void MakeLastingServices(engine::World& world, const engine::AppOptions& options
     LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
 }
 
-// Scene widths by index: the span the camera scrolls over in each room.
-float SceneWidth(int scene) {
-    switch (scene) {
-        case 1:
-            return 414.12f;
-        case 2:
-            return 106.42f;
-        case 3:
-            return 71.16f;
-        default:
-            return 0;
-    }
-}
-
-// Enters a room at once, as the loading sequence would at its end.
-void EnterScene(engine::World& world, int scene) {
-    engine::ContentLibrary::Default().LoadScene(world, scene);
-    if (CameraController* camera = CameraController::Instance.Get()) {
-        camera->ResetWidth(SceneWidth(scene));
-        camera->ResetCamera();
-    }
-}
-
 // The screen's UI: one canvas over every room.
-void MakeCanvas(engine::World& world, const engine::AppOptions& options) {
+engine::Node* MakeCanvas(engine::World& world, const engine::AppOptions& options) {
     engine::Node* canvas = world.CreateNode("Canvas");
     canvas->SetKeepAcrossScenes(true);
     engine::World::BuildScope scope(world, canvas);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<SoundButtons>()->ShowTestPanel = options.SoundTest;
+    return canvas;
 }
+
+// The shipped settings, then the player's own.
+engine::Settings LoadSettings(const engine::DataPaths& paths) {
+    engine::Settings settings;
+    settings.LoadFile(paths.ContentFile("settings.json"));
+    settings.LoadFile(paths.UserFile("settings.json"));
+    return settings;
+}
+
 
 }  // namespace
 
@@ -95,8 +88,27 @@ engine::AppGame MakeGame() {
             return world.Service<engine::PictureSprites>().PictureAt(path, engine::ReferencePixelsPerUnit / 2);
         };
         MakeLastingServices(world, options, paths);
-        MakeCanvas(world, options);
-        if (*scene > 0) EnterScene(world, *scene);
+        engine::Node* canvas = MakeCanvas(world, options);
+        if (options.TestTransition) {
+            engine::Node* starter = world.CreateNode("TestSceneTransition");
+            starter->AddComponent<TestSceneTransition>();
+            engine::Log::Info("saves in {}", paths.UserDir);
+            return true;
+        }
+        const engine::Settings settings = LoadSettings(paths);
+        FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
+                            .AdUnitId = settings.Get("ad_unit_id"),
+                            .Headless = options.Headless};
+        BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
+        if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
+            // The save service, the character track and the selection join here, one line each:
+            // loading->SaveRoom, loading->LoadRoom, loading->Track.*, loading->SetSelectionPreScene;
+            // and Main::Instance->ResetSave, ResetTrackData, TrackLocked.
+            if (*scene > 0) {
+                if (Main* main = Main::Instance.Get()) main->SkipTitle();
+                loading->EnterDirect(*scene);
+            }
+        }
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };
@@ -104,7 +116,8 @@ engine::AppGame MakeGame() {
         world.Service<engine::UiRenderer>().Draw(backend);
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
-        WriteStateSnapshot(world, *scene, path);
+        const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+        WriteStateSnapshot(world, loading ? loading->CurrentScene : *scene, path);
     };
     return app;
 }
