@@ -128,13 +128,13 @@ void AdsManager::ShowCard(engine::HouseAdvert& advert) {
         engine::World::BuildScope scope(world, root);
         // Over every other canvas, the loading screen included.
         root->AddComponent<engine::Canvas>()->SortOrder = 1000;
-        engine::Node* shade = Panel(*root, "Shade", {0, 0}, {1, 1}, {0, 0}, {0, 0},
-                                    {0.1f, 0.08f, 0.06f, 0.75f});
-        engine::Node* card = Panel(*shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                   {1200, 760}, {0.98f, 0.93f, 0.8f, 1});
+        engine::Node* shade =
+            Panel(*root, "Shade", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.1f, 0.08f, 0.06f, 0.75f});
+        engine::Node* card = Panel(*shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 760},
+                                   {0.98f, 0.93f, 0.8f, 1});
         Text(*card, "Taletown", {1000, 200}, 110, {0.43f, 0.29f, 0.23f, 1});
-        engine::Node* close = Panel(*card, "Close", {1, 1}, {1, 1}, {-70, -70}, {110, 110},
-                                    {0.43f, 0.29f, 0.23f, 1});
+        engine::Node* close =
+            Panel(*card, "Close", {1, 1}, {1, 1}, {-70, -70}, {110, 110}, {0.43f, 0.29f, 0.23f, 1});
         Text(*close, "X", {110, 110}, 70, {1, 1, 1, 1});
         engine::Handle<AdsManager> self(this);
         close->AddComponent<engine::UiButton>()->AddClickListener([self] {

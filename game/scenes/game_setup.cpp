@@ -13,13 +13,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
-#include "game/interaction/sprite_outlines.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/interaction/camera_controller.h"
+#include "game/interaction/sprite_outlines.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 #include "game/scenes/main_frame_layout.h"
@@ -72,7 +72,6 @@ engine::Settings LoadSettings(const engine::DataPaths& paths) {
     return settings;
 }
 
-
 }  // namespace
 
 engine::AppGame MakeGame() {
@@ -85,7 +84,8 @@ engine::AppGame MakeGame() {
         // Props are touchable where they are drawn: outlines traced at a scale that does not
         // change with the window.
         world.Service<SpriteOutlines>().Pictures = [&world](const std::string& path) {
-            return world.Service<engine::PictureSprites>().PictureAt(path, engine::ReferencePixelsPerUnit / 2);
+            return world.Service<engine::PictureSprites>().PictureAt(
+                path, engine::ReferencePixelsPerUnit / 2);
         };
         MakeLastingServices(world, options, paths);
         engine::Node* canvas = MakeCanvas(world, options);
@@ -102,8 +102,9 @@ engine::AppGame MakeGame() {
         BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
         if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
             // The save service, the character track and the selection join here, one line each:
-            // loading->SaveRoom, loading->LoadRoom, loading->Track.*, loading->SetSelectionPreScene;
-            // and Main::Instance->ResetSave, ResetTrackData, TrackLocked.
+            // loading->SaveRoom, loading->LoadRoom, loading->Track.*,
+            // loading->SetSelectionPreScene; and Main::Instance->ResetSave, ResetTrackData,
+            // TrackLocked.
             if (*scene > 0) {
                 if (Main* main = Main::Instance.Get()) main->SkipTitle();
                 loading->EnterDirect(*scene);

@@ -198,9 +198,10 @@ void LoadingCtrl::RebuildRoom(int sceneIndex) {
     bool complete = false;
     Guarded("rebuilding the room", [&] { complete = LoadRoom(sceneIndex); });
     if (!complete)
-        engine::Log::Warning("room {}: {} could not be restored in full; it starts with what was "
-                             "rebuilt",
-                             sceneIndex, RoomFile(sceneIndex));
+        engine::Log::Warning(
+            "room {}: {} could not be restored in full; it starts with what was "
+            "rebuilt",
+            sceneIndex, RoomFile(sceneIndex));
     if (MavuObjectsLoader* pool = MavuObjectsLoader::Instance.Get())
         Guarded("starting the room's objects", [&] { pool->InitializeGame(); });
 }

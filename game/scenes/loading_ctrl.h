@@ -36,8 +36,8 @@ public:
     static constexpr int LongScene = 1;
     static constexpr int SelectionScene = 4;
     static constexpr float FadeTime = 2.0f;
-    static constexpr float FadeSpeed = 0.5f;    // opacity per second
-    static constexpr float ImageTime = 0.1f;    // the loading picture changes at most this often
+    static constexpr float FadeSpeed = 0.5f;     // opacity per second
+    static constexpr float ImageTime = 0.1f;     // the loading picture changes at most this often
     static constexpr float RequestDelay = 0.5f;  // from the request to the start of the cover
 
     // The span the camera scrolls over in scene `scene`; 0 for scenes that are not rooms.

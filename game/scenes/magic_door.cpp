@@ -68,7 +68,8 @@ engine::Sequence MagicDoor::OpenDoor() {
         const float dt = GetWorld().Time().DeltaTime;
         counter -= dt;
         for (const auto& node : rising) {
-            if (node) node->SetWorldPosition(node->WorldPosition() + glm::vec3(0, dt * RiseSpeed, 0));
+            if (node)
+                node->SetWorldPosition(node->WorldPosition() + glm::vec3(0, dt * RiseSpeed, 0));
         }
         co_await engine::NextFrame();
     }

@@ -261,7 +261,8 @@ void Main::ResetButtonClick() {
 engine::Sequence Main::ResetProgress() {
     engine::UiImage* fill = nullptr;
     if (ResetButton) {
-        if (engine::Node* child = ResetButton->Child(1)) fill = child->GetComponent<engine::UiImage>();
+        if (engine::Node* child = ResetButton->Child(1))
+            fill = child->GetComponent<engine::UiImage>();
     }
     engine::Handle<engine::UiImage> fillHandle(fill);
     float counter = 0;
@@ -292,7 +293,23 @@ void Main::OpenPrivacy() {
 }
 
 namespace {
-const bool registered = engine::RegisterComponent<Main>("Main");
+const bool registered = engine::RegisterComponent<Main>("Main", [](auto& type) {
+    type.Field("Canvas", &Main::Canvas)
+        .Field("OpeningAnimation", &Main::OpeningAnimation)
+        .Field("FeskLogo", &Main::FeskLogo)
+        .Field("HomeButton", &Main::HomeButton)
+        .Field("PrivacyButton", &Main::PrivacyButton)
+        .Field("ResetButton", &Main::ResetButton)
+        .Field("FitScale", &Main::FitScale)
+        .Field("ConstantScale", &Main::ConstantScale)
+        .Field("PaiZi", &Main::PaiZi)
+        .Field("AnJian", &Main::AnJian)
+        .Field("NaviParent", &Main::NaviParent)
+        .Field("SelectedSprite", &Main::SelectedSprite)
+        .Field("UnselectSprite", &Main::UnselectSprite)
+        .Field("NaviAnimation", &Main::NaviAnimation)
+        .Field("Gate", &Main::Gate);
+});
 }  // namespace
 
 }  // namespace game

@@ -38,14 +38,13 @@ public:
     static constexpr float MinFitScale = 0.703125f;
     // Camera x of each navigation target.
     static constexpr std::array<float, NaviCount> TargetXs{-193.9f, -170.5155f, -58.5f,
-                                                           23.8f,   90.1f,     163.2f};
+                                                           23.8f,   90.1f,      163.2f};
     // Camera-x ranges, bounds included, that highlight buttons 0 to 4; elsewhere button 5.
-    static constexpr std::array<std::pair<float, float>, 5> Ranges{
-        {{-200.0f, -183.91f},
-         {-183.91f, -101.39f},
-         {-101.39f, 4.41f},
-         {4.41f, 77.02f},
-         {77.02f, 102.64f}}};
+    static constexpr std::array<std::pair<float, float>, 5> Ranges{{{-200.0f, -183.91f},
+                                                                    {-183.91f, -101.39f},
+                                                                    {-101.39f, 4.41f},
+                                                                    {4.41f, 77.02f},
+                                                                    {77.02f, 102.64f}}};
 
     // The navigation button highlighted for camera x `x`: the first range holding it, else 5.
     static int HighlightedButton(float x);

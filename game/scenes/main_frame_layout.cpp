@@ -63,9 +63,8 @@ engine::UiText* Words(engine::Node& parent, const char* text, glm::vec2 size, fl
 }
 
 // A button of a plain shape with a label; `click` runs on a tap.
-engine::Node* Button(engine::Node& parent, const char* name, glm::vec2 anchor,
-                     glm::vec2 position, glm::vec2 size, const char* text,
-                     std::function<void()> click) {
+engine::Node* Button(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, const char* text, std::function<void()> click) {
     engine::Node* node = Ui(parent, name, anchor, position, size);
     Shape(*node, Brown);
     auto* button = node->AddComponent<engine::UiButton>();

@@ -72,7 +72,8 @@ void ParentalGate::Ask(std::function<void()> passed) {
     const int sum = Left + Right;
     // The right answer and two near misses, in a random order.
     Choices = {sum, sum + random.Range(1, 4), sum - random.Range(1, 3)};
-    for (int i = Answers - 1; i > 0; --i) std::swap(Choices[size_t(i)], Choices[size_t(random.Range(0, i + 1))]);
+    for (int i = Answers - 1; i > 0; --i)
+        std::swap(Choices[size_t(i)], Choices[size_t(random.Range(0, i + 1))]);
     GetNode().SetActive(true);
     if (!built_) Build();
     if (question_) question_->Text = std::to_string(Left) + " + " + std::to_string(Right) + " = ?";

@@ -23,7 +23,8 @@ void TransitSceneOnTouch::SwitchScene() {
 
 namespace {
 const bool registered = engine::RegisterComponent<TransitSceneOnTouch>(
-    "TransitSceneOnTouch", [](auto& type) { type.Field("SceneIndex", &TransitSceneOnTouch::SceneIndex); });
+    "TransitSceneOnTouch",
+    [](auto& type) { type.Field("SceneIndex", &TransitSceneOnTouch::SceneIndex); });
 }  // namespace
 
 }  // namespace game

@@ -91,8 +91,7 @@ TEST(AdsManager, NothingIsLoadedOrShownBeforeConsentAndStartUpHaveEnded) {
     adverts.ads().ShowAd();  // before the manager has even started
     EXPECT_TRUE(adverts.platform->calls.empty());
     adverts.frame->Frames(3);  // consent, form, then the platform starts up
-    EXPECT_EQ(adverts.platform->calls,
-              (std::vector<std::string>{"consent", "form", "init"}));
+    EXPECT_EQ(adverts.platform->calls, (std::vector<std::string>{"consent", "form", "init"}));
     adverts.ads().ShowAd();
     EXPECT_EQ(adverts.platform->calls.size(), 3u);
     EXPECT_EQ(adverts.platform->configuration.MaxAdContentRating, "");

@@ -26,7 +26,8 @@ TEST(LoadingCtrl, EnteringARoomCoversLoadsSettlesAndUncoversOnTime) {
     EXPECT_TRUE(loading.Loading);
     const double coverStarts = frame.Until([&] { return loading.LoadingScreenAlpha() > 0; });
     EXPECT_NEAR(coverStarts, 0.5, kTolerance);
-    const double covered = coverStarts + frame.Until([&] { return loading.LoadingScreenShowing(); });
+    const double covered =
+        coverStarts + frame.Until([&] { return loading.LoadingScreenShowing(); });
     EXPECT_NEAR(covered, 2.5, kTolerance);
     EXPECT_FLOAT_EQ(loading.LoadingScreenAlpha(), 1);
     const double built = covered + frame.Until([&] { return !frame.built.empty(); });

@@ -16,9 +16,9 @@ namespace {
 using testing::FrameWorld;
 
 TEST(Main, TheFirstMatchingRangeHighlightsItsButtonAndNoRangeMeansTheLast) {
-    const std::pair<float, int> cases[] = {{-200, 0},     {-183.91f, 0}, {-150, 1}, {-101.39f, 1},
-                                           {4.41f, 2},    {50, 3},       {77.02f, 3}, {102.64f, 4},
-                                           {102.65f, 5},  {150, 5},      {-250, 5}};
+    const std::pair<float, int> cases[] = {{-200, 0},    {-183.91f, 0}, {-150, 1},   {-101.39f, 1},
+                                           {4.41f, 2},   {50, 3},       {77.02f, 3}, {102.64f, 4},
+                                           {102.65f, 5}, {150, 5},      {-250, 5}};
     for (const auto& [x, button] : cases) EXPECT_EQ(Main::HighlightedButton(x), button) << x;
 }
 
@@ -32,8 +32,8 @@ TEST(Main, TheLogoShowsForThreeSecondsThenTheTitleAndNeitherLetsTheCameraMove) {
     EXPECT_TRUE(IsShown(frame.main->FeskLogo));
     frame.Seconds(0.2f);
     EXPECT_FALSE(IsShown(frame.main->FeskLogo));
-    for (const auto* shown : {&frame.main->OpeningAnimation, &frame.main->ResetButton,
-                              &frame.main->PrivacyButton})
+    for (const auto* shown :
+         {&frame.main->OpeningAnimation, &frame.main->ResetButton, &frame.main->PrivacyButton})
         EXPECT_TRUE(IsShown(*shown));
     EXPECT_EQ(frame.loading->CurrentShowingObject.Get(), frame.main->OpeningAnimation.Get());
     EXPECT_FALSE(frame.main->CanCameraMove());

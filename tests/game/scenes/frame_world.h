@@ -80,7 +80,9 @@ struct FrameWorld {
     void EnterLongScene() {
         Seconds(Main::LogoTime + 0.1f);
         loading->LoadScene(LoadingCtrl::LongScene);
-        Until([&] { return !loading->Loading && !loading->LoadingScreenShowing() && !main->NaviLock; });
+        Until([&] {
+            return !loading->Loading && !loading->LoadingScreenShowing() && !main->NaviLock;
+        });
     }
 };
 
