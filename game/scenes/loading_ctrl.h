@@ -125,7 +125,6 @@ private:
     void ShowImage(bool resize);
     std::function<bool()> StartSceneLoad(int index);
     void RebuildRoom(int sceneIndex);
-    bool hasShownImage_ = false;
 };
 
 }  // namespace game

@@ -77,8 +77,8 @@ void Main::Swap() {
     SetShown(OpeningAnimation, true);
     SetShown(ResetButton, true);
     SetShown(PrivacyButton, true);
+    // The opening picture's looping layers start here once its skeleton is drawn.
     engine::Log::Info("title shown");
-    StartSequence("OpenScene", OpenScene());
 }
 
 void Main::SkipTitle() {
@@ -88,11 +88,6 @@ void Main::SkipTitle() {
     SetShown(OpeningAnimation, false);
     SetShown(ResetButton, false);
     SetShown(PrivacyButton, false);
-}
-
-engine::Sequence Main::OpenScene() {
-    // The opening picture's own looping layers start once its entrance has played.
-    co_await engine::Wait(TitleAnimationDelay);
 }
 
 bool Main::CanCameraMove() const {

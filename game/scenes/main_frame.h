@@ -29,7 +29,6 @@ public:
 
     static constexpr int NaviCount = 6;
     static constexpr float LogoTime = 3.0f;
-    static constexpr float TitleAnimationDelay = 1.667f;
     static constexpr float NaviAnimationTime = 0.667f;
     static constexpr float BouncePhase = 0.25f;
     static constexpr float ResetHoldTime = 3.0f;
@@ -91,7 +90,7 @@ public:
     bool reseting = false;
 
     void Awake() override;
-    // Start-up: frame rate, what survives scene changes, screen-width scaling, the logo's timer.
+    // Start-up: what survives scene changes, screen-width scaling, the logo's timer.
     void Start() override;
     // The highlight, the P key and the end of a reset hold whose button went away.
     void Update() override;
@@ -120,7 +119,6 @@ public:
     // The bar is open and shown.
     bool NaviOpenNow() const;
 
-    engine::Sequence OpenScene();
     engine::Sequence ButtonEffect(int index);
     engine::Sequence ButtonEffect2();
     engine::Sequence OpenNavi();
