@@ -91,7 +91,9 @@ TEST(Main, TheHomeButtonsBounceIsNotRestartedWhileItRuns) {
     frame.loading->Loading = true;  // presses during a change only bounce
     auto* rect = frame.main->HomeButton->GetComponent<engine::RectTransform>();
     const glm::vec2 rest = rect->SizeDelta;
+    frame.main->PrivacyButton->SetActive(true);
     frame.main->MainMenuButton();
+    EXPECT_FALSE(IsShown(frame.main->PrivacyButton));
     frame.Seconds(0.5f);
     frame.main->MainMenuButton();
     frame.Seconds(0.3f);  // a restart would still be stretched now
