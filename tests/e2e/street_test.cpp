@@ -70,8 +70,11 @@ namespace e2e {
 namespace {
 
 TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
-    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left.
-    GameRun tap = Street("music-tap", "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
+    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left. In the
+    // long street the first tap switches to its second tune and the second one mutes.
+    GameRun tap = Street("music-tap",
+                         "down 0 1220 660\nframes 3\nup 0\nframes 3\n"
+                         "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
     EXPECT_TRUE(tap.State["music"]["muted"].get<bool>()) << tap.State["music"].dump();
     GameRun drag =
         Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
