@@ -28,19 +28,6 @@ engine::Node* Panel(engine::Node& parent, const char* name, glm::vec2 anchorMin,
     return node;
 }
 
-engine::UiText* Text(engine::Node& parent, const char* text, glm::vec2 size, float fontSize,
-                     glm::vec4 color) {
-    engine::Node* node = parent.GetWorld().CreateNode("Text", &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->SizeDelta = size;
-    auto* label = node->AddComponent<engine::UiText>();
-    label->Text = text;
-    label->FontSize = fontSize;
-    label->Color = color;
-    label->RaycastTarget = false;
-    return label;
-}
-
 }  // namespace
 
 void AdsManager::Awake() {
@@ -130,12 +117,14 @@ void AdsManager::ShowCard(engine::HouseAdvert& advert) {
         root->AddComponent<engine::Canvas>()->SortOrder = 1000;
         engine::Node* shade =
             Panel(*root, "Shade", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.1f, 0.08f, 0.06f, 0.75f});
-        engine::Node* card = Panel(*shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 760},
-                                   {0.98f, 0.93f, 0.8f, 1});
-        Text(*card, "Taletown", {1000, 200}, 110, {0.43f, 0.29f, 0.23f, 1});
+        // Our own card: the character editor's wardrobe and mirror, inviting to make a character.
+        engine::Node* card =
+            Panel(*shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 900}, {1, 1, 1, 1});
+        card->GetComponent<engine::UiImage>()->Sprite = "art/ui/ad_house.svg";
+        // The close button sits on the card's point (1454, 46) from its top left.
         engine::Node* close =
-            Panel(*card, "Close", {1, 1}, {1, 1}, {-70, -70}, {110, 110}, {0.43f, 0.29f, 0.23f, 1});
-        Text(*close, "X", {110, 110}, 70, {1, 1, 1, 1});
+            Panel(*card, "Close", {0, 1}, {0, 1}, {1454, -46}, {100, 100}, {1, 1, 1, 1});
+        close->GetComponent<engine::UiImage>()->Sprite = "art/ui/close.svg";
         engine::Handle<AdsManager> self(this);
         close->AddComponent<engine::UiButton>()->AddClickListener([self] {
             if (self) self->CloseCard();

@@ -73,6 +73,17 @@ engine::Node* Button(engine::Node& parent, const char* name, glm::vec2 anchor, g
     return node;
 }
 
+// A button drawn by a picture; `click` runs on a tap.
+engine::Node* PictureButton(engine::Node& parent, const char* name, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size, const char* sprite,
+                            std::function<void()> click) {
+    engine::Node* node = Ui(parent, name, anchor, position, size);
+    node->AddComponent<engine::UiImage>()->Sprite = sprite;
+    auto* button = node->AddComponent<engine::UiButton>();
+    if (click) button->AddClickListener(std::move(click));
+    return node;
+}
+
 // Runs `call` on the frame's Main while there is one.
 std::function<void()> OnMain(void (Main::*call)()) {
     return [call] {
@@ -95,13 +106,11 @@ void BuildTitle(engine::Node& canvas, Main& main) {
     // The sign and the start button sit in holders that narrow screens lift.
     engine::Node* signHolder = Ui(*title, "PaiZi", {0.5f, 0.5f}, {0, 0}, {0, 0});
     engine::Node* sign = Ui(*signHolder, "Sign", {0.5f, 0.5f}, {0, 200}, {1100, 300});
-    Words(*sign, "Taletown", {1100, 300}, 200, Brown);
+    Words(*sign, "taletown", {1100, 300}, 200, Brown);
     engine::Node* startHolder = Ui(*title, "AnJian", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    engine::Node* start = Ui(*startHolder, "Start", {0.5f, 0.5f}, {0, -170}, {420, 200});
-    Shape(*start, Leaf);
-    start->AddComponent<engine::UiButton>();
+    engine::Node* start = PictureButton(*startHolder, "Start", {0.5f, 0.5f}, {0, -200}, {300, 300},
+                                        "art/ui/start.svg", nullptr);
     start->AddComponent<OpenSceneStartGame>();
-    Words(*start, "Play", {420, 200}, 110, Cream);
     main.OpeningAnimation = title;
     main.PaiZi = signHolder;
     main.AnJian = startHolder;
@@ -109,37 +118,48 @@ void BuildTitle(engine::Node& canvas, Main& main) {
                      engine::Handle<engine::Node>(startHolder)};
     title->SetActive(false);
 
-    engine::Node* privacy = Button(canvas, "PrivacyButton", {0, 0}, {190, 80}, {320, 100},
-                                   "Privacy", OnMain(&Main::OpenPrivacy));
+    engine::Node* privacy = PictureButton(canvas, "PrivacyButton", {0, 0}, {90, 90}, {110, 110},
+                                          "art/ui/privacy.svg", OnMain(&Main::OpenPrivacy));
     main.PrivacyButton = privacy;
     privacy->SetActive(false);
 
     // Child 0 the label, child 1 the fill that empties while it is held.
-    engine::Node* reset = Ui(canvas, "ResetButton", {1, 0}, {-190, 80}, {320, 100});
-    Shape(*reset, Brown);
-    reset->AddComponent<engine::UiButton>();
+    engine::Node* reset = PictureButton(canvas, "ResetButton", {1, 0}, {-100, 100}, {130, 130},
+                                        "art/ui/reset.svg", nullptr);
     reset->AddComponent<MyButton>();
-    Words(*reset, "Hold to reset", {320, 100}, 40, Cream);
-    engine::Node* fillNode = Ui(*reset, "Fill", {0, 0.5f}, {-45, 0}, {70, 70});
-    auto* fill = Shape(*fillNode, Cream);
+    Ui(*reset, "Icon", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* fillNode = Ui(*reset, "Fill", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    auto* fill = fillNode->AddComponent<engine::UiImage>();
+    fill->Sprite = "art/ui/reset_ring.svg";
     fill->Type = engine::UiImage::ImageType::Filled;
+    fill->FillMethod = engine::FillMethod::Radial360;
     fill->RaycastTarget = false;
     main.ResetButton = reset;
     reset->SetActive(false);
 }
 
 void BuildNavigation(engine::Node& canvas, Main& main) {
-    constexpr float step = 150, width = step * Main::NaviCount;
-    engine::Node* bar = Ui(canvas, "NaviParent", {0.5f, 1}, {0, -80}, {width, 120});
-    static constexpr const char* labels[Main::NaviCount] = {"1", "2", "3", "4", "5", "6"};
+    constexpr float step = 140, width = 1100;
+    engine::Node* bar = Ui(canvas, "NaviParent", {0.5f, 1}, {0, -90}, {width, 140});
+    bar->AddComponent<engine::UiImage>()->Sprite = "art/navigation/navi_bar.svg";
+    static constexpr const char* icons[Main::NaviCount] = {
+        "art/navigation/navi_icon_0_witch_house.svg",
+        "art/navigation/navi_icon_1_garden.svg",
+        "art/navigation/navi_icon_2_pond.svg",
+        "art/navigation/navi_icon_3_market_square.svg",
+        "art/navigation/navi_icon_4_dwarf_house.svg",
+        "art/navigation/navi_icon_5_playground.svg"};
     for (int i = 0; i < Main::NaviCount; ++i) {
-        const float x = -width / 2 + step * (float(i) + 0.5f);
-        engine::Node* button = Ui(*bar, "Navi", {0.5f, 0.5f}, {x, 0}, {130, 110});
+        const float x = step * (float(i) - 2.5f);
+        engine::Node* button = Ui(*bar, "Navi", {0.5f, 0.5f}, {x, 0}, {132, 132});
         button->AddComponent<engine::UiImage>()->Sprite = main.UnselectSprite;
         button->AddComponent<engine::UiButton>()->AddClickListener([i] {
             if (Main* m = Main::Instance.Get()) m->NaviJump(i);
         });
-        Words(*button, labels[i], {130, 110}, 60, Brown);
+        engine::Node* icon = Ui(*button, "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96});
+        auto* image = icon->AddComponent<engine::UiImage>();
+        image->Sprite = icons[i];
+        image->RaycastTarget = false;
     }
     main.NaviParent = bar;
     bar->SetActive(false);
@@ -153,8 +173,8 @@ void BuildLoadingScreen(engine::World& world) {
     engine::Node* root = Overlay(world, "LoadingScreen", 100);
     engine::World::BuildScope scope(world, root);
     root->AddComponent<engine::CanvasGroup>();
-    Shape(*Stretched(*root, "Backdrop"), {0.99f, 0.86f, 0.55f, 1});
-    engine::Node* fill = Ui(*root, "LoadingFill", {0.5f, 0.5f}, {0, 0}, {600, 600});
+    Shape(*Stretched(*root, "Backdrop"), {0.96f, 0.91f, 0.78f, 1});
+    engine::Node* fill = Ui(*root, "LoadingFill", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     auto* picture = fill->AddComponent<engine::UiImage>();
     picture->PreserveAspect = true;
     picture->RaycastTarget = false;
@@ -186,18 +206,21 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     main->PrivacyUrl = settings.PrivacyUrl;
     main->Headless = settings.Headless;
     main->Gate = gate;
-    main->SelectedSprite = "art/ui/panel_dark.svg";
-    main->UnselectSprite = "art/ui/panel_light.svg";
+    main->SelectedSprite = "art/navigation/navi_selected.svg";
+    main->UnselectSprite = "art/navigation/navi_unselected.svg";
     BuildTitle(canvas, *main);
     BuildNavigation(canvas, *main);
-    engine::Node* home = Button(canvas, "HomeButton", {0, 1}, {100, -100}, {150, 150}, "Home",
-                                OnMain(&Main::MainMenuButton));
+    engine::Node* home = PictureButton(canvas, "HomeButton", {0, 1}, {90, -90}, {120, 120},
+                                       "art/ui/home.svg", OnMain(&Main::MainMenuButton));
     main->HomeButton = home;
 
     // Scaled to the view at start (about 0.64 by 0.7): large enough to cover any screen then.
     engine::Node* logo = Ui(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});
-    Shape(*logo, Cream);
-    Words(*logo, "Taletown\nmade for little hands", {1400, 500}, 110, Brown);
+    Shape(*logo, {0.99f, 0.96f, 0.88f, 1});
+    engine::Node* mark = Ui(*logo, "Mark", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    auto* markImage = mark->AddComponent<engine::UiImage>();
+    markImage->Sprite = "art/title/maker_logo.svg";
+    markImage->RaycastTarget = false;
     main->FeskLogo = logo;
 
     engine::Node* adverts = world.CreateNode("AdsManager", &canvas);

@@ -22,8 +22,9 @@ struct FrameSettings {
 };
 
 // Pictures the frame shows once its art is in.
-inline constexpr const char* LoadingPictures[] = {"art/loading/loading_0.svg",
-                                                  "art/loading/loading_1.svg"};
+inline constexpr const char* LoadingPictures[] = {"art/loading/loading_0_parade.svg",
+                                                  "art/loading/loading_1_night.svg",
+                                                  "art/loading/loading_2_broom.svg"};
 
 // Builds the frame under `canvas` (the UI canvas, kept across scenes) and beside it; the
 // services (Main, LoadingCtrl, AdsManager) wake as it is built. `ads` becomes the advert

@@ -13,7 +13,7 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kPressStart = "frames 200\ndown 0 640 280\nframes 3\nup 0\n";
+constexpr const char* kPressStart = "frames 200\ndown 0 640 227\nframes 3\nup 0\n";
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -70,7 +70,7 @@ TEST(Frame, TheResetHoldResetsOnlyAfterThreeSeconds) {
     };
     for (const Case c : {Case{120, 0}, Case{200, 1}}) {
         GameRun run = Played(FreshDir("frame-reset-" + std::to_string(c.frames)),
-                             "frames 200\ndown 0 1153 53\nframes " + std::to_string(c.frames) +
+                             "frames 200\ndown 0 1213 67\nframes " + std::to_string(c.frames) +
                                  "\nup 0\nframes 30\n");
         EXPECT_EQ(Count(run.Output, "progress reset"), c.resets) << c.frames << run.Output;
     }
@@ -82,7 +82,7 @@ TEST(Frame, TheHouseAdvertShowsAtTheEndOfTheChangeAndClosesOnATap) {
     std::ofstream(dir + "/data/settings.json")
         << R"({"ads_provider": "house", "ad_unit_id": "u1"})";
     GameRun run = Played(
-        dir, std::string(kPressStart) + "frames 330\ndown 0 993 567\nframes 3\nup 0\nframes 10\n");
+        dir, std::string(kPressStart) + "frames 330\ndown 0 1109 629\nframes 3\nup 0\nframes 10\n");
     const size_t entered = run.Output.find("entered scene 1"),
                  shown = run.Output.find("house advert shown (u1)"),
                  closed = run.Output.find("house advert closed");
