@@ -1,23 +1,34 @@
 #include "game/interaction/placement_companions.h"
 
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
+#include "game/characters/spine_control.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 
 namespace game {
 
-CharacterRig* ObjectRig(const MavuObject&, RigKind) {
+CharacterRig* ObjectRig(const MavuObject& object, RigKind kind) {
+    // The dwarf rig arrives with the dwarf character.
+    if (kind == RigKind::Dwarf) return nullptr;
+    return object.GetMavuFunction<SpineControl>();
+}
+
+CharacterRig* RigOn(const engine::Node& node, RigKind kind) {
+    if (kind == RigKind::Dwarf) return nullptr;
+    for (const auto& c : node.Components()) {
+        if (typeid(*c) == typeid(SpineControl)) return static_cast<SpineControl*>(c.get());
+    }
     return nullptr;
 }
 
-CharacterRig* RigOn(const engine::Node&, RigKind) {
-    return nullptr;
-}
-
-CharacterRig* RigAbove(const engine::Node&, RigKind) {
+CharacterRig* RigAbove(const engine::Node& node, RigKind kind) {
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        if (CharacterRig* rig = RigOn(*n, kind)) return rig;
+    }
     return nullptr;
 }
 
