@@ -100,12 +100,16 @@ void SpineControl::Start() {
     const float scaleY = std::abs(GetNode().WorldScale().y);
     hipPerScale_ = scaleY > 0 ? (hipY - foot.WorldPosition().y) / scaleY : 0;
 
+    CreateSlotControls();
+
     R6 = B6->Rotation;
     R7 = B7->Rotation;
     R8 = B8->Rotation;
     R10 = B10->Rotation;
     R11 = B11->Rotation;
     R12 = B12->Rotation;
+
+    ApplyLook();
 }
 
 void SpineControl::Update() {
@@ -118,6 +122,9 @@ void SpineControl::Update() {
     FollowHand(LeftHandBase, LeftHand);
     FollowHand(RightHandBase, RightHand);
     KeepDrawOrder();
+    // Only the guards wear shoulder pieces.
+    const int skin = SkinIndex();
+    if (skin < 16 || skin > 19) EmptySlot("jian1");
 }
 
 void SpineControl::OnDestroy() {
@@ -245,6 +252,7 @@ void SpineControl::PlayAnimation(Animations animation) {
             if (Eating) return;
             PlayEffect(EatSound, true, GetNode().WorldPosition());
             Eating = true;
+            SetOpenMouse();
             Register(EatHandler);
             PlayOn(FaceIndex, Eat, 1);
             break;
@@ -300,6 +308,9 @@ void SpineControl::HandleLeg(engine::TrackEntry& entry) {
 void SpineControl::HandleEat(engine::TrackEntry& entry) {
     if (entry.TrackIndex() != FaceIndex) return;
     Eating = false;
+    SetDefaultMouse();
+    // An expression shown meanwhile keeps its own eyes.
+    if (!EmoteShowing) SetDefaultYanJing();
     Unregister(EatHandler);
 }
 

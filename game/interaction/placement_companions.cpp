@@ -5,6 +5,8 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
+#include "game/characters/eat_control.h"
+#include "game/characters/hand_pivot_control.h"
 #include "game/characters/spine_control.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -91,15 +93,19 @@ bool HasRotateTable(const MavuObject&) {
 
 void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
 
-std::optional<glm::vec2> HandOffsetOf(const MavuObject&) {
-    return std::nullopt;
+std::optional<glm::vec2> HandOffsetOf(const MavuObject& object) {
+    const HandOffset* offset = object.GetNode().GetComponent<HandOffset>();
+    if (!offset) return std::nullopt;
+    return glm::vec2(offset->OffsetX, offset->OffsetY);
 }
 
-bool HasHandPivot(const MavuObject&) {
-    return false;
+bool HasHandPivot(const MavuObject& object) {
+    return object.GetMavuFunction<HandPivotControl>() != nullptr;
 }
 
-void SetPendingFood(const engine::Node&, FindControl&) {}
+void SetPendingFood(const engine::Node& mouthNode, FindControl& food) {
+    if (EatControl* mouth = mouthNode.GetComponent<EatControl>()) mouth->PendingFood = &food;
+}
 
 bool ClothIsStacking(const FindControl&) {
     return false;

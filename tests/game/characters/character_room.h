@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/characters/eat_control.h"
 #include "game/characters/spine_control.h"
 #include "game/interaction/placement_room.h"
 
@@ -16,16 +17,23 @@ struct Character {
     SpineControl* Rig = nullptr;
     BaseControl* LeftHand = nullptr;
     BaseControl* RightHand = nullptr;
+    BaseControl* Mouth = nullptr;
 
     engine::Skeleton& Skeleton() const { return *Renderer->GetSkeleton(); }
     engine::AnimationState& State() const { return *Renderer->GetAnimationState(); }
     float Mix(const char* ik) const { return Skeleton().FindIkConstraint(ik)->Mix; }
+    // The name of the attachment the slot shows, or "" when it is empty.
+    std::string Shows(const std::string& slot) const {
+        const engine::Slot* s = Renderer->GetSkeleton()->FindSlot(slot);
+        return s && s->Attachment ? s->Attachment->Name : "";
+    }
 };
 
 class CharacterRoom : public PlacementRoom {
 public:
-    // A human at `foot`, 1.2 x 2.2 units, at world scale `scale`.
-    Character Human(glm::vec2 foot, float scale = 1.0f, const std::string& name = "human") {
+    // A human at `foot`, 1.2 x 2.2 units, at world scale `scale`, wearing skin `skin`.
+    Character Human(glm::vec2 foot, float scale = 1.0f, const std::string& name = "human",
+                    int skin = 0) {
         Character c;
         PropSpec spec;
         spec.Name = name;
@@ -37,6 +45,10 @@ public:
             c.Rig = root.AddComponent<SpineControl>();
             c.LeftHand = Hand(root, "zuoshou", true);
             c.RightHand = Hand(root, "youshou", false);
+            c.Mouth = AddBase(root, {{0, 1.75f}, {0.4f, 0.3f}});
+            c.Mouth->GetNode().Name = "zui";
+            c.Mouth->MyBaseAttributes.IsMouth = true;
+            c.Mouth->GetNode().AddComponent<EatControl>();
             c.Rig->LeftHandBase = &c.LeftHand->GetNode();
             c.Rig->RightHandBase = &c.RightHand->GetNode();
         };
@@ -47,6 +59,9 @@ public:
         c.Parts.Find->IsHuman = true;
         c.Parts.Node->SetLocalScale({scale, scale, 1});
         c.Parts.Selection->DefaultScale = {scale, scale, 1};
+        auto look = std::make_shared<CharacterData>();
+        look->SkinIndex = skin;
+        c.Parts.Object->MavuSave->My_CharacterData = look;
         return c;
     }
 
@@ -61,6 +76,18 @@ public:
         chair.Base()->MyBaseAttributes.IsChair = true;
         chair.Base()->SnapWithHuman = true;
         return chair;
+    }
+
+    // A small prop at `foot`; food when `food`.
+    Prop Small(const std::string& name, glm::vec2 foot, bool food = false) {
+        PropSpec spec;
+        spec.Name = name;
+        spec.Foot = foot;
+        spec.Size = {0.4f, 0.4f};
+        spec.Sprite = true;
+        Prop p = Add(spec);
+        p.Find->IsFood = food;
+        return p;
     }
 
 private:
