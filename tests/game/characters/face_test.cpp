@@ -127,12 +127,16 @@ TEST_F(FaceTest, TheOpenMouthGoesWhereTheSkinWantsIt) {
         CharacterRoom fresh;
         Character c = fresh.Human({0, 0}, 1, "human", m.Skin);
         fresh.Frames(2);
-        if (!m.OwnMouth.empty()) EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        if (!m.OwnMouth.empty()) {
+            EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        }
         c.Rig->SetOpenMouse();
         EXPECT_EQ(c.Shows(m.OpenSlot), "chidongxi") << m.Skin;
         c.Rig->SetDefaultMouse();
         EXPECT_EQ(c.Shows("chidongxi"), "") << m.Skin;
-        if (!m.OwnMouth.empty()) EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        if (!m.OwnMouth.empty()) {
+            EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        }
     }
 }
 
