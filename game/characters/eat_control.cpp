@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -14,8 +15,17 @@ namespace game {
 
 void EatControl::Start() {
     BaseControl = GetNode().GetComponent<game::BaseControl>();
-    if (const game::MavuObject* owner = MavuObject.Get())
+    if (const game::MavuObject* owner = MavuObject.Get()) {
         SpineControl = owner->GetMavuFunction<game::SpineControl>();
+        SpineControlAiRen = owner->GetMavuFunction<game::SpineControlAiRen>();
+    }
+}
+
+std::vector<CharacterRigModule*> EatControl::Rigs() const {
+    std::vector<CharacterRigModule*> rigs;
+    if (game::SpineControl* human = SpineControl.Get()) rigs.push_back(human);
+    if (game::SpineControlAiRen* dwarf = SpineControlAiRen.Get()) rigs.push_back(dwarf);
+    return rigs;
 }
 
 std::string EatControl::ExpressionOf(const std::string& objectName) {
@@ -25,14 +35,17 @@ std::string EatControl::ExpressionOf(const std::string& objectName) {
 }
 
 void EatControl::Update() {
-    game::SpineControl* rig = SpineControl.Get();
+    const std::vector<CharacterRigModule*> rigs = Rigs();
     game::BaseControl* mouth = BaseControl.Get();
-    if (!rig || !mouth) return;
+    if (rigs.empty() || !mouth) return;
     const FindControl* food = PendingFood.Get();
-    if (food && food->BasePreview.Get() == mouth) {
-        rig->SetOpenMouse();
-    } else {
-        rig->SetDefaultMouse();
+    const bool open = food && food->BasePreview.Get() == mouth;
+    for (CharacterRigModule* rig : rigs) {
+        if (open) {
+            rig->SetOpenMouse();
+        } else {
+            rig->SetDefaultMouse();
+        }
     }
 
     std::vector<engine::Handle<FindControl>> eaten;
@@ -45,14 +58,20 @@ void EatControl::Update() {
         const std::string expression = ExpressionOf(node.Name);
         find->Detach();
         GetWorld().Destroy(&node);
-        rig->PlayAnimation(CharacterRig::Animations::Eat);
+        for (CharacterRigModule* rig : rigs) rig->PlayAnimation(CharacterRig::Animations::Eat);
         if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
     }
 }
 
 engine::Sequence EatControl::DelayShangxin(std::string name) {
-    while (SpineControl && SpineControl->Eating) co_await engine::NextFrame();
-    if (game::SpineControl* rig = SpineControl.Get()) rig->SetBiaoqing(name);
+    auto eating = [this] {
+        for (const CharacterRigModule* rig : Rigs()) {
+            if (rig->Eating) return true;
+        }
+        return false;
+    };
+    while (eating()) co_await engine::NextFrame();
+    for (CharacterRigModule* rig : Rigs()) rig->SetBiaoqing(name);
 }
 
 namespace {

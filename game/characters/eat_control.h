@@ -2,6 +2,7 @@
 // A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
 // is put on it. Food named with "shangxin" or "daizhi" leaves that expression once eaten.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
@@ -11,12 +12,15 @@ namespace game {
 
 class BaseControl;
 class FindControl;
+class CharacterRigModule;
 class SpineControl;
+class SpineControlAiRen;
 
 class EatControl : public MavuFunction {
 public:
     engine::Handle<game::BaseControl> BaseControl;
     engine::Handle<game::SpineControl> SpineControl;
+    engine::Handle<game::SpineControlAiRen> SpineControlAiRen;
     // The object most recently dragged with this mouth as its preview base.
     engine::Handle<FindControl> PendingFood;
 
@@ -29,6 +33,8 @@ public:
     static std::string ExpressionOf(const std::string& objectName);
 
 private:
+    // The rigs present (human, dwarf), nulls left out.
+    std::vector<CharacterRigModule*> Rigs() const;
     engine::Sequence DelayShangxin(std::string name);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -12,12 +13,19 @@ namespace game {
 
 void HeadEmoteCaller::Start() {
     m_Base = GetNode().GetComponent<BaseControl>();
-    for (engine::Node* n = GetNode().Parent(); n && !m_Spine; n = n->Parent())
+    for (engine::Node* n = GetNode().Parent(); n && !Rig(); n = n->Parent()) {
         m_Spine = n->GetComponent<SpineControl>();
+        m_SpineA = n->GetComponent<SpineControlAiRen>();
+    }
+}
+
+CharacterRigModule* HeadEmoteCaller::Rig() const {
+    if (SpineControl* human = m_Spine.Get()) return human;
+    return m_SpineA.Get();
 }
 
 void HeadEmoteCaller::Update() {
-    SpineControl* rig = m_Spine.Get();
+    CharacterRigModule* rig = Rig();
     BaseControl* head = m_Base.Get();
     if (!rig || !head) return;
     FindControl* worn = head->Attachments.empty() ? nullptr : head->Attachments.front().first.Get();
@@ -41,14 +49,14 @@ void HeadEmoteCaller::ApplyFor(FindControl& worn) {
 }
 
 void HeadEmoteCaller::Apply(const std::string& expression, FindControl& worn) {
-    m_Spine->SetBiaoqing(expression);
+    Rig()->SetBiaoqing(expression);
     PlaceBehind(worn);
     if (keeping_.insert(&worn).second)
         StartSequence("KeepOrder", KeepOrder(engine::Handle<FindControl>(&worn)));
 }
 
 void HeadEmoteCaller::PlaceBehind(FindControl& worn) const {
-    const SpineControl* rig = m_Spine.Get();
+    const CharacterRigModule* rig = Rig();
     const game::MavuObject* object = worn.MavuObject.Get();
     const engine::SkeletonRenderer* mesh = rig ? rig->SkeletonAnimation.Get() : nullptr;
     if (!object || !mesh) return;

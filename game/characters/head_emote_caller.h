@@ -12,11 +12,14 @@ namespace game {
 
 class BaseControl;
 class FindControl;
+class CharacterRigModule;
 class SpineControl;
+class SpineControlAiRen;
 
 class HeadEmoteCaller : public engine::Component {
 public:
     engine::Handle<SpineControl> m_Spine;
+    engine::Handle<SpineControlAiRen> m_SpineA;
     engine::Handle<BaseControl> m_Base;
     bool Attaching = false;  // something sits on the head base
 
@@ -26,6 +29,8 @@ public:
     void Update() override;
 
 private:
+    // The rig above the head base: human or dwarf; null when there is none.
+    CharacterRigModule* Rig() const;
     // Shows the expressions the worn object's name calls for.
     void ApplyFor(FindControl& worn);
     void Apply(const std::string& expression, FindControl& worn);

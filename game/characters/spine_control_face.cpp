@@ -1,24 +1,18 @@
 // The human rig's face: expressions, eyes, the eating mouth and sleep.
-#include "engine/content/content_library.h"
 #include "engine/core/world.h"
 #include "game/characters/emote_control.h"
 #include "game/characters/spine_control.h"
-#include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
 #include "game/interaction/placement_companions.h"
-#include "game/interaction/sound_effects.h"
 
 namespace game {
 
 namespace {
 
-constexpr int ExpressionTrack = 10;
-constexpr int SleepSound = 0;
 constexpr int HunterSkin = 6;    // shows the open mouth in its own mouth slot
 constexpr int WangHouSkin = 21;  // wears eyelashes
 constexpr int NoOwnMouthRow = 9;
-const char* const CancelCall = "CancelBiaoqing";
 
 std::string Numbered(const char* prefix, int n) {
     return prefix + std::to_string(n);
@@ -35,26 +29,12 @@ const FaceRow* SpineControl::CurrentFace() const {
     return nullptr;
 }
 
-void SpineControl::EmptySlot(const std::string& slot) {
-    if (MySkeleton && MySkeleton->FindSlot(slot)) MySkeleton->SetAttachment(slot, "");
-}
-
-void SpineControl::SetSlotAttachment(const std::string& slot, const std::string& attachment) {
-    if (!MySkeleton) return;
-    if (attachment.empty()) {
-        EmptySlot(slot);
-    } else {
-        MySkeleton->SetAttachment(slot, attachment);
-    }
-}
-
 void SpineControl::SetBiaoqing(const std::string& biaoqing) {
-    if (!rigged_ || Eating || Sleeping) return;
+    if (!Rigged() || Eating || Sleeping) return;
     const Expression* expression = FindExpression(biaoqing);
     // A name that is not an expression leaves the face as it is.
     if (!expression) return;
-    engine::AnimationState& state = *SkeletonAnimation->GetAnimationState();
-    state.ClearTrack(ExpressionTrack);
+    SkeletonAnimation->GetAnimationState()->ClearTrack(ExpressionIndex);
     SetParticleNull();
     EmptySlot("yanjiemao19");
     EmptySlot("yanjiemao23");
@@ -73,18 +53,15 @@ void SpineControl::SetBiaoqing(const std::string& biaoqing) {
         for (const FaceRow& row : FaceTable) EmptySlot(Numbered("yanqiu", row.Eye));
     }
     const ExpressionVariant& variant = VariantFor(*expression, SkinIndex());
-    for (const FacePiece& piece : variant.Pieces) SetSlotAttachment(piece.Slot, piece.Attachment);
-    for (const FacePiece& piece : expression->AllSkins)
-        SetSlotAttachment(piece.Slot, piece.Attachment);
-    state.SetAnimation(ExpressionTrack, variant.Animation, true);
-    CancelInvoke(CancelCall);
-    if (expression->Timed) Invoke(CancelCall, ExpressionSeconds, [this] { CancelBiaoqing(); });
+    std::vector<FacePiece> pieces = variant.Pieces;
+    pieces.insert(pieces.end(), expression->AllSkins.begin(), expression->AllSkins.end());
+    ShowExpression(pieces, variant.Animation, expression->Timed);
     EmoteShowing = true;
 }
 
 void SpineControl::CancelBiaoqing() {
-    if (!rigged_) return;
-    SkeletonAnimation->GetAnimationState()->ClearTrack(ExpressionTrack);
+    if (!Rigged()) return;
+    SkeletonAnimation->GetAnimationState()->ClearTrack(ExpressionIndex);
     SetParticleNull();
     SetDefaultYanJing();
     SetDefaultMouse();
@@ -136,7 +113,7 @@ void SpineControl::SetOpenMouse() {
 }
 
 void SpineControl::SetDefaultMouse() {
-    if (!rigged_ || Eating || EmoteShowing) return;
+    if (!Rigged() || Eating || EmoteShowing) return;
     SkeletonAnimation->GetAnimationState()->ClearTrack(FaceIndex);
     if (const FaceRow* face = CurrentFace()) {
         if (face != &FaceTable[NoOwnMouthRow] && face->Mouth != -1)
@@ -146,32 +123,11 @@ void SpineControl::SetDefaultMouse() {
 }
 
 void SpineControl::Sleep(const glm::vec3& fxPos, bool fx) {
-    if (fx) {
-        if (engine::Node* sound = PlayEffect(SleepSound, false, GetNode().WorldPosition()))
-            sleepSFX = sound;
-    }
+    StartSleepSound(fx);
     CancelBiaoqing();
     Sleeping = true;
     BiYan();
-    if (!fx) return;
-    const GlobalParameter* global = GlobalParameter::Instance.Get();
-    if (global && size_t(GlobalParameter::SleepEffect) < global->RunTimeEffects.size()) {
-        if (engine::Node* marks = engine::Instantiate(
-                GetWorld(), global->RunTimeEffects[GlobalParameter::SleepEffect], nullptr, fxPos))
-            sleepFX = marks;
-    }
-}
-
-void SpineControl::WakeUp() {
-    if (engine::Node* sound = sleepSFX.Get()) GetWorld().Destroy(sound);
-    sleepSFX.Reset();
-    if (engine::Node* left = LeftHandBase.Get()) left->SetActive(true);
-    if (engine::Node* right = RightHandBase.Get()) right->SetActive(true);
-    Sleeping = false;
-    // An expression shown meanwhile keeps its own eyes.
-    if (!EmoteShowing) SetDefaultYanJing();
-    if (engine::Node* marks = sleepFX.Get()) GetWorld().Destroy(marks);
-    sleepFX.Reset();
+    if (fx) SpawnSleepMarks(fxPos);
 }
 
 void SpineControl::OnClick() {

@@ -1,5 +1,6 @@
 // The human rig's look: skin, outfit, skin tint and the pieces only some skins show.
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/characters/skin_tables.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int FaceOfPrince = 23;  // wears "biaoqing35"
 constexpr int NoHeadCloth = 40;   // the outfit without a "tousha" piece
-const char* const EnableBodyBaseCall = "EnableBodyBase";
 
 bool IsGuard(int skin) {
     return skin >= 16 && skin <= 19;
@@ -22,28 +22,9 @@ bool IsGuard(int skin) {
 
 }  // namespace
 
-CharacterData& SpineControl::Look() const {
-    if (const game::MavuObject* object = MavuObject.Get(); object && object->MavuSave) {
-        auto& record = object->MavuSave->My_CharacterData;
-        if (!record) record = std::make_shared<CharacterData>();
-        return *record;
-    }
-    if (!fallbackLook_) fallbackLook_ = std::make_shared<CharacterData>();
-    return *fallbackLook_;
-}
-
-AttachmentControl* SpineControl::SlotControl(std::string_view slot) {
-    for (auto it = slotControls_.rbegin(); it != slotControls_.rend(); ++it) {
-        if ((*it)->SlotName() == slot) return it->get();
-    }
-    return nullptr;
-}
-
 void SpineControl::CreateSlotControls() {
     auto make = [&](std::string_view slot, std::string_view prefix = "") {
-        slotControls_.push_back(std::make_unique<AttachmentControl>(std::string(slot), MySkeleton,
-                                                                    std::string(prefix)));
-        return slotControls_.back().get();
+        MakeSlotControl(slot, prefix);
     };
     // The face: expression pieces start empty, the plain mouth shows.
     for (const std::string& slot : ExpressionSlots()) make(slot);
@@ -137,28 +118,26 @@ int SpineControl::ChangeCloth(int index) {
     CharacterData& look = Look();
     const int old = look.ClothIndex;
     look.ClothIndex = index;
-    if (BaseControl* body = BodyBase.Get()) {
-        body->IgnoreLimit = false;
-        Invoke(EnableBodyBaseCall, 1.0f, [this] { EnableBodyBase(); });
-    }
+    HoldBodyBase();
     return old;
 }
 
-void SpineControl::EnableBodyBase() {
-    if (BaseControl* body = BodyBase.Get()) body->IgnoreLimit = true;
+namespace {
+
+// The slots the skin tint colours: the body, then the 24 heads.
+const std::vector<std::string_view>& TintedSlots() {
+    static const std::vector<std::string_view> slots = [] {
+        std::vector<std::string_view> out(BodySlots.begin(), BodySlots.end());
+        out.insert(out.end(), AllTous.begin(), AllTous.end());
+        return out;
+    }();
+    return slots;
 }
 
-void SpineControl::TintSkin(const glm::vec4& color) {
-    if (!MySkeleton) return;
-    auto tint = [&](std::string_view name) {
-        if (engine::Slot* slot = MySkeleton->FindSlot(name)) slot->Color = color;
-    };
-    for (std::string_view slot : BodySlots) tint(slot);
-    for (std::string_view head : AllTous) tint(head);
-}
+}  // namespace
 
 void SpineControl::SetSkinColor(const glm::vec4& color) {
-    TintSkin(color);
+    TintSlots(color, TintedSlots());
     CharacterData& look = Look();
     look.OverrideColor = true;
     auto byte = [](float c) { return int(c * 255) & 255; };
@@ -171,12 +150,7 @@ void SpineControl::RestoreSkinColor() {
     const int skin = look.SkinIndex;
     const uint32_t own =
         skin >= 0 && skin < int(SkinColors.size()) ? SkinColors[size_t(skin)] : SkinColors[0];
-    TintSkin(HexToColor(int(own)));
-}
-
-glm::vec4 SpineControl::HexToColor(int hex) {
-    return {float(hex >> 16) / 255.0f, float((hex >> 8) & 255) / 255.0f, float(hex & 255) / 255.0f,
-            1.0f};
+    TintSlots(HexToColor(int(own)), TintedSlots());
 }
 
 }  // namespace game

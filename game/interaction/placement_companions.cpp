@@ -8,21 +8,22 @@
 #include "game/characters/eat_control.h"
 #include "game/characters/hand_pivot_control.h"
 #include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 
 namespace game {
 
 CharacterRig* ObjectRig(const MavuObject& object, RigKind kind) {
-    // The dwarf rig arrives with the dwarf character.
-    if (kind == RigKind::Dwarf) return nullptr;
+    if (kind == RigKind::Dwarf) return object.GetMavuFunction<SpineControlAiRen>();
     return object.GetMavuFunction<SpineControl>();
 }
 
 CharacterRig* RigOn(const engine::Node& node, RigKind kind) {
-    if (kind == RigKind::Dwarf) return nullptr;
+    const std::type_info& wanted =
+        kind == RigKind::Dwarf ? typeid(SpineControlAiRen) : typeid(SpineControl);
     for (const auto& c : node.Components()) {
-        if (typeid(*c) == typeid(SpineControl)) return static_cast<SpineControl*>(c.get());
+        if (typeid(*c) == wanted) return static_cast<CharacterRigModule*>(c.get());
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/characters/eat_control.h"
 #include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/interaction/placement_room.h"
 
 namespace game::testing {
@@ -14,7 +15,7 @@ namespace game::testing {
 struct Character {
     Prop Parts;
     engine::SkeletonRenderer* Renderer = nullptr;
-    SpineControl* Rig = nullptr;
+    CharacterRigModule* Rig = nullptr;
     BaseControl* LeftHand = nullptr;
     BaseControl* RightHand = nullptr;
     BaseControl* Mouth = nullptr;
@@ -34,6 +35,19 @@ public:
     // A human at `foot`, 1.2 x 2.2 units, at world scale `scale`, wearing skin `skin`.
     Character Human(glm::vec2 foot, float scale = 1.0f, const std::string& name = "human",
                     int skin = 0) {
+        return Person<SpineControl>("characters/human.json", foot, scale, name, skin);
+    }
+    // A dwarf (number `dwarf`) at `foot`.
+    Character Dwarf(glm::vec2 foot, int dwarf = 0, int outfit = 0) {
+        Character c = Person<SpineControlAiRen>("characters/dwarf.json", foot, 1, "dwarf", dwarf);
+        c.Parts.Object->MavuSave->My_CharacterData->IsAiRen = true;
+        c.Parts.Object->MavuSave->My_CharacterData->ClothIndex = outfit;
+        return c;
+    }
+
+    template <class Rig>
+    Character Person(const char* skeleton, glm::vec2 foot, float scale, const std::string& name,
+                     int skin) {
         Character c;
         PropSpec spec;
         spec.Name = name;
@@ -41,8 +55,8 @@ public:
         spec.Size = {1.2f, 2.2f};
         spec.Build = [&](engine::Node& root) {
             c.Renderer = root.AddComponent<engine::SkeletonRenderer>();
-            c.Renderer->SkeletonDataPath = "characters/human.json";
-            c.Rig = root.AddComponent<SpineControl>();
+            c.Renderer->SkeletonDataPath = skeleton;
+            c.Rig = root.AddComponent<Rig>();
             c.LeftHand = Hand(root, "zuoshou", true);
             c.RightHand = Hand(root, "youshou", false);
             c.Mouth = AddBase(root, {{0, 1.75f}, {0.4f, 0.3f}});

@@ -136,7 +136,7 @@ TEST_F(SpineControlTest, EatingPlaysOnceAndIgnoresRequestsWhileItLasts) {
 TEST_F(SpineControlTest, OnlyTheHandlersOwnTrackUnlocksALimb) {
     Character human = room.Human({0, 0});
     room.Seconds(0.2f);
-    SpineControl& rig = *human.Rig;
+    CharacterRigModule& rig = *human.Rig;
 
     // The end of an animation on the expression track does not unlock a rising arm.
     rig.PlayAnimation(Animations::LeftHandRaise);
@@ -163,7 +163,7 @@ TEST_F(SpineControlTest, ADropBeforeTheRaiseEndsRestoresTheRestPose) {
     Character human = room.Human({0, 0});
     room.Seconds(0.2f);
     engine::Bone& b6 = *human.Skeleton().FindBone("bone6");
-    const float rest = human.Rig->R6;
+    const float rest = human.Rig->LeftArmRest[0];
 
     human.Rig->PlayAnimation(Animations::LeftHandRaise);
     human.Rig->PlayAnimation(Animations::LeftHandRaise);  // registered twice: runs twice
