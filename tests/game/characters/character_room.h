@@ -32,7 +32,7 @@ struct Character {
 
 class CharacterRoom : public PlacementRoom {
 public:
-    // A human at `foot`, 1.2 x 2.2 units, at world scale `scale`, wearing skin `skin`.
+    // A human at `foot`, 1.6 x 3.4 units, at world scale `scale`, wearing skin `skin`.
     Character Human(glm::vec2 foot, float scale = 1.0f, const std::string& name = "human",
                     int skin = 0) {
         return Person<SpineControl>("characters/human.json", foot, scale, name, skin);
@@ -52,14 +52,14 @@ public:
         PropSpec spec;
         spec.Name = name;
         spec.Foot = foot;
-        spec.Size = {1.2f, 2.2f};
+        spec.Size = {1.6f, 3.4f};
         spec.Build = [&](engine::Node& root) {
             c.Renderer = root.AddComponent<engine::SkeletonRenderer>();
             c.Renderer->SkeletonDataPath = skeleton;
             c.Rig = root.AddComponent<Rig>();
             c.LeftHand = Hand(root, "zuoshou", true);
             c.RightHand = Hand(root, "youshou", false);
-            c.Mouth = AddBase(root, {{0, 1.75f}, {0.4f, 0.3f}});
+            c.Mouth = AddBase(root, {{0, 2.15f}, {0.4f, 0.3f}});
             c.Mouth->GetNode().Name = "zui";
             c.Mouth->MyBaseAttributes.IsMouth = true;
             c.Mouth->GetNode().AddComponent<EatControl>();
