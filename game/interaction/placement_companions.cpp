@@ -5,12 +5,14 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
+#include "game/characters/cloth_control.h"
 #include "game/characters/eat_control.h"
 #include "game/characters/hand_pivot_control.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
 
 namespace game {
 
@@ -108,8 +110,10 @@ void SetPendingFood(const engine::Node& mouthNode, FindControl& food) {
     if (EatControl* mouth = mouthNode.GetComponent<EatControl>()) mouth->PendingFood = &food;
 }
 
-bool ClothIsStacking(const FindControl&) {
-    return false;
+bool ClothIsStacking(const FindControl& find) {
+    const MavuObject* object = find.MavuObject.Get();
+    const ClothControl* cloth = object ? object->GetMavuFunction<ClothControl>() : nullptr;
+    return cloth && cloth->Stacking();
 }
 
 bool IsSeed(const MavuObject&) {

@@ -6,6 +6,8 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/characters/eat_control.h"
+#include "game/characters/head_emote_caller.h"
+#include "game/characters/mask_scaler.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
 #include "game/interaction/placement_room.h"
@@ -19,6 +21,8 @@ struct Character {
     BaseControl* LeftHand = nullptr;
     BaseControl* RightHand = nullptr;
     BaseControl* Mouth = nullptr;
+    BaseControl* Body = nullptr;
+    BaseControl* Head = nullptr;
 
     engine::Skeleton& Skeleton() const { return *Renderer->GetSkeleton(); }
     engine::AnimationState& State() const { return *Renderer->GetAnimationState(); }
@@ -63,6 +67,19 @@ public:
             c.Mouth->GetNode().Name = "zui";
             c.Mouth->MyBaseAttributes.IsMouth = true;
             c.Mouth->GetNode().AddComponent<EatControl>();
+            c.Body = AddBase(root, {{0, 1.8f}, {0.9f, 0.8f}});
+            c.Body->GetNode().Name = "Body";
+            c.Body->MyBaseAttributes.IsBody = true;
+            c.Body->IgnoreLimit = true;
+            c.Head = AddBase(root, {{0, 3.2f}, {0.8f, 0.3f}});
+            c.Head->GetNode().Name = "Head";
+            c.Head->SnapLimit = 1;
+            c.Head->BaseKey = "head";
+            c.Head->MyBaseAttributes.InheirtLayer = true;
+            c.Head->GetNode().AddComponent<HeadEmoteCaller>();
+            auto* worn = c.Head->GetNode().AddComponent<MaskScaler>();
+            worn->SetMask = worn->SetHuzi = worn->SetMaozi = true;
+            c.Rig->BodyBase = c.Body;
             c.Rig->LeftHandBase = &c.LeftHand->GetNode();
             c.Rig->RightHandBase = &c.RightHand->GetNode();
         };
