@@ -6,6 +6,7 @@
 
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/characters/eat_control.h"
+#include "game/characters/glove_base.h"
 #include "game/characters/head_emote_caller.h"
 #include "game/characters/mask_scaler.h"
 #include "game/characters/spine_control.h"
@@ -41,9 +42,25 @@ public:
                     int skin = 0) {
         return Person<SpineControl>("characters/human.json", foot, scale, name, skin);
     }
-    // A dwarf (number `dwarf`) at `foot`.
+    // A dwarf (number `dwarf`) at `foot`, with glove bases "LeftGlove" and "RightGlove".
     Character Dwarf(glm::vec2 foot, int dwarf = 0, int outfit = 0) {
-        Character c = Person<SpineControlAiRen>("characters/dwarf.json", foot, 1, "dwarf", dwarf);
+        Character c = Person<SpineControlAiRen>(
+            "characters/dwarf.json", foot, 1, "dwarf", dwarf, [&](engine::Node& root) {
+                auto* rig = root.GetComponent<SpineControlAiRen>();
+                GloveBase* hands[2];
+                for (int i = 0; i < 2; ++i) {
+                    BaseControl* base = AddBase(root, {{i ? 0.4f : -0.4f, 0.7f}, {0.4f, 0.4f}});
+                    base->GetNode().Name = i ? "RightGlove" : "LeftGlove";
+                    base->BaseKey = "glove";
+                    base->BaseID = 11 + i;
+                    base->SnapLimit = 1;
+                    hands[i] = base->GetNode().AddComponent<GloveBase>();
+                }
+                hands[0]->OtherHand = hands[1];
+                hands[1]->OtherHand = hands[0];
+                rig->LeftGloveBase = &hands[0]->GetNode();
+                rig->RightGloveBase = &hands[1]->GetNode();
+            });
         c.Parts.Object->MavuSave->My_CharacterData->IsAiRen = true;
         c.Parts.Object->MavuSave->My_CharacterData->ClothIndex = outfit;
         return c;
@@ -51,7 +68,7 @@ public:
 
     template <class Rig>
     Character Person(const char* skeleton, glm::vec2 foot, float scale, const std::string& name,
-                     int skin) {
+                     int skin, std::function<void(engine::Node&)> more = {}) {
         Character c;
         PropSpec spec;
         spec.Name = name;
@@ -82,6 +99,7 @@ public:
             c.Rig->BodyBase = c.Body;
             c.Rig->LeftHandBase = &c.LeftHand->GetNode();
             c.Rig->RightHandBase = &c.RightHand->GetNode();
+            if (more) more(root);
         };
         c.Parts = Add(spec);
         // The foot at the root's origin, where the skeleton stands.
