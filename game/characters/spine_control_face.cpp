@@ -4,14 +4,15 @@
 #include "game/characters/spine_control.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
+#include "game/interaction/base_control.h"
 #include "game/interaction/placement_companions.h"
 
 namespace game {
 
 namespace {
 
-constexpr int HunterSkin = 6;    // shows the open mouth in its own mouth slot
-constexpr int WangHouSkin = 21;  // wears eyelashes
+constexpr int HunterSkin = 6;  // shows the open mouth in its own mouth slot
+constexpr int QueenSkin = 21;  // wears eyelashes
 constexpr int NoOwnMouthRow = 9;
 
 std::string Numbered(const char* prefix, int n) {
@@ -82,7 +83,7 @@ void SpineControl::SetParticleNull() {
 
 void SpineControl::SetDefaultYanJing() {
     if (!MySkeleton) return;
-    if (SkinIndex() == WangHouSkin) SetSlotAttachment("yanjiemao19", "yanjiemao19");
+    if (SkinIndex() == QueenSkin) SetSlotAttachment("yanjiemao19", "yanjiemao19");
     if (Sleeping) {
         BiYan();
         return;
@@ -133,8 +134,13 @@ void SpineControl::Sleep(const glm::vec3& fxPos, bool fx) {
 void SpineControl::OnClick() {
     EmoteControl* panel = EmoteControl::Instance();
     if (!panel) return;
+    // A character waiting in the character track opens no panel.
     const game::MavuObject* object = MavuObject.Get();
-    if (!panel->Active && object && IsTrackSlot(*object)) return;
+    const FindControl* find = object ? object->GetMavuFunction<FindControl>() : nullptr;
+    const BaseControl* seat = find ? find->CurrentAttachment.Get() : nullptr;
+    const game::MavuObject* carrier = seat ? seat->MavuObject.Get() : nullptr;
+    const bool inTrack = (object && IsTrackSlot(*object)) || (carrier && IsTrackSlot(*carrier));
+    if (!panel->Active && inTrack) return;
     panel->SetActive(!panel->Active, GamePosToScreenPos(GetWorld(), GetNode().WorldPosition()),
                      this);
 }
