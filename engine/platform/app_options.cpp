@@ -28,6 +28,7 @@ std::string AppUsage(const std::string& program) {
         "  --state FILE        write a JSON snapshot of the game when the run ends\n"
         "  --size WxH          window or picture size in pixels (default 1280x720)\n"
         "  --sound-test        show the sound test panel\n"
+        "  --test-transition   open the long scene with the bare test starter (no title)\n"
         "  --help              this text\n",
         program);
 }
@@ -52,6 +53,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.Help = true;
         } else if (flag == "--sound-test") {
             options.SoundTest = true;
+        } else if (flag == "--test-transition") {
+            options.TestTransition = true;
         } else if (flag == "--frames") {
             long long n;
             if (!value(v)) return std::nullopt;

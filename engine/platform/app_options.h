@@ -19,7 +19,8 @@ struct AppOptions {
     int Width = 1280;
     int Height = 720;
     bool Help = false;
-    bool SoundTest = false;  // show the sound test panel
+    bool SoundTest = false;       // show the sound test panel
+    bool TestTransition = false;  // the bare long-scene starter instead of the title
 };
 
 // The usage text of `program`.

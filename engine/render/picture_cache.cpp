@@ -1,7 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include "engine/core/log.h"
-#include "engine/render/picture_png.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/picture_rasterizer.h"
 
 #include <SDL_image.h>
@@ -108,14 +108,14 @@ PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float 
     }
 
     const std::filesystem::path cacheFile =
-        directory_ / fmt::format("{:016x}-{}-v{}.png", ContentHash(svg), ScaleKey(scale),
+        directory_ / fmt::format("{:016x}-{}-v{}.pic", ContentHash(svg), ScaleKey(scale),
                                  PictureCacheFormatVersion);
     std::error_code missing;
     if (std::filesystem::exists(cacheFile, missing)) {
-        std::string png;
+        std::string stored;
         PictureResult cached =
-            ReadWholeFile(cacheFile, png, error)
-                ? DecodePicturePng(AsBytes(png), cacheFile, scale)
+            ReadWholeFile(cacheFile, stored, error)
+                ? DecodePictureFile(AsBytes(stored), cacheFile, scale)
                 : PictureError(fmt::format("cached picture {}: {}", cacheFile, error));
         if (cached.Ok()) {
             ++diskLoads_;
@@ -147,16 +147,14 @@ void PictureCache::Write(const std::filesystem::path& cacheFile, const Picture& 
                 cacheFile, what);
         }
     };
-    std::string error;
-    const std::vector<std::uint8_t> png = EncodePicturePng(picture, error);
-    if (png.empty()) return warn(error);
+    const std::vector<std::uint8_t> bytes = EncodePictureFile(picture);
 
     // Written beside the final name and renamed over it, so no reader sees half a file.
     std::filesystem::path temp = cacheFile;
     temp += fmt::format(".{}-{}.tmp", ::getpid(), tempCounter_++);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ignored;

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures by SVG file and scale: kept in memory once loaded, and on disk as PNGs keyed by the
-// SVG's contents, the scale and the file format, so a second start reads PNGs only.
+// Pictures by SVG file and scale: kept in memory once loaded, and on disk as picture files keyed by
+// the SVG's contents, the scale and the file format, so a second start reads picture files only.
 #include "engine/render/picture.h"
 
 #include <atomic>
@@ -14,7 +14,7 @@
 namespace engine {
 
 // Bumped whenever the rasteriser or the file layout changes, so old files are never read.
-inline constexpr int PictureCacheFormatVersion = 1;
+inline constexpr int PictureCacheFormatVersion = 2;
 
 struct PictureCacheStats {
     int Rasterised = 0;    // SVGs rasterised

@@ -1,23 +1,39 @@
 #include "game/interaction/placement_companions.h"
 
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
+#include "game/characters/cloth_control.h"
+#include "game/characters/eat_control.h"
+#include "game/characters/hand_pivot_control.h"
+#include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
 
 namespace game {
 
-CharacterRig* ObjectRig(const MavuObject&, RigKind) {
+CharacterRig* ObjectRig(const MavuObject& object, RigKind kind) {
+    if (kind == RigKind::Dwarf) return object.GetMavuFunction<SpineControlAiRen>();
+    return object.GetMavuFunction<SpineControl>();
+}
+
+CharacterRig* RigOn(const engine::Node& node, RigKind kind) {
+    const std::type_info& wanted =
+        kind == RigKind::Dwarf ? typeid(SpineControlAiRen) : typeid(SpineControl);
+    for (const auto& c : node.Components()) {
+        if (typeid(*c) == wanted) return static_cast<CharacterRigModule*>(c.get());
+    }
     return nullptr;
 }
 
-CharacterRig* RigOn(const engine::Node&, RigKind) {
-    return nullptr;
-}
-
-CharacterRig* RigAbove(const engine::Node&, RigKind) {
+CharacterRig* RigAbove(const engine::Node& node, RigKind kind) {
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        if (CharacterRig* rig = RigOn(*n, kind)) return rig;
+    }
     return nullptr;
 }
 
@@ -80,18 +96,24 @@ bool HasRotateTable(const MavuObject&) {
 
 void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
 
-std::optional<glm::vec2> HandOffsetOf(const MavuObject&) {
-    return std::nullopt;
+std::optional<glm::vec2> HandOffsetOf(const MavuObject& object) {
+    const HandOffset* offset = object.GetNode().GetComponent<HandOffset>();
+    if (!offset) return std::nullopt;
+    return glm::vec2(offset->OffsetX, offset->OffsetY);
 }
 
-bool HasHandPivot(const MavuObject&) {
-    return false;
+bool HasHandPivot(const MavuObject& object) {
+    return object.GetMavuFunction<HandPivotControl>() != nullptr;
 }
 
-void SetPendingFood(const engine::Node&, FindControl&) {}
+void SetPendingFood(const engine::Node& mouthNode, FindControl& food) {
+    if (EatControl* mouth = mouthNode.GetComponent<EatControl>()) mouth->PendingFood = &food;
+}
 
-bool ClothIsStacking(const FindControl&) {
-    return false;
+bool ClothIsStacking(const FindControl& find) {
+    const MavuObject* object = find.MavuObject.Get();
+    const ClothControl* cloth = object ? object->GetMavuFunction<ClothControl>() : nullptr;
+    return cloth && cloth->Stacking();
 }
 
 bool IsSeed(const MavuObject&) {

@@ -1,8 +1,9 @@
 #pragma once
 // What placement asks of the modules that come with characters, the character track, rides,
-// gardens and animated props. None of those modules is in the game yet, so each lookup below
-// answers "none" and every step that needs the module is skipped, exactly as for an object
-// that simply lacks it. When a module arrives, its lookup here is the one place to wire it in.
+// gardens and animated props. The human rig is wired in; for a module that is not in the game
+// yet its lookup answers "none" and every step that needs it is skipped, exactly as for an
+// object that simply lacks it. When a module arrives, its lookup here is the one place to wire
+// it in.
 #include <optional>
 
 #include <glm/glm.hpp>

@@ -9,6 +9,8 @@
 #include "engine/audio/open_audio_backend.h"
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "engine/platform/advert_service.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
@@ -21,10 +23,13 @@
 #include "game/interaction/input_manager.h"
 #include "game/interaction/sprite_outlines.h"
 #include "game/scenes/loading_ctrl.h"
+#include "game/scenes/main_frame.h"
+#include "game/scenes/main_frame_layout.h"
 #include "game/scenes/room_autosave.h"
 #include "game/scenes/room_rebuild.h"
 #include "game/scenes/save_manager.h"
 #include "game/scenes/state_snapshot.h"
+#include "game/scenes/test_scene_transition.h"
 
 namespace game {
 namespace {
@@ -54,8 +59,7 @@ void MakeLastingServices(engine::World& world, const engine::AppOptions& options
     LoadSoundTables(*manager, audio, paths.ContentFile("sounds"));
 }
 
-// The save service (which copies the starting files on first start), the loading service's
-// record of the scene shown, and the room's autosave.
+// The save service (which copies the starting files on first start) and the room's autosave.
 void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
     SaveManager::SetFolders(paths.UserDir, paths.ContentFile("startdata"));
     engine::Node* saves = world.CreateNode("SaveManager");
@@ -65,49 +69,46 @@ void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
     // Test hook of the crash test (tests/e2e/persistence_test.cpp).
     const char* loop = std::getenv("TALETOWN_SAVE_EVERY_FRAME");
     autosave->SaveEveryFrame = loop && *loop && std::string(loop) != "0";
-
-    engine::Node* loading = world.CreateNode("LoadingCtrl");
-    loading->SetKeepAcrossScenes(true);
-    loading->AddComponent<LoadingCtrl>();
 }
 
-// Scene widths by index: the span the camera scrolls over in each room.
-float SceneWidth(int scene) {
-    switch (scene) {
-        case 1:
-            return 414.12f;
-        case 2:
-            return 106.42f;
-        case 3:
-            return 71.16f;
-        default:
-            return 0;
-    }
-}
-
-// Enters a scene at once, as the loading sequence would at its end: a room with its saved
-// objects rebuilt from its room file.
-void EnterScene(engine::World& world, int scene) {
-    if (SaveManager::RoomFile(scene).empty()) {
-        engine::ContentLibrary::Default().LoadScene(world, scene);
-    } else {
-        EnterRoomAtOnce(world, scene);
+// The loading service saves the room it leaves and rebuilds the room it enters through the
+// save service.
+void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
+    loading.SaveRoom = [&world](int scene) {
+        SaveManager::SaveCurrentScene(world, SaveManager::UserFile(SaveManager::RoomFile(scene)));
+    };
+    loading.LoadRoom = [&world](int scene) {
+        // The scene is built: its saved objects give way to the room file's.
+        TakeScenePlaces(world);
+        RemoveSavedSceneObjects(world);
+        const RecordList records = SaveManager::LoadRoom(SaveManager::RoomFile(scene));
+        const size_t rebuilt = RebuildRoom(world, &records).size();
         if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->WatchReleases();
-    }
-    if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) loading->CurrentScene = scene;
-    if (CameraController* camera = CameraController::Instance.Get()) {
-        camera->ResetWidth(SceneWidth(scene));
-        camera->ResetCamera();
+        return rebuilt == records.size();
+    };
+    if (Main* main = Main::Instance.Get()) {
+        main->ResetSave = [] {
+            if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
+        };
     }
 }
 
 // The screen's UI: one canvas over every room.
-void MakeCanvas(engine::World& world, const engine::AppOptions& options) {
+engine::Node* MakeCanvas(engine::World& world, const engine::AppOptions& options) {
     engine::Node* canvas = world.CreateNode("Canvas");
     canvas->SetKeepAcrossScenes(true);
     engine::World::BuildScope scope(world, canvas);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<SoundButtons>()->ShowTestPanel = options.SoundTest;
+    return canvas;
+}
+
+// The shipped settings, then the player's own.
+engine::Settings LoadSettings(const engine::DataPaths& paths) {
+    engine::Settings settings;
+    settings.LoadFile(paths.ContentFile("settings.json"));
+    settings.LoadFile(paths.UserFile("settings.json"));
+    return settings;
 }
 
 }  // namespace
@@ -127,8 +128,28 @@ engine::AppGame MakeGame() {
         };
         MakeLastingServices(world, options, paths);
         MakeSaveServices(world, paths);
-        MakeCanvas(world, options);
-        if (*scene > 0) EnterScene(world, *scene);
+        engine::Node* canvas = MakeCanvas(world, options);
+        if (options.TestTransition) {
+            engine::Node* starter = world.CreateNode("TestSceneTransition");
+            starter->AddComponent<TestSceneTransition>();
+            engine::Log::Info("saves in {}", paths.UserDir);
+            return true;
+        }
+        const engine::Settings settings = LoadSettings(paths);
+        FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
+                            .AdUnitId = settings.Get("ad_unit_id"),
+                            .Headless = options.Headless};
+        BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
+        if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
+            // The character track and the selection join here, one line each:
+            // loading->Track.*, loading->SetSelectionPreScene; and Main::Instance->ResetTrackData,
+            // TrackLocked.
+            ConnectSaves(world, *loading);
+            if (*scene > 0) {
+                if (Main* main = Main::Instance.Get()) main->SkipTitle();
+                loading->EnterDirect(*scene);
+            }
+        }
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };
@@ -136,7 +157,8 @@ engine::AppGame MakeGame() {
         world.Service<engine::UiRenderer>().Draw(backend);
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
-        WriteStateSnapshot(world, *scene, path);
+        const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+        WriteStateSnapshot(world, loading ? loading->CurrentScene : *scene, path);
     };
     // Closing the game keeps what was left where in the room shown; what a finger holds is put
     // down first, as when the room is left.

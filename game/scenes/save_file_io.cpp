@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -57,7 +58,11 @@ engine::nrbf::Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string&
 }
 
 SaveStatus WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
+    // A name of this writer's own: two writers of one file (two game windows, say) never rename
+    // each other's half-written temporary over the file.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp =
+        path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return FileError(path, "cannot write the file: " + ErrnoText());
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -74,6 +79,17 @@ SaveStatus WriteFileAtomically(const std::string& path, std::span<const std::uin
     }
     SyncFolder(path);
     return std::monostate{};
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code ec;
+    const std::string own = ".tmp." + std::to_string(::getpid()) + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp.") != std::string::npos && name.find(own) == std::string::npos) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 bool IsRegularFile(const std::string& path) {

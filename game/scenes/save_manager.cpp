@@ -122,6 +122,7 @@ std::string SaveManager::ShippedFile(std::string_view name) {
 
 void SaveManager::Awake() {
     Instance = this;
+    if (!UserDir().empty()) RemoveStaleTemporaries(UserDir());
     CopyMissingShippedFiles();
 }
 

@@ -70,12 +70,38 @@ namespace e2e {
 namespace {
 
 TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
-    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left.
-    GameRun tap = Street("music-tap", "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
+    // The button sits in the top-right corner: screen (1220, 660) from the bottom-left. In the
+    // long street the first tap switches to its second tune and the second one mutes.
+    GameRun tap = Street("music-tap",
+                         "down 0 1220 660\nframes 3\nup 0\nframes 3\n"
+                         "down 0 1220 660\nframes 3\nup 0\nframes 3\n");
     EXPECT_TRUE(tap.State["music"]["muted"].get<bool>()) << tap.State["music"].dump();
     GameRun drag =
         Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
     EXPECT_DOUBLE_EQ(drag.State["camera_x"].get<double>(), 0.0);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(Street, TheDoorsLeadIntoTheHousesAndTheWitchsDoorBackOut) {
+    // Scroll to the dwarfs' door (x 90.1) and tap it: the dwarf house.
+    GameRun dwarf = Street("door-dwarf",
+                           "down 0 1250 300\nmove 0 -4756.7 300 40\nframes 10\nup 0\nframes 5\n"
+                           "down 1 w:90.1 w:5.7\nframes 3\nup 1\nframes 400\n");
+    EXPECT_EQ(dwarf.State["scene"], 2);
+    // Scroll to the witch's door (x -193.3): the witch house; its front door leads back out.
+    GameRun witch = Street("door-witch",
+                           "down 0 100 300\nmove 0 90000 300 10\nframes 10\nup 0\nframes 5\n"
+                           "down 1 w:-193.3 w:5.45\nframes 3\nup 1\nframes 400\n"
+                           // Inside, scroll to the front door at the left end, then tap it.
+                           "down 3 100 300\nmove 3 1600 300 20\nframes 10\nup 3\nframes 5\n"
+                           "down 2 w:-31.6 w:5.65\nframes 3\nup 2\nframes 400\n");
+    EXPECT_EQ(witch.State["scene"], 1);
+    EXPECT_NEAR(witch.State["camera_x"].get<double>(), -193.9, 0.6) << "back at the witch's house";
 }
 
 }  // namespace

@@ -96,6 +96,28 @@ RUN_TIME_EFFECTS = [None, None, "Effects/Ripple", None, "Effects/Puff", "Effects
                     "Effects/Star"]
 
 
+def exit_door(name, at, size, scene):
+    """An exit: the doorway drawn in the backdrop, touchable; a tap goes to `scene`."""
+    return {
+        "name": name,
+        "layer": "Selection",
+        "position": [at[0], at[1], DEPTH],
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
+            {"type": "LayerControl"},
+            {"type": "TouchControl"},
+            {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
+            {"type": "TransitSceneOnTouch", "fields": {"SceneIndex": scene}},
+        ],
+    }
+
+
+def layout_exits(room):
+    layout = json.load(open(os.path.join(CONTENT, "art", room, "layout.json"), encoding="utf-8"))
+    return [exit_door("Exit " + e["name"], (e["x"], e["centreY"]), (e["width"], e["height"]), e["scene"])
+            for e in layout.get("exits", [])]
+
+
 def room_services():
     return {"name": "Room", "components": [
         {"type": "InputManager"},
@@ -114,7 +136,9 @@ def long_scene():
     lamp = touchable("Lamp", "art/props/lamp_off.svg", (round(x + 3.0, 3), 1.3), (1.1, 1.3),
                      [{"type": "SwapSpriteControl", "fields": {"SwapSprite": "art/props/lamp_on.svg", "SFXindex": 42}}],
                      -0.7)
-    return {"nodes": [room_services(), back, bell, lamp]}
+    doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
+             for d in layout["doors"]]
+    return {"nodes": [room_services(), back, bell, lamp] + doors}
 
 
 def read_json(relative):
@@ -292,7 +316,7 @@ def dwarf_house():
 
 def witch_house():
     _, back = backdrop("witchhouse")
-    return {"nodes": [room_services(), back]}
+    return {"nodes": [room_services(), back] + layout_exits("witchhouse")}
 
 
 def write_json(relative, value):

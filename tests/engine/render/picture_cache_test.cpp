@@ -1,7 +1,7 @@
 #include "engine/render/picture_cache.h"
 
 #include "engine/core/log.h"
-#include "engine/render/picture_png.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/picture_rasterizer.h"
 #include "picture_test_support.h"
 
@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::PngFiles;
+using testing::CacheFiles;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
@@ -36,7 +36,7 @@ protected:
     std::filesystem::path svg_;
 };
 
-TEST_F(PictureCacheTest, SecondStartReadsThePngNotTheSvg) {
+TEST_F(PictureCacheTest, SecondStartReadsTheCacheFileNotTheSvg) {
     PictureResult cold;
     {
         PictureCache cache(cacheDir_);
@@ -45,7 +45,7 @@ TEST_F(PictureCacheTest, SecondStartReadsThePngNotTheSvg) {
         EXPECT_EQ(cache.Stats().Rasterised, 1);
         EXPECT_EQ(cache.Stats().DiskWrites, 1);
     }
-    ASSERT_EQ(PngFiles(cacheDir_).size(), 1u);
+    ASSERT_EQ(CacheFiles(cacheDir_).size(), 1u);
     // Nothing half-written is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cacheDir_), {}), 1);
 
@@ -71,7 +71,7 @@ TEST_F(PictureCacheTest, APictureIsLoadedOncePerScale) {
     ASSERT_TRUE(small.Ok());
     EXPECT_EQ(small.Value->Width, first.Value->Width / 2);
     EXPECT_EQ(cache.Stats().Rasterised, 2);
-    EXPECT_EQ(PngFiles(cacheDir_).size(), 2u);
+    EXPECT_EQ(CacheFiles(cacheDir_).size(), 2u);
 }
 
 TEST_F(PictureCacheTest, AnEditedSvgIsRasterisedAgain) {
@@ -101,28 +101,35 @@ struct Damage {
 
 TEST_F(PictureCacheTest, ADamagedCacheFileIsRemovedAndRasterisedAgain) {
     const std::vector<Damage> damages = {
-        {"garbage", [](const std::string&, const Picture&) { return std::string("not a png"); },
-         "not a PNG file"},
+        {"garbage", [](const std::string&, const Picture&) { return std::string("not a picture"); },
+         "not a picture cache file"},
         {"empty", [](const std::string&, const Picture&) { return std::string(); },
-         "not a PNG file"},
+         "not a picture cache file"},
         {"cut in half",
-         [](const std::string& png, const Picture&) { return png.substr(0, png.size() / 2); },
+         [](const std::string& file, const Picture&) { return file.substr(0, file.size() / 2); },
          "damaged"},
-        {"flipped image byte",
-         [](const std::string& png, const Picture&) {
-             std::string bad = png;
-             bad[bad.find("IDAT") + 20] ^= 0x5a;
+        {"flipped pixel byte",
+         [](const std::string& file, const Picture&) {
+             std::string bad = file;
+             bad[30] ^= 0x5a;
              return bad;
          },
-         "the image data is damaged"},
+         "checksum"},
         {"flipped size byte",
-         [](const std::string& png, const Picture&) {
-             std::string bad = png;
-             bad[bad.find("world-size") + 11] ^= 0x01;
+         [](const std::string& file, const Picture&) {
+             std::string bad = file;
+             bad[14] ^= 0x01;
              return bad;
          },
-         "bad checksum"},
-        {"plain png without our size",
+         "checksum"},
+        {"another format",
+         [](const std::string& file, const Picture&) {
+             std::string bad = file;
+             bad[4] = 9;
+             return bad;
+         },
+         "format 9"},
+        {"a plain png",
          [](const std::string&, const Picture& picture) {
              SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
                  const_cast<std::uint8_t*>(picture.Pixels.data()), picture.Width, picture.Height,
@@ -132,14 +139,13 @@ TEST_F(PictureCacheTest, ADamagedCacheFileIsRemovedAndRasterisedAgain) {
              SDL_FreeSurface(surface);
              return ReadFile(scratch / "plain.png");
          },
-         "no picture size chunk"},
+         "not a picture cache file"},
         {"size of another picture",
          [](const std::string&, const Picture& picture) {
              Picture other = picture;
              other.WorldSize *= 2.0f;
-             std::string error;
-             const auto png = EncodePicturePng(other, error);
-             return std::string(png.begin(), png.end());
+             const auto bytes = EncodePictureFile(other);
+             return std::string(bytes.begin(), bytes.end());
          },
          "were expected"},
     };
@@ -152,7 +158,7 @@ TEST_F(PictureCacheTest, ADamagedCacheFileIsRemovedAndRasterisedAgain) {
             cold = cache.Load(svg_, 100);
             ASSERT_TRUE(cold.Ok()) << cold.Error;
         }
-        const std::filesystem::path cacheFile = PngFiles(cacheDir_).at(0);
+        const std::filesystem::path cacheFile = CacheFiles(cacheDir_).at(0);
         WriteFile(cacheFile, damage.Apply(ReadFile(cacheFile), *cold.Value));
 
         LogCapture log;
@@ -214,18 +220,37 @@ TEST_F(PictureCacheTest, AFailedWriteIsReportedOnceAndLoadingGoesOn) {
     EXPECT_NE(entries[0].Text.find("cannot write"), std::string::npos) << entries[0].Text;
 }
 
-TEST(PicturePng, KeepsPixelsAndWorldSizeExactly) {
+TEST(PictureFile, KeepsPixelsAndWorldSizeExactly) {
     Picture picture = testing::MaskPicture(37, 21, 66.67f, [](double x, double y) {
         return (x - 18) * (x - 18) + (y - 10) * (y - 10) < 90;
     });
     picture.WorldSize = {0.5551f, 0.3149f};  // not a whole number of pixels
     for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) picture.Pixels[i] = std::uint8_t(i);
-    std::string error;
-    const std::vector<std::uint8_t> png = EncodePicturePng(picture, error);
-    ASSERT_FALSE(png.empty()) << error;
-    const PictureResult decoded = DecodePicturePng(png, "round.png", 66.67f);
+    const std::vector<std::uint8_t> bytes = EncodePictureFile(picture);
+    const PictureResult decoded = DecodePictureFile(bytes, "round.pic", 66.67f);
     ASSERT_TRUE(decoded.Ok()) << decoded.Error;
     ExpectSamePicture(*decoded.Value, picture);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PictureFile, AnyCutOrFlippedByteIsAnErrorNotACrash) {
+    Picture picture = testing::MaskPicture(23, 17, 50.0f, [](double x, double y) { return x > y; });
+    const std::vector<std::uint8_t> bytes = EncodePictureFile(picture);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(DecodePictureFile(std::span(bytes).first(length), "cut.pic", 50.0f).Ok())
+            << length;
+    }
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::vector<std::uint8_t> bad = bytes;
+        bad[at] ^= 0x24;
+        EXPECT_FALSE(DecodePictureFile(bad, "flipped.pic", 50.0f).Ok()) << at;
+    }
+    EXPECT_TRUE(DecodePictureFile(bytes, "whole.pic", 50.0f).Ok());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing::PngFiles;
+using testing::CacheFiles;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -55,7 +55,7 @@ TEST_F(PictureLoaderTest, LoadAllGivesEveryPictureOrItsError) {
 
     // The cache files are written in the background once the pictures are in.
     loader.WaitIdle();
-    EXPECT_EQ(PngFiles(dir_ / "cache").size(), 12u);
+    EXPECT_EQ(CacheFiles(dir_ / "cache").size(), 12u);
     EXPECT_EQ(cache.Stats().DiskWrites, 12);
 }
 

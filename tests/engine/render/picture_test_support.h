@@ -47,11 +47,11 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The PNG files in `folder`.
-inline std::vector<std::filesystem::path> PngFiles(const std::filesystem::path& folder) {
+// The picture cache files in `folder`.
+inline std::vector<std::filesystem::path> CacheFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".png") files.push_back(entry.path());
+        if (entry.path().extension() == ".pic") files.push_back(entry.path());
     }
     return files;
 }

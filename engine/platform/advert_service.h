@@ -1,0 +1,140 @@
+#pragma once
+// What the game asks of an advertising platform: the consent step, start-up with the request
+// configuration of a children's app, and loading and showing one interstitial advert at a time.
+// Results arrive later, as callbacks run from Poll on the main loop.
+//
+// Two platforms are built in, chosen by the setting "ads_provider":
+//   "none"  (default) no consent needed, every load fails with the error "offline";
+//   "house" our own full-screen card, loaded a frame after it is asked for; the game draws it
+//           (HouseAdvertService::Present) and closes it by calling HouseAdvert::Dismiss.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// One loaded interstitial advert.
+class Interstitial {
+public:
+    // Told when its full-screen content opened, closed, or failed to show.
+    struct Handlers {
+        std::function<void()> Opened;
+        std::function<void()> Closed;
+        std::function<void(const std::string& error)> Failed;
+    };
+    Handlers On;
+
+    virtual ~Interstitial() = default;
+    // It is loaded, not yet shown and not destroyed.
+    virtual bool CanShow() const = 0;
+    // Shows it full screen; a second show, or a show after Destroy, reports Failed.
+    virtual void Show() = 0;
+    // Releases it: it can no longer be shown and reports nothing more.
+    virtual void Destroy() = 0;
+    virtual bool Destroyed() const = 0;
+};
+
+// Settings every advert request carries.
+struct AdRequestConfiguration {
+    // The highest content rating allowed: "G", general audiences.
+    std::string MaxAdContentRating = "G";
+    bool TagForChildDirectedTreatment = true;
+};
+
+class AdvertService {
+public:
+    // An empty error means success.
+    using Done = std::function<void(const std::string& error)>;
+    // Either an advert (error empty) or an error (advert null).
+    using Loaded = std::function<void(std::shared_ptr<Interstitial>, const std::string& error)>;
+
+    virtual ~AdvertService() = default;
+
+    // Refreshes what the platform knows of consent; `underAgeOfConsent` is the request's tag.
+    virtual void UpdateConsentInfo(bool underAgeOfConsent, Done done) = 0;
+    // Loads and shows the consent form when the platform says it is needed, else reports at once.
+    virtual void LoadAndShowConsentFormIfRequired(Done done) = 0;
+    // The player's consent (or its absence where none is needed) allows advert requests.
+    virtual bool CanRequestAds() const = 0;
+    // Starts the platform; `done` runs once it is ready.
+    virtual void Initialize(std::function<void()> done) = 0;
+    virtual void SetRequestConfiguration(const AdRequestConfiguration& configuration) = 0;
+    virtual const AdRequestConfiguration& RequestConfiguration() const = 0;
+    // Requests an interstitial for `adUnitId` with a plain request.
+    virtual void LoadInterstitial(const std::string& adUnitId, Loaded done) = 0;
+    // Runs the callbacks that are due; once a frame, on the main loop.
+    virtual void Poll();
+
+protected:
+    // Runs `call` at the next Poll.
+    void Later(std::function<void()> call) { pending_.push_back(std::move(call)); }
+
+private:
+    std::deque<std::function<void()>> pending_;
+};
+
+// No network: consent is not needed and no advert ever loads.
+class OfflineAdvertService : public AdvertService {
+public:
+    void UpdateConsentInfo(bool underAgeOfConsent, Done done) override;
+    void LoadAndShowConsentFormIfRequired(Done done) override;
+    bool CanRequestAds() const override { return true; }
+    void Initialize(std::function<void()> done) override;
+    void SetRequestConfiguration(const AdRequestConfiguration& configuration) override {
+        configuration_ = configuration;
+    }
+    const AdRequestConfiguration& RequestConfiguration() const override { return configuration_; }
+    void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
+
+private:
+    AdRequestConfiguration configuration_;
+};
+
+class HouseAdvertService;
+
+// The house card: shown through the service's presenter, closed by Dismiss.
+class HouseAdvert : public Interstitial {
+public:
+    HouseAdvert(HouseAdvertService& service, std::string adUnitId)
+        : AdUnitId(std::move(adUnitId)), service_(&service) {}
+
+    // The unit it was loaded for.
+    const std::string AdUnitId;
+
+    bool CanShow() const override { return !shown_ && !destroyed_; }
+    void Show() override;
+    void Destroy() override { destroyed_ = true; }
+    bool Destroyed() const override { return destroyed_; }
+    // The player closed the card: reports Closed once.
+    void Dismiss();
+    bool Showing() const { return shown_ && !closed_ && !destroyed_; }
+
+private:
+    HouseAdvertService* service_;
+    bool shown_ = false, closed_ = false, destroyed_ = false;
+};
+
+class HouseAdvertService : public AdvertService {
+public:
+    // Draws a shown card; the game sets it. Without it a shown card reports Failed.
+    std::function<void(HouseAdvert&)> Present;
+
+    void UpdateConsentInfo(bool underAgeOfConsent, Done done) override;
+    void LoadAndShowConsentFormIfRequired(Done done) override;
+    bool CanRequestAds() const override { return true; }
+    void Initialize(std::function<void()> done) override;
+    void SetRequestConfiguration(const AdRequestConfiguration& configuration) override {
+        configuration_ = configuration;
+    }
+    const AdRequestConfiguration& RequestConfiguration() const override { return configuration_; }
+    void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
+
+private:
+    AdRequestConfiguration configuration_;
+};
+
+// The platform named by the setting "ads_provider"; an unknown name is logged and gives "none".
+std::unique_ptr<AdvertService> MakeAdvertService(const std::string& provider);
+
+}  // namespace engine

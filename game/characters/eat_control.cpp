@@ -1,0 +1,81 @@
+#include "game/characters/eat_control.h"
+
+#include <vector>
+
+#include "engine/content/registry.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
+
+namespace game {
+
+void EatControl::Start() {
+    BaseControl = GetNode().GetComponent<game::BaseControl>();
+    if (const game::MavuObject* owner = MavuObject.Get()) {
+        SpineControl = owner->GetMavuFunction<game::SpineControl>();
+        SpineControlAiRen = owner->GetMavuFunction<game::SpineControlAiRen>();
+    }
+}
+
+std::vector<CharacterRigModule*> EatControl::Rigs() const {
+    std::vector<CharacterRigModule*> rigs;
+    if (game::SpineControl* human = SpineControl.Get()) rigs.push_back(human);
+    if (game::SpineControlAiRen* dwarf = SpineControlAiRen.Get()) rigs.push_back(dwarf);
+    return rigs;
+}
+
+std::string EatControl::ExpressionOf(const std::string& objectName) {
+    if (objectName.find("daizhi") != std::string::npos) return "daizhi";
+    if (objectName.find("shangxin") != std::string::npos) return "shangxin";
+    return "";
+}
+
+void EatControl::Update() {
+    const std::vector<CharacterRigModule*> rigs = Rigs();
+    game::BaseControl* mouth = BaseControl.Get();
+    if (rigs.empty() || !mouth) return;
+    const FindControl* food = PendingFood.Get();
+    const bool open = food && food->BasePreview.Get() == mouth;
+    for (CharacterRigModule* rig : rigs) {
+        if (open) {
+            rig->SetOpenMouse();
+        } else {
+            rig->SetDefaultMouse();
+        }
+    }
+
+    std::vector<engine::Handle<FindControl>> eaten;
+    for (const auto& [find, record] : mouth->Attachments) eaten.push_back(find);
+    for (auto it = eaten.rbegin(); it != eaten.rend(); ++it) {
+        FindControl* find = it->Get();
+        if (!find) continue;
+        game::MavuObject* object = find->MavuObject.Get();
+        engine::Node& node = object ? object->GetNode() : find->GetNode();
+        const std::string expression = ExpressionOf(node.Name);
+        find->Detach();
+        GetWorld().Destroy(&node);
+        for (CharacterRigModule* rig : rigs) rig->PlayAnimation(CharacterRig::Animations::Eat);
+        if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
+    }
+}
+
+engine::Sequence EatControl::DelayShangxin(std::string name) {
+    auto eating = [this] {
+        for (const CharacterRigModule* rig : Rigs()) {
+            if (rig->Eating) return true;
+        }
+        return false;
+    };
+    while (eating()) co_await engine::NextFrame();
+    for (CharacterRigModule* rig : Rigs()) rig->SetBiaoqing(name);
+}
+
+namespace {
+const bool registered = engine::RegisterComponent<EatControl>("EatControl", [](auto&) {});
+}  // namespace
+
+}  // namespace game

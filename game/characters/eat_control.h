@@ -1,0 +1,41 @@
+#pragma once
+// A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
+// is put on it. Food named with "shangxin" or "daizhi" leaves that expression once eaten.
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "game/core/mavu_function.h"
+
+namespace game {
+
+class BaseControl;
+class FindControl;
+class CharacterRigModule;
+class SpineControl;
+class SpineControlAiRen;
+
+class EatControl : public MavuFunction {
+public:
+    engine::Handle<game::BaseControl> BaseControl;
+    engine::Handle<game::SpineControl> SpineControl;
+    engine::Handle<game::SpineControlAiRen> SpineControlAiRen;
+    // The object most recently dragged with this mouth as its preview base.
+    engine::Handle<FindControl> PendingFood;
+
+    // Finds the mouth base and the character's rig.
+    void Start() override;
+    // Opens or closes the mouth and eats what sits on it.
+    void Update() override;
+
+    // The expression an eaten object leaves by its name: "daizhi", "shangxin" or "".
+    static std::string ExpressionOf(const std::string& objectName);
+
+private:
+    // The rigs present (human, dwarf), nulls left out.
+    std::vector<CharacterRigModule*> Rigs() const;
+    engine::Sequence DelayShangxin(std::string name);
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The rig of a human character: the shared poses and swing (CharacterRigModule) with the human
+// skeleton's bones, 24 skins with their faces and expression variants, outfits and skin tints.
+#include <string>
+
+#include "game/characters/character_rig_module.h"
+
+namespace game {
+
+class SpineControl : public CharacterRigModule {
+public:
+    static constexpr const char* leftLeg = "zuotui";
+    static constexpr const char* rightLeg = "youtui";
+
+    // --- face ------------------------------------------------------------------------------
+    // Shows the named expression (jinbi, shangxin, daizhi, hongyaowan1, hongyaowan2, biezui,
+    // xuanyun, paopao) in the skin's variant; timed ones end after 3 s.
+    void SetBiaoqing(const std::string& biaoqing) override;
+    // Ends the expression and restores the eyes and eyelashes.
+    void CancelBiaoqing() override;
+    void SetParticleNull() override;
+    void SetOpenMouse() override;
+    void SetDefaultMouse() override;
+    void SetDefaultYanJing() override;
+    // Closes the eyes.
+    void BiYan();
+    // Ends any expression first, then sleeps with closed eyes.
+    void Sleep(const glm::vec3& fxPos, bool fx) override;
+    // Opens or closes the expression panel over this character.
+    void OnClick();
+
+    // --- look ------------------------------------------------------------------------------
+    // Puts on the skin of that index in the skin table (an index outside it is reported).
+    void SetSkin(int index) override;
+    // Puts on the named skin.
+    void SetSkin(const std::string& name);
+    // Dresses outfit `index` and returns the outfit worn before.
+    int ChangeCloth(int index);
+    // Tints the skin and keeps the tint in the character's record.
+    void SetSkinColor(const glm::vec4& color) override;
+    // Tints the skin with its own colour and drops the kept tint.
+    void RestoreSkinColor() override;
+
+protected:
+    const RigBones& Bones() const override;
+    // The slot controls of the face and the clothes, then the look of the record.
+    void StartLook() override;
+    // The L key lowers the left hand; only the guards wear shoulder pieces.
+    void UpdateLook() override;
+
+private:
+    void CreateSlotControls();
+    void ApplyLook();
+    // The face row of the current skin, or null.
+    const FaceRow* CurrentFace() const;
+};
+
+}  // namespace game

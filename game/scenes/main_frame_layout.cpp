@@ -1,0 +1,232 @@
+#include "game/scenes/main_frame_layout.h"
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/platform/advert_service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/scenes/ads_manager.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/main_frame.h"
+#include "game/scenes/my_button.h"
+#include "game/scenes/open_scene.h"
+#include "game/scenes/open_scene_start_game.h"
+#include "game/scenes/parental_gate.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec4 Cream{0.98f, 0.93f, 0.8f, 1};
+constexpr glm::vec4 Brown{0.43f, 0.29f, 0.23f, 1};
+constexpr glm::vec4 Leaf{0.45f, 0.68f, 0.36f, 1};
+
+// A UI node at `anchor` of its parent, its centre `position` from there, `size` canvas units.
+engine::Node* Ui(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size) {
+    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->AnchorMin = rect->AnchorMax = anchor;
+    rect->SizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return node;
+}
+
+// A UI node stretched over its parent.
+engine::Node* Stretched(engine::Node& parent, const char* name) {
+    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
+    auto* rect = node->AddComponent<engine::RectTransform>();
+    rect->AnchorMin = {0, 0};
+    rect->AnchorMax = {1, 1};
+    rect->SizeDelta = {0, 0};
+    return node;
+}
+
+engine::UiImage* Shape(engine::Node& node, glm::vec4 color) {
+    auto* image = node.AddComponent<engine::UiImage>();
+    image->Color = color;
+    return image;
+}
+
+engine::UiText* Words(engine::Node& parent, const char* text, glm::vec2 size, float fontSize,
+                      glm::vec4 color) {
+    engine::Node* node = Ui(parent, "Label", {0.5f, 0.5f}, {0, 0}, size);
+    auto* label = node->AddComponent<engine::UiText>();
+    label->Text = text;
+    label->FontSize = fontSize;
+    label->Color = color;
+    label->RaycastTarget = false;
+    return label;
+}
+
+// A button of a plain shape with a label; `click` runs on a tap.
+engine::Node* Button(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, const char* text, std::function<void()> click) {
+    engine::Node* node = Ui(parent, name, anchor, position, size);
+    Shape(*node, Brown);
+    auto* button = node->AddComponent<engine::UiButton>();
+    if (click) button->AddClickListener(std::move(click));
+    Words(*node, text, size, size.y * 0.45f, Cream);
+    return node;
+}
+
+// A button drawn by a picture; `click` runs on a tap.
+engine::Node* PictureButton(engine::Node& parent, const char* name, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size, const char* sprite,
+                            std::function<void()> click) {
+    engine::Node* node = Ui(parent, name, anchor, position, size);
+    node->AddComponent<engine::UiImage>()->Sprite = sprite;
+    auto* button = node->AddComponent<engine::UiButton>();
+    if (click) button->AddClickListener(std::move(click));
+    return node;
+}
+
+// Runs `call` on the frame's Main while there is one.
+std::function<void()> OnMain(void (Main::*call)()) {
+    return [call] {
+        if (Main* main = Main::Instance.Get()) (main->*call)();
+    };
+}
+
+// A canvas of its own over the main one.
+engine::Node* Overlay(engine::World& world, const char* name, int sortOrder) {
+    engine::Node* root = world.CreateNode(name);
+    root->SetKeepAcrossScenes(true);
+    root->AddComponent<engine::Canvas>()->SortOrder = sortOrder;
+    return root;
+}
+
+void BuildTitle(engine::Node& canvas, Main& main) {
+    engine::Node* title = Stretched(canvas, "OpeningAnimation");
+    Shape(*title, {0.67f, 0.85f, 0.93f, 1});
+    title->AddComponent<OpenScene>();
+    // The sign and the start button sit in holders that narrow screens lift.
+    engine::Node* signHolder = Ui(*title, "PaiZi", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* sign = Ui(*signHolder, "Sign", {0.5f, 0.5f}, {0, 200}, {1100, 300});
+    Words(*sign, "taletown", {1100, 300}, 200, Brown);
+    engine::Node* startHolder = Ui(*title, "AnJian", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* start = PictureButton(*startHolder, "Start", {0.5f, 0.5f}, {0, -200}, {300, 300},
+                                        "art/ui/start.svg", nullptr);
+    start->AddComponent<OpenSceneStartGame>();
+    main.OpeningAnimation = title;
+    main.PaiZi = signHolder;
+    main.AnJian = startHolder;
+    main.FitScale = {engine::Handle<engine::Node>(signHolder),
+                     engine::Handle<engine::Node>(startHolder)};
+    title->SetActive(false);
+
+    engine::Node* privacy = PictureButton(canvas, "PrivacyButton", {0, 0}, {90, 90}, {110, 110},
+                                          "art/ui/privacy.svg", OnMain(&Main::OpenPrivacy));
+    main.PrivacyButton = privacy;
+    privacy->SetActive(false);
+
+    // Child 0 the label, child 1 the fill that empties while it is held.
+    engine::Node* reset = PictureButton(canvas, "ResetButton", {1, 0}, {-100, 100}, {130, 130},
+                                        "art/ui/reset.svg", nullptr);
+    reset->AddComponent<MyButton>();
+    Ui(*reset, "Icon", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* fillNode = Ui(*reset, "Fill", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    auto* fill = fillNode->AddComponent<engine::UiImage>();
+    fill->Sprite = "art/ui/reset_ring.svg";
+    fill->Type = engine::UiImage::ImageType::Filled;
+    fill->FillMethod = engine::FillMethod::Radial360;
+    fill->RaycastTarget = false;
+    main.ResetButton = reset;
+    reset->SetActive(false);
+}
+
+void BuildNavigation(engine::Node& canvas, Main& main) {
+    constexpr float step = 140, width = 1100;
+    engine::Node* bar = Ui(canvas, "NaviParent", {0.5f, 1}, {0, -90}, {width, 140});
+    bar->AddComponent<engine::UiImage>()->Sprite = "art/navigation/navi_bar.svg";
+    static constexpr const char* icons[Main::NaviCount] = {
+        "art/navigation/navi_icon_0_witch_house.svg",
+        "art/navigation/navi_icon_1_garden.svg",
+        "art/navigation/navi_icon_2_pond.svg",
+        "art/navigation/navi_icon_3_market_square.svg",
+        "art/navigation/navi_icon_4_dwarf_house.svg",
+        "art/navigation/navi_icon_5_playground.svg"};
+    for (int i = 0; i < Main::NaviCount; ++i) {
+        const float x = step * (float(i) - 2.5f);
+        engine::Node* button = Ui(*bar, "Navi", {0.5f, 0.5f}, {x, 0}, {132, 132});
+        button->AddComponent<engine::UiImage>()->Sprite = main.UnselectSprite;
+        button->AddComponent<engine::UiButton>()->AddClickListener([i] {
+            if (Main* m = Main::Instance.Get()) m->NaviJump(i);
+        });
+        engine::Node* icon = Ui(*button, "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96});
+        auto* image = icon->AddComponent<engine::UiImage>();
+        image->Sprite = icons[i];
+        image->RaycastTarget = false;
+    }
+    main.NaviParent = bar;
+    bar->SetActive(false);
+    engine::Node* opening = Ui(canvas, "NaviAnimation", {0.5f, 1}, {0, -80}, {width, 120});
+    Shape(*opening, {0.98f, 0.93f, 0.8f, 0.6f});
+    main.NaviAnimation = opening;
+    opening->SetActive(false);
+}
+
+void BuildLoadingScreen(engine::World& world) {
+    engine::Node* root = Overlay(world, "LoadingScreen", 100);
+    engine::World::BuildScope scope(world, root);
+    root->AddComponent<engine::CanvasGroup>();
+    Shape(*Stretched(*root, "Backdrop"), {0.96f, 0.91f, 0.78f, 1});
+    engine::Node* fill = Ui(*root, "LoadingFill", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    auto* picture = fill->AddComponent<engine::UiImage>();
+    picture->PreserveAspect = true;
+    picture->RaycastTarget = false;
+    auto* loading = root->AddComponent<LoadingCtrl>();
+    loading->RandomImages.assign(std::begin(LoadingPictures), std::end(LoadingPictures));
+    loading->LoadingFill = picture;
+    picture->Sprite = loading->RandomImages.front();
+}
+
+}  // namespace
+
+void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings& settings,
+                std::unique_ptr<engine::AdvertService> ads) {
+    BuildLoadingScreen(world);
+
+    engine::Node* gateRoot = Overlay(world, "ParentalGate", 50);
+    ParentalGate* gate;
+    {
+        engine::World::BuildScope scope(world, gateRoot);
+        engine::Node* panel = Ui(*gateRoot, "Gate", {0.5f, 0.5f}, {0, 0}, {1000, 640});
+        gate = panel->AddComponent<ParentalGate>();
+        panel->SetActive(false);
+    }
+
+    engine::World::BuildScope scope(world, &canvas);
+    engine::Node* frame = world.CreateNode("Main", &canvas);
+    auto* main = frame->AddComponent<Main>();
+    main->Canvas = &canvas;
+    main->PrivacyUrl = settings.PrivacyUrl;
+    main->Headless = settings.Headless;
+    main->Gate = gate;
+    main->SelectedSprite = "art/navigation/navi_selected.svg";
+    main->UnselectSprite = "art/navigation/navi_unselected.svg";
+    BuildTitle(canvas, *main);
+    BuildNavigation(canvas, *main);
+    engine::Node* home = PictureButton(canvas, "HomeButton", {0, 1}, {90, -90}, {120, 120},
+                                       "art/ui/home.svg", OnMain(&Main::MainMenuButton));
+    main->HomeButton = home;
+
+    // Scaled to the view at start (about 0.64 by 0.7): large enough to cover any screen then.
+    engine::Node* logo = Ui(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});
+    Shape(*logo, {0.99f, 0.96f, 0.88f, 1});
+    engine::Node* mark = Ui(*logo, "Mark", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    auto* markImage = mark->AddComponent<engine::UiImage>();
+    markImage->Sprite = "art/title/maker_logo.svg";
+    markImage->RaycastTarget = false;
+    main->FeskLogo = logo;
+
+    engine::Node* adverts = world.CreateNode("AdsManager", &canvas);
+    auto* manager = adverts->AddComponent<AdsManager>();
+    manager->_adUnitId = settings.AdUnitId;
+    manager->Service = std::move(ads);
+}
+
+}  // namespace game

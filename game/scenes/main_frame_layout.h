@@ -1,0 +1,35 @@
+#pragma once
+// Builds the frame around the rooms on the screen: the maker's logo, the title (opening picture,
+// start, privacy and reset buttons), the home button, the navigation bar, the grown-ups' check,
+// the loading screen and the advert service. Plain UI shapes stand in until the title, loading
+// and navigation art is wired; the picture paths below name where that art goes.
+#include <memory>
+#include <string>
+
+namespace engine {
+class AdvertService;
+class Node;
+class World;
+}  // namespace engine
+
+namespace game {
+
+struct FrameSettings {
+    std::string PrivacyUrl;
+    std::string AdUnitId;
+    // Pages are logged instead of opened.
+    bool Headless = false;
+};
+
+// Pictures the frame shows once its art is in.
+inline constexpr const char* LoadingPictures[] = {"art/loading/loading_0_parade.svg",
+                                                  "art/loading/loading_1_night.svg",
+                                                  "art/loading/loading_2_broom.svg"};
+
+// Builds the frame under `canvas` (the UI canvas, kept across scenes) and beside it; the
+// services (Main, LoadingCtrl, AdsManager) wake as it is built. `ads` becomes the advert
+// platform.
+void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings& settings,
+                std::unique_ptr<engine::AdvertService> ads);
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// The frame around the rooms played through the real game: launch, logo, title, the start
+// button and the long scene; touches during a change; the reset hold; adverts from both
+// platforms. Screen 1280x720: the title's start button sits at (640, 280), the reset button at
+// (1153, 53), the home button at (67, 653), the house card's close button at (993, 567).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "game_run.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kPressStart = "frames 200\ndown 0 640 227\nframes 3\nup 0\n";
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+GameRun Played(const std::string& dir, const std::string& script,
+               std::vector<std::string> args = {}) {
+    GameRun run = RunGame(dir, script, std::move(args));
+    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_TRUE(run.State.is_object()) << run.Output;
+    return run;
+}
+
+TEST(Frame, TheStartButtonLeadsFromTheLogoAndTitleIntoTheStreetWithTheBarOpen) {
+    GameRun run = Played(FreshDir("frame-start"), std::string(kPressStart) + "frames 420\n");
+    const std::string& out = run.Output;
+    const size_t title = out.find("title shown"), entered = out.find("entered scene 1"),
+                 bar = out.find("navigation bar opened");
+    ASSERT_NE(title, std::string::npos) << out;
+    ASSERT_NE(entered, std::string::npos) << out;
+    ASSERT_NE(bar, std::string::npos) << out;
+    EXPECT_LT(title, entered);
+    EXPECT_LT(entered, bar);
+    EXPECT_EQ(run.State["scene"], 1);
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), -170.5155, 1e-3);
+    const auto& sounds = run.State["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "8"), sounds.end()) << sounds.dump();
+}
+
+TEST(Frame, TouchesDuringASceneChangeAreIgnored) {
+    // From the dwarf house the home button leads to the street; the room is dragged while the
+    // screen covers it.
+    const std::string dir = FreshDir("frame-busy");
+    GameRun run = Played(dir,
+                         "frames 5\ndown 0 67 653\nframes 3\nup 0\nframes 40\n"
+                         "down 1 900 300\nmove 1 500 300 30\nframes 5\nup 1\nframes 5\nstate " +
+                             dir + "/busy.json\nframes 400\n",
+                         {"--scene", "2"});
+    std::ifstream in(dir + "/busy.json");
+    const nlohmann::json busy = nlohmann::json::parse(in);
+    EXPECT_EQ(busy["scene"], 2);
+    EXPECT_DOUBLE_EQ(busy["camera_x"].get<double>(), 0.0);
+    // Arriving from the dwarf house jumps to navigation target 4.
+    EXPECT_EQ(run.State["scene"], 1);
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), 90.1, 1e-3);
+}
+
+TEST(Frame, TheResetHoldResetsOnlyAfterThreeSeconds) {
+    struct Case {
+        int frames;
+        int resets;
+    };
+    for (const Case c : {Case{120, 0}, Case{200, 1}}) {
+        GameRun run = Played(FreshDir("frame-reset-" + std::to_string(c.frames)),
+                             "frames 200\ndown 0 1213 67\nframes " + std::to_string(c.frames) +
+                                 "\nup 0\nframes 30\n");
+        EXPECT_EQ(Count(run.Output, "progress reset"), c.resets) << c.frames << run.Output;
+    }
+}
+
+TEST(Frame, TheHouseAdvertShowsAtTheEndOfTheChangeAndClosesOnATap) {
+    const std::string dir = FreshDir("frame-house");
+    std::filesystem::create_directories(dir + "/data");
+    std::ofstream(dir + "/data/settings.json")
+        << R"({"ads_provider": "house", "ad_unit_id": "u1"})";
+    GameRun run = Played(
+        dir, std::string(kPressStart) + "frames 330\ndown 0 1109 629\nframes 3\nup 0\nframes 10\n");
+    const size_t entered = run.Output.find("entered scene 1"),
+                 shown = run.Output.find("house advert shown (u1)"),
+                 closed = run.Output.find("house advert closed");
+    ASSERT_NE(shown, std::string::npos) << run.Output;
+    ASSERT_NE(closed, std::string::npos) << run.Output;
+    EXPECT_LT(entered, shown);
+    EXPECT_LT(shown, closed);
+    EXPECT_EQ(Count(run.Output, "interstitial ad failed"), 0);
+}
+
+TEST(Frame, OfflineEachSceneChangeLogsOneAdvertFailure) {
+    // One for the preload at start-up, one for the change.
+    GameRun run = Played(FreshDir("frame-offline"), std::string(kPressStart) + "frames 420\n");
+    EXPECT_EQ(Count(run.Output, "interstitial ad failed to load an ad with error : offline"), 2)
+        << run.Output;
+}
+
+TEST(Frame, TheTestStarterOpensTheStreetWithoutTheTitle) {
+    GameRun run = Played(FreshDir("frame-test-starter"), "frames 10\n", {"--test-transition"});
+    EXPECT_EQ(run.Output.find("title shown"), std::string::npos) << run.Output;
+    EXPECT_FALSE(run.State["objects"].empty());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,144 @@
+// A human's face: expressions for each skin variant, how they end, and how eating, sleep and the
+// mouth respect a showing expression.
+#include <gtest/gtest.h>
+
+#include "character_room.h"
+#include "game/characters/emote_control.h"
+#include "game/characters/face_tables.h"
+
+namespace game::testing {
+namespace {
+
+using Animations = CharacterRig::Animations;
+
+class FaceTest : public ::testing::Test {
+protected:
+    Character Person(int skin) {
+        Character c = room.Human({0, 0}, 1, "human", skin);
+        room.Frames(2);
+        return c;
+    }
+    std::string Expression(const Character& c) const {
+        const engine::TrackEntry* entry = c.State().GetCurrent(10);
+        return entry ? entry->GetAnimation().Name : "";
+    }
+    CharacterRoom room;
+};
+
+TEST_F(FaceTest, EveryExpressionShowsItsSkinVariantsPiecesAndLoopsItsAnimation) {
+    for (int skin : {0, 6, 16}) {
+        for (const game::Expression& e : Expressions()) {
+            CharacterRoom fresh;
+            Character c = fresh.Human({0, 0}, 1, "human", skin);
+            fresh.Frames(2);
+            const FaceRow& face = FaceTable[size_t(skin)];
+            c.Rig->SetBiaoqing(std::string(e.Name));
+            const ExpressionVariant& variant = VariantFor(e, skin);
+            for (const FacePiece& piece : variant.Pieces)
+                EXPECT_EQ(c.Shows(piece.Slot), piece.Attachment) << e.Name << " skin " << skin;
+            for (const FacePiece& piece : e.AllSkins)
+                EXPECT_EQ(c.Shows(piece.Slot), piece.Attachment) << e.Name << " skin " << skin;
+            const engine::TrackEntry* track = c.State().GetCurrent(10);
+            ASSERT_NE(track, nullptr) << e.Name;
+            EXPECT_EQ(track->GetAnimation().Name, variant.Animation);
+            EXPECT_TRUE(track->Loop);
+            EXPECT_TRUE(c.Rig->EmoteShowing);
+            // Only the bubble keeps the eyes; every expression takes the mouth.
+            const std::string eye = "yanjing" + std::to_string(face.Eye);
+            EXPECT_EQ(c.Shows(eye), e.Name == "paopao" ? eye : "") << e.Name;
+            EXPECT_EQ(c.Shows("zui" + std::to_string(face.Mouth)), "") << e.Name;
+
+            fresh.Seconds(ExpressionSeconds + 0.1f);
+            EXPECT_EQ(c.Rig->EmoteShowing, !e.Timed) << e.Name;
+            if (e.Timed) {
+                EXPECT_EQ(c.State().GetCurrent(10), nullptr);
+                EXPECT_EQ(c.Shows(eye), eye);
+                for (const FacePiece& piece : variant.Pieces) EXPECT_EQ(c.Shows(piece.Slot), "");
+            }
+        }
+    }
+}
+
+TEST_F(FaceTest, ANameThatIsNoExpressionChangesNothing) {
+    Character c = Person(0);
+    c.Rig->SetBiaoqing("xiao");
+    EXPECT_FALSE(c.Rig->EmoteShowing);
+    EXPECT_EQ(c.Shows("yanjing1"), "yanjing1");
+    EXPECT_EQ(c.Shows("zui1"), "zui1");
+    EXPECT_EQ(Expression(c), "");
+    // The panel's buttons all name expressions.
+    for (std::string_view name : EmoteControl::ButtonExpressions)
+        EXPECT_NE(FindExpression(name), nullptr) << name;
+}
+
+TEST_F(FaceTest, ExpressionsAreRefusedWhileEatingOrAsleep) {
+    Character c = Person(0);
+    c.Rig->PlayAnimation(Animations::Eat);
+    c.Rig->SetBiaoqing("jinbi");
+    EXPECT_FALSE(c.Rig->EmoteShowing);
+    EXPECT_EQ(c.Shows("jinbiyan2"), "");
+    room.Seconds(3);
+    ASSERT_FALSE(c.Rig->Eating);
+
+    c.Rig->Sleep({0, 0, 50}, false);
+    EXPECT_EQ(c.Shows("yanjing1"), "biyan1");
+    c.Rig->SetBiaoqing("jinbi");
+    EXPECT_FALSE(c.Rig->EmoteShowing);
+    c.Rig->WakeUp();
+    EXPECT_EQ(c.Shows("yanjing1"), "yanjing1");
+    EXPECT_EQ(c.Shows("yanqiu1"), "yanqiu1");
+}
+
+TEST_F(FaceTest, EatingDoesNotDrawTheEyesOverAShowingExpression) {
+    Character c = Person(0);
+    c.Rig->SetBiaoqing("xuanyun");
+    c.Rig->PlayAnimation(Animations::Eat);
+    // The expression keeps its mouth: eating opens nothing.
+    EXPECT_EQ(c.Shows("chidongxi"), "");
+    room.Seconds(3);
+    EXPECT_FALSE(c.Rig->Eating);
+    EXPECT_EQ(c.Shows("yanjing1"), "");
+    EXPECT_EQ(c.Shows("xuanyunyanjing"), "xuanyunyanjing");
+}
+
+TEST_F(FaceTest, ATimedExpressionAskedTwiceEndsThreeSecondsAfterTheSecond) {
+    Character c = Person(0);
+    c.Rig->SetBiaoqing("jinbi");
+    room.Seconds(2);
+    c.Rig->SetBiaoqing("jinbi");
+    room.Seconds(2);
+    EXPECT_TRUE(c.Rig->EmoteShowing);
+    room.Seconds(1.2f);
+    EXPECT_FALSE(c.Rig->EmoteShowing);
+}
+
+struct MouthCase {
+    int Skin;
+    std::string OpenSlot;  // shows "chidongxi" while eating
+    std::string OwnMouth;  // the skin's mouth slot, "" for none
+};
+
+TEST_F(FaceTest, TheOpenMouthGoesWhereTheSkinWantsIt) {
+    const MouthCase cases[] = {{0, "chidongxi", "zui1"},
+                               {6, "zui21", "zui21"},
+                               {9, "chidongxi", ""},
+                               {16, "chidongxi", "zui10"}};
+    for (const MouthCase& m : cases) {
+        CharacterRoom fresh;
+        Character c = fresh.Human({0, 0}, 1, "human", m.Skin);
+        fresh.Frames(2);
+        if (!m.OwnMouth.empty()) {
+            EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        }
+        c.Rig->SetOpenMouse();
+        EXPECT_EQ(c.Shows(m.OpenSlot), "chidongxi") << m.Skin;
+        c.Rig->SetDefaultMouse();
+        EXPECT_EQ(c.Shows("chidongxi"), "") << m.Skin;
+        if (!m.OwnMouth.empty()) {
+            EXPECT_EQ(c.Shows(m.OwnMouth), m.OwnMouth) << m.Skin;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
