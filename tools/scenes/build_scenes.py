@@ -311,7 +311,7 @@ def dwarf_house():
     room.put("horse", "horse", 2230, on="Floor", x=50.6, foot=1.6)
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
-    return {"nodes": [room_services(), back] + room.nodes}
+    return {"nodes": [room_services(), back] + room.nodes + layout_exits("dwarfhouse")}
 
 
 def witch_house():
