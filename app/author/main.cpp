@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/author/prop_commands.h"
 #include "app/author/save_commands.h"
 #include "app/author/start_data.h"
 #include "engine/platform/data_paths.h"
@@ -25,7 +26,7 @@ constexpr const char* kUsage =
     "                       same files\n";
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "taletown-author: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "taletown-author: %s\n%s%s", problem.c_str(), kUsage, PropUsage().c_str());
     return 2;
 }
 
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
         std::fputs(kUsage, stdout);
+        std::fputs(PropUsage().c_str(), stdout);
         return 0;
     }
     if (args.empty()) return Usage("no command");
+    if (args[0] == "prop") return RunPropCommand({args.begin() + 1, args.end()});
     if (args[0] != "save") return Usage("unknown command '" + args[0] + "'");
     if (args.size() < 2) return Usage("save needs dump, check or startdata");
     const std::string& verb = args[1];
