@@ -1,6 +1,5 @@
 #include "engine/core/node.h"
 
-#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <cmath>

@@ -75,7 +75,9 @@ void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
 // save service.
 void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
     loading.SaveRoom = [&world](int scene) {
-        SaveManager::SaveCurrentScene(world, SaveManager::UserFile(SaveManager::RoomFile(scene)));
+        const SaveStatus saved = SaveManager::SaveCurrentScene(
+            world, SaveManager::UserFile(SaveManager::RoomFile(scene)));
+        if (!saved) engine::Log::Error("the room was not saved: {}", saved.Err().Message);
     };
     loading.LoadRoom = [&world](int scene) {
         // The scene is built: its saved objects give way to the room file's.

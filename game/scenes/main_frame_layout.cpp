@@ -20,9 +20,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec4 Cream{0.98f, 0.93f, 0.8f, 1};
 constexpr glm::vec4 Brown{0.43f, 0.29f, 0.23f, 1};
-constexpr glm::vec4 Leaf{0.45f, 0.68f, 0.36f, 1};
 
 // A UI node at `anchor` of its parent, its centre `position` from there, `size` canvas units.
 engine::Node* Ui(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
@@ -60,17 +58,6 @@ engine::UiText* Words(engine::Node& parent, const char* text, glm::vec2 size, fl
     label->Color = color;
     label->RaycastTarget = false;
     return label;
-}
-
-// A button of a plain shape with a label; `click` runs on a tap.
-engine::Node* Button(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size, const char* text, std::function<void()> click) {
-    engine::Node* node = Ui(parent, name, anchor, position, size);
-    Shape(*node, Brown);
-    auto* button = node->AddComponent<engine::UiButton>();
-    if (click) button->AddClickListener(std::move(click));
-    Words(*node, text, size, size.y * 0.45f, Cream);
-    return node;
 }
 
 // A button drawn by a picture; `click` runs on a tap.
