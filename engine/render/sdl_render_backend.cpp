@@ -90,12 +90,21 @@ void SdlRenderBackend::BeginFrame(const glm::vec4& c) {
 void SdlRenderBackend::Submit(const DrawList& list) {
     static_assert(sizeof(SDL_Vertex) == sizeof(float) * 2 + 4 + sizeof(float) * 2);
     std::vector<SDL_Vertex> vertices(list.Vertices.size());
+    // SDL's rasterisers overflow (and its software one crashes) on coordinates far outside the
+    // target or not finite: keep every corner within a generous margin of it.
+    const glm::vec2 size = glm::vec2(OutputSize());
+    const glm::vec2 lo = -size * 2.0f, hi = size * 3.0f;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = list.Vertices[i];
         const glm::vec4 c = glm::clamp(v.Color, 0.0f, 1.0f) * 255.0f + 0.5f;
-        vertices[i] = {{v.Position.x, v.Position.y},
-                       {Uint8(c.x), Uint8(c.y), Uint8(c.z), Uint8(c.w)},
-                       {v.Uv.x, v.Uv.y}};
+        glm::vec2 p = v.Position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) p = glm::vec2(0.0f);
+        p = glm::clamp(p, lo, hi);
+        // Texture coordinates outside the picture make the software renderer read past it.
+        glm::vec2 uv = v.Uv;
+        if (!std::isfinite(uv.x) || !std::isfinite(uv.y)) uv = glm::vec2(0.0f);
+        uv = glm::clamp(uv, 0.0f, 1.0f);
+        vertices[i] = {{p.x, p.y}, {Uint8(c.x), Uint8(c.y), Uint8(c.z), Uint8(c.w)}, {uv.x, uv.y}};
     }
     // Each batch gets only the vertices it uses, with indices from 0.
     std::vector<int> indices;

@@ -1,44 +1,24 @@
 #include "engine/skeleton/skeleton_renderer.h"
 
+#include "engine/skeleton/skeleton_assets.h"
+
 #include <algorithm>
 #include <cmath>
-#include <mutex>
-#include <unordered_map>
 
-#include "engine/content/content_library.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_library.h"
-#include "engine/skeleton/skeleton_json.h"
 
 namespace engine {
-
-namespace {
-
-// Every skeleton asset is read once; a path that failed stays failed (and is reported once).
-std::shared_ptr<const AnimationStateData> SharedAsset(const std::string& path) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const AnimationStateData>> assets;
-    std::lock_guard lock(mutex);
-    auto [it, inserted] = assets.try_emplace(path);
-    if (inserted) {
-        const auto file = ContentLibrary::Default().Paths().Root() / path;
-        SkeletonLoadResult result = LoadSkeletonFile(file);
-        if (result.Data) it->second = std::make_shared<AnimationStateData>(result.Data);
-    }
-    return it->second;
-}
-
-}  // namespace
 
 bool SkeletonRenderer::Load() {
     skeleton_.reset();
     state_.reset();
     meshFrame_ = -1;
     if (SkeletonDataPath.empty()) return false;
-    auto asset = SharedAsset(SkeletonDataPath);
+    auto asset = SharedSkeletonAsset(SkeletonDataPath);
     if (!asset) {
         Log::Error("{}: skeleton \"{}\" did not load; it draws nothing", GetNode().Name,
                    SkeletonDataPath);

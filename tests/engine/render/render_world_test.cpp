@@ -128,3 +128,28 @@ TEST(SdlRenderBackend, DrawsOffScreenAndReadsThePixelsBack) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SdlRenderBackend, FarOffOrBrokenCornersAreKeptWithinReach) {
+    auto backend = SdlRenderBackend::Offscreen({64, 32});
+    ASSERT_TRUE(backend);
+    const uint8_t green[4] = {0, 255, 0, 255};
+    const TextureId texture = backend->CreateTexture(1, 1, green);
+    DrawList list;
+    const Vertex far[3] = {{{-1e9f, 0}, {1, 1, 1, 1}, {-3, 0}},
+                           {{NAN, 1e9f}, {1, 1, 1, 1}, {NAN, 7}},
+                           {{64, 1e12f}, {1, 1, 1, 1}, {1, 1}}};
+    const int indices[3] = {0, 1, 2};
+    list.AddTriangles(texture, far, 3, indices, 3);
+    backend->BeginFrame({0, 0, 0, 1});
+    backend->Submit(list);  // must not crash
+    backend->EndFrame();
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size;
+    EXPECT_TRUE(backend->ReadPixels(pixels, size));
+}
+
+}  // namespace
+}  // namespace engine
