@@ -59,11 +59,19 @@ SaveStatus WriteGraph(const std::string& path, const Graph& graph) {
     return status;
 }
 
-// Renames a bad file "<path>.damaged" (replacing an older one); false when it stays in place.
+// Keeps a copy of a bad file as "<path>.damaged" (replacing an older one); the file itself stays
+// until the shipped copy replaces it in one step, so a crash meanwhile never leaves it missing.
 bool SetAside(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;
-    std::filesystem::rename(path, path + ".damaged", ec);
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // A folder or the like in its place: moved aside whole, as it cannot be replaced.
+        std::filesystem::remove_all(path + ".damaged", ec);
+        std::filesystem::rename(path, path + ".damaged", ec);
+        return !ec;
+    }
+    std::filesystem::copy_file(path, path + ".damaged",
+                               std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
