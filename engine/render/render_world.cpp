@@ -1,11 +1,24 @@
 #include "engine/render/render_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/node.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+
+void TransformedBounds(const glm::mat4& m, glm::vec2 lo, glm::vec2 hi, glm::vec2& min,
+                       glm::vec2& max) {
+    min = glm::vec2(INFINITY);
+    max = glm::vec2(-INFINITY);
+    const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    for (const glm::vec2& c : corners) {
+        const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0, 1));
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+}
 
 void Renderer2D::OnEnable() {
     GetWorld().Service<RenderWorld>().Add(*this);

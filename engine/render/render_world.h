@@ -63,6 +63,10 @@ private:
     size_t lastDrawn_ = 0;
 };
 
+// The world-space box around the local rectangle [lo, hi] under the transform `m`.
+void TransformedBounds(const glm::mat4& m, glm::vec2 lo, glm::vec2 hi, glm::vec2& min,
+                       glm::vec2& max);
+
 // Anything drawn in the room: sprites, skeleton meshes, particles.
 class Renderer2D : public Component {
 public:

@@ -22,15 +22,7 @@ bool SpriteRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
     if (!asset) return false;
     const glm::vec2 size = LocalSize(*asset);
     const glm::vec2 lo = -asset->Pivot * size, hi = lo + size;
-    const glm::mat4& m = GetNode().WorldMatrix();
-    min = glm::vec2(INFINITY);
-    max = glm::vec2(-INFINITY);
-    const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    for (const glm::vec2& c : corners) {
-        const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0, 1));
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
+    TransformedBounds(GetNode().WorldMatrix(), lo, hi, min, max);
     return true;
 }
 

@@ -76,15 +76,7 @@ bool SkeletonRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
         lo = glm::min(lo, v.Position);
         hi = glm::max(hi, v.Position);
     }
-    const glm::mat4& m = GetNode().WorldMatrix();
-    min = glm::vec2(INFINITY);
-    max = glm::vec2(-INFINITY);
-    const glm::vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    for (const glm::vec2& c : corners) {
-        const glm::vec2 p = glm::vec2(m * glm::vec4(c, 0, 1));
-        min = glm::min(min, p);
-        max = glm::max(max, p);
-    }
+    TransformedBounds(GetNode().WorldMatrix(), lo, hi, min, max);
     return true;
 }
 

@@ -132,7 +132,9 @@ TEST_P(Restore, PutsTheObjectBackOnItsBaseOrLeavesItWhereItWasSaved) {
                                     : c.ParentObject == 3 ? 300
                                                           : 999,
                                     c.ParentBase,
-                                    12};
+                                    12,
+                                    0,
+                                    nullptr};
     loader->InitializeGame();
     for (int i = 0; i < 10; ++i) world.Step(0.02f);
 
@@ -172,7 +174,7 @@ TEST(MavuObject, RestoringOntoAGivenCarrierMovesToTheBaseTarget) {
     MavuObject* cup = MakeProp(world, "cup", {0, 0});
     Node* stander = world.CreateNode("stand", &cup->GetNode());
     (void)stander;
-    *cup->MavuSave = ObjectSaveData{-8, -8, 1, true, 555, 3, 12};
+    *cup->MavuSave = ObjectSaveData{-8, -8, 1, true, 555, 3, 12, 0, nullptr};
     cup->InitalizeMavuobject(hand);
     BaseControl* base = hand->GetMavuFunctions<BaseControl>()[0];
     EXPECT_EQ(cup->GetMavuFunction<FindControl>()->CurrentAttachment.Get(), base);
@@ -190,7 +192,7 @@ TEST(MavuObject, StandingPropsRestInTheirPoseAfterRestoring) {
     auto* stand = root->AddComponent<StandControl>();
     delete scope;
     *object->MavuSave =
-        ObjectSaveData{1, 1, 5, true, 12345, 1, 40};  // carrier missing: still rests
+        ObjectSaveData{1, 1, 5, true, 12345, 1, 40, 0, nullptr};  // carrier missing: still rests
     object->InitalizeMavuobject(nullptr);
     // Without a base it lies down: it turns into its lying pose and stays there.
     for (int i = 0; i < 30; ++i) world.Step(1.0f / 60);
