@@ -11,14 +11,13 @@ output is the same on every run.
 import glob
 import json
 import os
-import re
 import sys
-from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import PX, Sheet  # noqa: E402
+from interior_layout import BANDS, RoomLayout  # noqa: E402
 import dwarfhouse_room as room  # noqa: E402
 import dwarfhouse_furniture as furniture  # noqa: E402
 import dwarfhouse_props as props  # noqa: E402
@@ -28,133 +27,6 @@ from dwarfhouse_plan import (DOOR, FLOOR_BOTTOM, HALF, STAND_BACK, STAND_FRONT, 
 OUT_DIR = os.path.join("content", "art", "dwarfhouse")
 PROPS_DIR = os.path.join("content", "art", "props", "dwarfhouse")
 TILES = 7  # wall and floor are cut into this many nearly equal tiles
-SHIFT = 2.2  # how far (world units) a tile join may move to miss see-through elements
-OVERLAP = 0.03  # world units each tile reaches into its neighbours, against hairline seams
-MAX_PIECE = 20.5  # widest decoration piece, world units
-BANDS = {"wall": 1, "middle": 2, "floor": 3, "near": 4}
-
-
-class Layout:
-    def __init__(self):
-        self.pieces = []
-
-    def put(self, sheet, name, box_px, band, order, **extra):
-        """Write one piece and record it; box in picture pixels (x0, y0, x1, y1)."""
-        sheet.write(os.path.join(OUT_DIR, name), box_px)
-        x0, y0, x1, y1 = box_px
-        entry = {
-            "file": name,
-            "x": round((x0 + x1) / 2 / PX, 4),
-            "y": round(-(y0 + y1) / 2 / PX, 4),
-            "width": round((x1 - x0) / PX, 4),
-            "height": round((y1 - y0) / PX, 4),
-            "band": BANDS[band],
-            "order": BANDS[band] * 100 + order,
-        }
-        entry.update(extra)
-        self.pieces.append(entry)
-
-
-def soft_spans(sheet):
-    """x spans (px) of the see-through elements: where two overlapping tiles would darken twice."""
-    soft_defs = {gid for gid, d in sheet.defs.items() if "opacity" in d}
-    spans = []
-    for svg, bb in sheet.items:
-        if "opacity" in svg or any(g in soft_defs for g in re.findall(r"url\(#([\w-]+)\)", svg)):
-            spans.append((bb[0], bb[2]))
-    return spans
-
-
-def tile_edges(sheet):
-    """TILES nearly equal tiles whose joins avoid see-through elements (searching up to SHIFT units)."""
-    step = WIDTH / TILES
-    spans = soft_spans(sheet)
-    margin = (OVERLAP + 0.02) * PX
-    edges = [-HALF]
-    for i in range(1, TILES):
-        nominal = -HALF + i * step
-        best = nominal
-        for k in range(int(SHIFT / 0.05) + 1):
-            hits = []
-            for cand in (nominal + k * 0.05, nominal - k * 0.05):
-                cx = cand * PX
-                if not any(a - margin < cx < b + margin for a, b in spans):
-                    hits.append(cand)
-            if hits:
-                best = hits[0]
-                break
-        else:
-            print("note: tile join near %.2f crosses a see-through element" % nominal, file=sys.stderr)
-        edges.append(best)
-    edges.append(HALF)
-    return edges
-
-
-def put_tiles(layout, sheet, prefix, band, y0, y1):
-    edges = tile_edges(sheet)
-    for i, (a, b) in enumerate(zip(edges, edges[1:])):
-        layout.put(sheet, "%s_%02d.svg" % (prefix, i), ((a - OVERLAP) * PX, -y1 * PX, (b + OVERLAP) * PX, -y0 * PX), band, 0)
-
-
-def groups(sheet, gap=0.3):
-    """The sheet's elements in groups of neighbours, none wider than about MAX_PIECE: every element
-    belongs to exactly one group, so nothing is drawn twice where pieces overlap."""
-    order = sorted(range(len(sheet.items)), key=lambda i: sheet.items[i][1][0])
-    runs = []
-    for i in order:
-        a, b = sheet.items[i][1][0], sheet.items[i][1][2]
-        if runs and a <= runs[-1][1] + gap * PX:
-            runs[-1][1] = max(runs[-1][1], b)
-            runs[-1][2].append(i)
-        else:
-            runs.append([a, b, [i]])
-    out = []
-    for a, b, members in runs:
-        count = int((b - a) / (MAX_PIECE * PX * 0.9)) + 1
-        step = (b - a) / count
-        parts = [[] for _ in range(count)]
-        for i in members:
-            bb = sheet.items[i][1]
-            k = min(count - 1, int(((bb[0] + bb[2]) / 2 - a) / step))
-            parts[k].append(i)
-        out += [sorted(p) for p in parts if p]
-    return out
-
-
-def put_grouped(layout, sheet, prefix, band, order):
-    for k, members in enumerate(groups(sheet)):
-        sub = Sheet()
-        sub.defs = sheet.defs
-        sub.items = [sheet.items[i] for i in members]
-        layout.put(sub, "%s_%02d.svg" % (prefix, k), sub.bounds(), band, order)
-
-
-def check(pieces, files):
-    """Fails loudly when a piece is too big, a continuous band leaves a gap or a file is broken."""
-    problems = []
-    for p in pieces:
-        if p["width"] * PX > 4096 or p["height"] * PX > 4096:
-            problems.append("%s is %.0f x %.0f px, over 4096" % (p["file"], p["width"] * PX, p["height"] * PX))
-        if p["width"] > MAX_PIECE + 0.2:
-            problems.append("%s is %.2f units wide" % (p["file"], p["width"]))
-    for band in (BANDS["wall"], BANDS["floor"]):
-        spans = sorted((p["x"] - p["width"] / 2, p["x"] + p["width"] / 2) for p in pieces if p["band"] == band)
-        reach = -HALF
-        for a, b in spans:
-            if a > reach + 1e-6:
-                problems.append("band %d has a gap from %.3f to %.3f" % (band, reach, a))
-            reach = max(reach, b)
-        if reach < HALF - 1e-6:
-            problems.append("band %d stops at %.3f" % (band, reach))
-    for f in files:
-        try:
-            ElementTree.parse(f)
-        except ElementTree.ParseError as err:
-            problems.append("%s is not well-formed: %s" % (f, err))
-    for msg in problems:
-        print("layout problem:", msg, file=sys.stderr)
-    if problems:
-        sys.exit(1)
 
 
 def main():
@@ -162,11 +34,11 @@ def main():
         os.makedirs(folder, exist_ok=True)
         for old in glob.glob(os.path.join(folder, "*.svg")):
             os.remove(old)
-    layout = Layout()
-    put_tiles(layout, room.wall_sheet(), "wall", "wall", WALL_BASE - 0.32, TOP)
-    put_grouped(layout, room.decor_sheet(), "decor", "middle", 0)
-    put_tiles(layout, room.floor_sheet(), "floor", "floor", FLOOR_BOTTOM, WALL_BASE + 0.06)
-    put_grouped(layout, room.near_sheet(), "near", "near", 0)
+    layout = RoomLayout(OUT_DIR, WIDTH, TILES)
+    layout.put_tiles(room.wall_sheet(), "wall", "wall", WALL_BASE - 0.32, TOP)
+    layout.put_grouped(room.decor_sheet(), "decor", "middle", 0)
+    layout.put_tiles(room.floor_sheet(), "floor", "floor", FLOOR_BOTTOM, WALL_BASE + 0.06)
+    layout.put_grouped(room.near_sheet(), "near", "near", 0)
     door_files = {}
     for look, open_ in (("closed", False), ("open", True)):
         sheet = Sheet()
@@ -185,7 +57,7 @@ def main():
 
     files = glob.glob(os.path.join(OUT_DIR, "*.svg")) + glob.glob(os.path.join(OUT_DIR, "furniture", "*.svg")) + \
         glob.glob(os.path.join(PROPS_DIR, "*.svg"))
-    check(layout.pieces, files)
+    layout.check(files)
     doc = {
         "room": "dwarfhouse",
         "scene": 2,

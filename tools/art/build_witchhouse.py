@@ -12,13 +12,12 @@ import glob
 import json
 import os
 import sys
-from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import PX, Sheet  # noqa: E402
-from build_dwarfhouse import BANDS, MAX_PIECE, OVERLAP, SHIFT, groups, soft_spans  # noqa: E402
+from svgkit import PX  # noqa: E402
+from interior_layout import BANDS, RoomLayout, snap  # noqa: E402
 import witchhouse_room as room  # noqa: E402
 import witchhouse_decor as decor  # noqa: E402
 import witchhouse_doors as doors  # noqa: E402
@@ -32,96 +31,11 @@ PROPS_DIR = os.path.join("content", "art", "props", "witchhouse")
 TILES = 5  # wall and floor are cut into this many nearly equal tiles (about 14 units each)
 
 
-class Layout:
-    def __init__(self):
-        self.pieces = []
-
-    def put(self, sheet, name, box_px, band, order, **extra):
-        """Write one piece and record it; box in picture pixels (x0, y0, x1, y1)."""
-        box_px = snap(box_px)
-        sheet.write(os.path.join(OUT_DIR, name), box_px)
-        entry = dict(place(box_px), file=name, band=BANDS[band], order=BANDS[band] * 100 + order)
-        entry = {k: entry[k] for k in ("file", "x", "y", "width", "height", "band", "order")}
-        entry.update(extra)
-        self.pieces.append(entry)
-
-
-def snap(box_px):
-    """A picture box rounded to the 0.1 px the SVG's size is written with, so layout and file agree."""
-    return tuple(round(v, 1) for v in box_px)
-
-
 def place(box_px):
     """World centre and size of a picture box given in picture pixels."""
     x0, y0, x1, y1 = box_px
     return {"x": round((x0 + x1) / 2 / PX, 4), "y": round(-(y0 + y1) / 2 / PX, 4),
             "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4)}
-
-
-def tile_edges(sheet):
-    """TILES nearly equal tiles whose joins avoid see-through elements (searching up to SHIFT units)."""
-    step = WIDTH / TILES
-    spans = soft_spans(sheet)
-    margin = (OVERLAP + 0.02) * PX
-    edges = [-HALF]
-    for i in range(1, TILES):
-        nominal = -HALF + i * step
-        best = None
-        for k in range(int(SHIFT / 0.05) + 1):
-            for cand in (nominal + k * 0.05, nominal - k * 0.05):
-                if not any(a - margin < cand * PX < b + margin for a, b in spans):
-                    best = cand
-                    break
-            if best is not None:
-                break
-        if best is None:
-            print("note: tile join near %.2f crosses a see-through element" % nominal, file=sys.stderr)
-            best = nominal
-        edges.append(best)
-    edges.append(HALF)
-    return edges
-
-
-def put_tiles(layout, sheet, prefix, band, y0, y1):
-    edges = tile_edges(sheet)
-    for i, (a, b) in enumerate(zip(edges, edges[1:])):
-        layout.put(sheet, "%s_%02d.svg" % (prefix, i), ((a - OVERLAP) * PX, -y1 * PX, (b + OVERLAP) * PX, -y0 * PX), band, 0)
-
-
-def put_grouped(layout, sheet, prefix, band, order):
-    for k, members in enumerate(groups(sheet)):
-        sub = Sheet()
-        sub.defs = sheet.defs
-        sub.items = [sheet.items[i] for i in members]
-        layout.put(sub, "%s_%02d.svg" % (prefix, k), sub.bounds(), band, order)
-
-
-def check(pieces, files):
-    """Fails loudly when a piece is too big, a continuous band leaves a gap or a file is broken."""
-    problems = []
-    for p in pieces:
-        if p["width"] * PX > 4096 or p["height"] * PX > 4096:
-            problems.append("%s is %.0f x %.0f px, over 4096" % (p["file"], p["width"] * PX, p["height"] * PX))
-        if p["width"] > MAX_PIECE + 0.2:
-            problems.append("%s is %.2f units wide" % (p["file"], p["width"]))
-    for band in (BANDS["wall"], BANDS["floor"]):
-        spans = sorted((p["x"] - p["width"] / 2, p["x"] + p["width"] / 2) for p in pieces if p["band"] == band)
-        reach = -HALF
-        for a, b in spans:
-            if a > reach + 1e-6:
-                problems.append("band %d has a gap from %.3f to %.3f" % (band, reach, a))
-            reach = max(reach, b)
-        if reach < HALF - 1e-6:
-            problems.append("band %d stops at %.3f" % (band, reach))
-    for f in files:
-        try:
-            ElementTree.parse(f)
-        except ElementTree.ParseError as err:
-            problems.append("%s is not well-formed: %s" % (f, err))
-    for msg in problems:
-        print("layout problem:", msg, file=sys.stderr)
-    if problems:
-        sys.exit(1)
 
 
 def write_looks(make, closed_name, open_name):
@@ -162,11 +76,11 @@ def main():
         os.makedirs(folder, exist_ok=True)
         for old in glob.glob(os.path.join(folder, "*.svg")):
             os.remove(old)
-    layout = Layout()
-    put_tiles(layout, room.wall_sheet(), "wall", "wall", WALL_BASE - 0.32, TOP)
-    put_grouped(layout, decor.decor_sheet(), "decor", "middle", 0)
-    put_tiles(layout, room.floor_sheet(), "floor", "floor", FLOOR_BOTTOM, WALL_BASE + 0.06)
-    put_grouped(layout, decor.near_sheet(), "near", "near", 0)
+    layout = RoomLayout(OUT_DIR, WIDTH, TILES, snap=True)
+    layout.put_tiles(room.wall_sheet(), "wall", "wall", WALL_BASE - 0.32, TOP)
+    layout.put_grouped(decor.decor_sheet(), "decor", "middle", 0)
+    layout.put_tiles(room.floor_sheet(), "floor", "floor", FLOOR_BOTTOM, WALL_BASE + 0.06)
+    layout.put_grouped(decor.near_sheet(), "near", "near", 0)
     door_box = write_looks(doors.front_door, "door_front.svg", "door_front_open.svg")
     layout.pieces.append(dict(file="door_front.svg", **place(door_box), band=BANDS["near"], order=BANDS["near"] * 100 + 50,
                               role="door"))
@@ -177,7 +91,7 @@ def main():
 
     files = glob.glob(os.path.join(OUT_DIR, "*.svg")) + glob.glob(os.path.join(OUT_DIR, "furniture", "*.svg")) + \
         glob.glob(os.path.join(PROPS_DIR, "*.svg"))
-    check(layout.pieces, files)
+    layout.check(files)
     door_place = place(door_box)
     doc = {
         "room": "witchhouse",
