@@ -21,24 +21,6 @@ struct EncodeFailure {
     throw EncodeFailure{std::move(message)};
 }
 
-int RawSize(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-        case PrimitiveType::SByte:
-            return 1;
-        case PrimitiveType::Int16:
-        case PrimitiveType::UInt16:
-            return 2;
-        case PrimitiveType::Int32:
-        case PrimitiveType::UInt32:
-        case PrimitiveType::Single:
-            return 4;
-        default:
-            return 8;
-    }
-}
-
 class Encoder {
 public:
     explicit Encoder(const Graph& graph)
@@ -351,7 +333,8 @@ private:
                 return;
             }
             default:
-                out_.Raw(value.Bits(), RawSize(value.Type()));
+                // Every other kind has a fixed size: its smallest encoding is its only one.
+                out_.Raw(value.Bits(), MinEncodedSize(value.Type()));
         }
     }
 
