@@ -43,6 +43,23 @@ private:
     std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
 };
 
+// A nine-sliced rectangle: the corners keep the border's size, the edges and middle stretch.
+// Positions run left to right and bottom to top; texture v runs from the top of the picture.
+struct SliceGrid {
+    float Xs[4], Ys[4];  // cell edges
+    float Us[4], Vs[4];  // matching texture coordinates
+};
+// The grid of rectangle [lo, hi] with `border` (left, bottom, right, top, in the rectangle's
+// units) over a picture whose border in texture terms is `pictureBorder` / `pictureSize`.
+inline SliceGrid MakeSliceGrid(glm::vec2 lo, glm::vec2 hi, glm::vec4 border,
+                               glm::vec4 pictureBorder, glm::vec2 pictureSize) {
+    const glm::vec4& b = pictureBorder;
+    return {{lo.x, lo.x + border.x, hi.x - border.z, hi.x},
+            {lo.y, lo.y + border.y, hi.y - border.w, hi.y},
+            {0, b.x / pictureSize.x, 1 - b.z / pictureSize.x, 1},
+            {1, 1 - b.y / pictureSize.y, b.w / pictureSize.y, 0}};
+}
+
 // A renderer's view of its sprite: the asset of a path, looked up again only when the path
 // changes (or while it is still missing).
 class SpriteLookup {

@@ -77,14 +77,13 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
             break;
         }
         case DrawMode::Sliced: {
-            const glm::vec4 b = asset->Border;  // left, bottom, right, top
-            const float xs[4] = {origin.x, origin.x + b.x, origin.x + size.x - b.z,
-                                 origin.x + size.x};
-            const float ys[4] = {origin.y, origin.y + b.y, origin.y + size.y - b.w,
-                                 origin.y + size.y};
-            const glm::vec2 w = asset->WorldSize;
-            const float us[4] = {0, b.x / w.x, 1 - b.z / w.x, 1};
-            const float vs[4] = {1, 1 - b.y / w.y, b.w / w.y, 0};  // v from the top of the picture
+            // Left, bottom, right, top, in world units on the picture and on the rectangle alike.
+            const SliceGrid g = MakeSliceGrid(origin, origin + size, asset->Border, asset->Border,
+                                              asset->WorldSize);
+            const float* xs = g.Xs;
+            const float* ys = g.Ys;
+            const float* us = g.Us;
+            const float* vs = g.Vs;
             for (int iy = 0; iy < 3; ++iy) {
                 for (int ix = 0; ix < 3; ++ix) {
                     if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;

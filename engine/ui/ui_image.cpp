@@ -83,11 +83,11 @@ void UiImage::Emit(UiDrawContext& context) {
     const float fitX = border.x + border.z > size.x ? size.x / (border.x + border.z) : 1.0f;
     const float fitY = border.y + border.w > size.y ? size.y / (border.y + border.w) : 1.0f;
     border *= glm::vec4(fitX, fitY, fitX, fitY);
-    const float xs[4] = {rect.Min.x, rect.Min.x + border.x, rect.Max.x - border.z, rect.Max.x};
-    const float ys[4] = {rect.Min.y, rect.Min.y + border.y, rect.Max.y - border.w, rect.Max.y};
-    const glm::vec2 w = asset->WorldSize;
-    const float us[4] = {0, b.x / w.x, 1 - b.z / w.x, 1};
-    const float vs[4] = {1, 1 - b.y / w.y, b.w / w.y, 0};  // v from the top of the picture
+    const SliceGrid g = MakeSliceGrid(rect.Min, rect.Max, border, b, asset->WorldSize);
+    const float* xs = g.Xs;
+    const float* ys = g.Ys;
+    const float* us = g.Us;
+    const float* vs = g.Vs;
     for (int iy = 0; iy < 3; ++iy) {
         for (int ix = 0; ix < 3; ++ix) {
             if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
