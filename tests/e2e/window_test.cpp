@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,28 @@ pid_t Spawn(const std::vector<std::string>& argv) {
     return pid;
 }
 
+// Ends the processes a test started, however the test leaves: a failed assertion must not leave
+// a game or an X server holding the test's output open until the runner's timeout.
+class ProcessGuard {
+public:
+    ~ProcessGuard() {
+        for (auto it = _pids.rbegin(); it != _pids.rend(); ++it) Stop(*it);
+    }
+    void Add(pid_t pid) { _pids.push_back(pid); }
+    // Asks the process to end, waits for it and returns its wait status.
+    int Stop(pid_t pid) {
+        int status = -1;
+        if (std::find(_pids.begin(), _pids.end(), pid) == _pids.end()) return status;
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+        _pids.erase(std::find(_pids.begin(), _pids.end(), pid));
+        return status;
+    }
+
+private:
+    std::vector<pid_t> _pids;
+};
+
 // Waits (bounded) for a condition that another process makes true.
 bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -42,16 +65,43 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
     return done();
 }
 
+// Starts a virtual X server on a display number it picks itself (so two runs never share one)
+// and returns that number once the server accepts clients, or an empty string.
+std::string StartXServer(const std::string& dir, ProcessGuard& processes) {
+    const std::string displayFile = dir + "/display";
+    const pid_t server = Spawn(
+        {"sh", "-c",
+         "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>'" + displayFile + "'"});
+    if (server <= 0) return {};
+    processes.Add(server);
+    std::string display;
+    WaitFor(
+        [&] {
+            std::ifstream file(displayFile);
+            std::string number;
+            if (!std::getline(file, number) || number.empty() || file.fail()) return false;
+            display = ":" + number;
+            return true;
+        },
+        std::chrono::seconds(15));
+    if (display.empty()) return {};
+    setenv("DISPLAY", display.c_str(), 1);
+    std::string output;
+    const bool answers = WaitFor(
+        [&] {
+            return RunProgram({"xdotool", "getmouselocation"}, output) == 0;
+        },
+        std::chrono::seconds(10));
+    return answers ? display : std::string();
+}
+
 TEST(Window, AMouseDragScrollsTheStreet) {
     if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     const std::string dir = FreshDir("window");
-    const std::string display = ":" + std::to_string(70 + getpid() % 100);
-    const pid_t server =
-        Spawn({"Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-    ASSERT_GT(server, 0);
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(socket); }, std::chrono::seconds(10)));
-    setenv("DISPLAY", display.c_str(), 1);
+    ProcessGuard processes;
+    if (StartXServer(dir, processes).empty()) {
+        GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // In a sanitizer build, the system's X, D-Bus and OpenGL libraries keep memory to the end;
     // the headless runs check our own leaks.
@@ -60,6 +110,7 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     const pid_t game = Spawn({TALETOWN_GAME_EXE, "--scene", "1", "--data-dir", dir + "/data",
                               "--state", dir + "/state.json"});
     ASSERT_GT(game, 0);
+    processes.Add(game);
     std::string output;
     const int found = RunProgram(
         {"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "taletown"},
@@ -80,11 +131,8 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "0.3"}) drag.push_back(w);
     EXPECT_EQ(RunProgram(drag, output), 0) << output;
 
-    kill(game, SIGTERM);  // the game ends cleanly on SIGTERM and writes its snapshot
-    int status = 0;
-    waitpid(game, &status, 0);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    const int status =
+        processes.Stop(game);  // the game ends cleanly on SIGTERM, writing its snapshot
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     std::ifstream state(dir + "/state.json");
     ASSERT_TRUE(state) << "no snapshot written";
