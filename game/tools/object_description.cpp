@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -257,7 +258,15 @@ DescriptionFile ParseDescriptions(const engine::Json& document, const std::strin
         return out;
     }
     Reader top(document, "", file, errors);
-    top.OnlyKeys({"objects", "note"});
+    top.OnlyKeys({"objects", "firstPrefabID", "note"});
+    if (const engine::Json* first = top.Find("firstPrefabID")) {
+        if (first->is_number_integer() && first->get<int64_t>() > 0 &&
+            first->get<int64_t>() < std::numeric_limits<int32_t>::max() / 100) {
+            out.FirstPrefabID = first->get<int32_t>();
+        } else {
+            top.Error("firstPrefabID", "expected a positive template number");
+        }
+    }
     const engine::Json* objects = top.Find("objects");
     if (!objects || !objects->is_array()) {
         top.Error("objects", objects ? "expected an array" : "missing");

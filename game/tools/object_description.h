@@ -82,6 +82,9 @@ struct ObjectDescription {
 
 struct DescriptionFile {
     std::vector<ObjectDescription> Objects;
+    // New templates of this file are numbered from here up, so that each room's props keep a
+    // block of their own and rooms authored side by side never reach for the same number.
+    int32_t FirstPrefabID = 1;
 };
 
 // Reads a description document; every problem is added to `errors` as

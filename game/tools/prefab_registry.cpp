@@ -106,10 +106,14 @@ bool PrefabRegistry::Save(const std::filesystem::path& file, std::string& error)
     return true;
 }
 
-int32_t PrefabRegistry::AssignPrefab(const std::string& name, const std::set<int32_t>& taken) {
+int32_t PrefabRegistry::AssignPrefab(const std::string& name, const std::set<int32_t>& taken,
+                                     int32_t first) {
     if (const Entry* entry = Find(name)) return entry->PrefabID;
-    int32_t highest = taken.empty() ? 0 : *taken.rbegin();
-    for (const Entry& entry : entries_) highest = std::max(highest, entry.PrefabID);
+    int32_t highest = first - 1;
+    if (!taken.empty() && *taken.rbegin() >= first) highest = *taken.rbegin();
+    for (const Entry& entry : entries_) {
+        if (entry.PrefabID >= first) highest = std::max(highest, entry.PrefabID);
+    }
     entries_.push_back({name, highest + 1, {}});
     return highest + 1;
 }

@@ -28,9 +28,10 @@ public:
     // Writes the registry, entries by PrefabID; false with `error` when it cannot.
     bool Save(const std::filesystem::path& file, std::string& error) const;
 
-    // The PrefabID of `name`: its own when it has one, else the next number above every id in
-    // the registry and in `taken` (numbers of templates made otherwise).
-    int32_t AssignPrefab(const std::string& name, const std::set<int32_t>& taken = {});
+    // The PrefabID of `name`: its own when it has one, else the next number above every id of at
+    // least `first` in the registry and in `taken` (numbers of templates made otherwise).
+    int32_t AssignPrefab(const std::string& name, const std::set<int32_t>& taken = {},
+                         int32_t first = 1);
     // The BaseID of base `base` of `name` (which must have a PrefabID): kept, or the next free
     // one of that template; 0 when the template has no free BaseID left.
     int32_t AssignBase(const std::string& name, const std::string& base);

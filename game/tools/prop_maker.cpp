@@ -100,7 +100,7 @@ MakeResult MakeTemplates(const fs::path& descriptionFile, const fs::path& conten
     std::vector<std::pair<MadeTemplate, std::string>> files;
     for (const ObjectDescription& object : descriptions.Objects) {
         ObjectIds ids;
-        ids.PrefabID = registry.AssignPrefab(object.Name, taken);
+        ids.PrefabID = registry.AssignPrefab(object.Name, taken, descriptions.FirstPrefabID);
         for (const BaseDescription& base : object.Bases) {
             const int32_t id = registry.AssignBase(object.Name, base.Name);
             if (id == 0)

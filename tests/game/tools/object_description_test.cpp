@@ -59,6 +59,8 @@ TEST(ObjectDescription, EachMistakeIsNamedByFileAndPlaceAndTheObjectIsLeftOut) {
         {R"([])", "d.json: expected an object with \"objects\""},
         {R"({"things": []})", "d.json: /things: unknown key"},
         {R"({})", "d.json: /objects: missing"},
+        {R"({"firstPrefabID": 0, "objects": []})",
+         "d.json: /firstPrefabID: expected a positive template number"},
         {R"({"objects": [3]})", "d.json: /objects/0: expected an object"},
         {R"({"objects": [{"sprite": "a.svg"}]})", "d.json: /objects/0/name: missing"},
         {R"({"objects": [{"name": "a", "sprite": ""}]})",

@@ -23,6 +23,14 @@ TEST(PrefabRegistry, KeepsGivenNumbersAndGivesNewOnesAboveEveryNumberInUse) {
     EXPECT_EQ(registry.AssignBase("cup", "one too many"), 0);
 }
 
+TEST(PrefabRegistry, ARoomsOwnBlockStartsAtItsFirstNumberAndIgnoresNumbersBelowIt) {
+    PrefabRegistry registry;
+    registry.AssignPrefab("table", {3});
+    EXPECT_EQ(registry.AssignPrefab("cauldron", {3}, 100), 100);
+    EXPECT_EQ(registry.AssignPrefab("broom", {3, 150}, 100), 151);
+    EXPECT_EQ(registry.AssignPrefab("chair", {3}), 152);  // unblocked: above every number
+}
+
 TEST(PrefabRegistry, ASavedRegistryReadsBackTheSameInNumberOrder) {
     engine::test::ContentFiles files;
     PrefabRegistry registry;
