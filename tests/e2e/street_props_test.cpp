@@ -1,8 +1,8 @@
 // The long street's props played through the real game: things carried from one surface to
-// another along the street land there, and stay there after a visit to the dwarfs' house. The
-// street starts from its starting file (content/startdata/longscene, made from
-// content/scenes/1.json), so objects are named here by their ObjectIDs from
-// tools/scenes/build_scenes.py.
+// another along the street land there (or, where they do not fit, on the street below), and stay
+// there after a visit to the dwarfs' house. The street starts from its starting file
+// (content/startdata/longscene, made from content/scenes/1.json), so objects are named here by
+// their ObjectIDs from tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +60,10 @@ const Move kMoves[] = {
     // From the bench in the village into the post box's slot (a point: letters go in at its
     // middle, 0.38 above the box's pivot at 3.38; a letter's foot is 0.24 below its pivot).
     {"letter into the post box", 0.0, 1164, -3.73, 3.53, 1.4, 4.6, 1161, 20701, 1.37, 3.76 + 0.24},
+    // Only letters go into the post box: a ball let go over it falls past it onto the street,
+    // straight below, on the street's back edge (3.02; the ball's foot is 0.36 below its pivot).
+    {"ball refused by the post box", 0.0, 1165, -1.2, 1.56, 1.4, 4.6, 1002, 100201, 1.4,
+     3.02 + 0.36},
     // From the fruit stall's counter to the fountain's rim (its line at 4.30), where it is let go.
     // (Held near the screen's edges a prop scrolls the street; the orange starts clear of them.)
     {"orange onto the fountain", 23.8, 1174, 17.2, 5.27, 24.8, 4.9, 1014, 101401, 24.8,
@@ -74,7 +78,7 @@ const nlohmann::json* Find(const nlohmann::json& state, int objectId) {
     return nullptr;
 }
 
-TEST(StreetProps, PropsCarriedToOtherSurfacesLandThereAndStayAfterAVisitToTheDwarfHouse) {
+TEST(StreetProps, PropsCarriedAlongTheStreetLandWhereTheyFitAndStayAfterAVisitToTheDwarfHouse) {
     const std::string dir = FreshDir("street-props");
     std::string script = "frames 40\n";  // every object is put back on its base as the room starts
     double camera = 0;

@@ -149,8 +149,8 @@ STREET_LEDGES = [
     ("bread_counter", 1012, 29.8, 33.4, 4.93),
     ("flower_counter", 1013, 55.6, 59.2, 4.93),
     ("fountain_rim", 1014, 21.2, 26.4, 4.30),
-    ("pond_log", 1015, -40.4, -37.6, 4.37),
-    ("forest_log", 1016, 121.2, 124.4, 4.37),
+    ("pond_log", 1015, -40.4, -37.6, 4.30),
+    ("forest_log", 1016, 121.2, 124.4, 4.30),
 ]
 
 
@@ -198,12 +198,13 @@ def street_furniture(layout):
     room.put("pond_bench", "bench_blue", 1151, -61.8, 0.45, on="Pond_bank")
     room.put("jetty_boat", "toy_boat", 1152, -53.0, 1.5, on="Jetty")
     room.put("bank_duck", "rubber_duck", 1153, -66.2, 0.6, on="Pond_bank")
-    room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.37, on="pond_log")
-    # The village: a post box with a letter in it, a bench with one more.
+    room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.30, on="pond_log")
+    # The village: a post box with a letter in it, a bench with one more, a ball.
     room.put("post_box", "post_box", 1161, 1.4, 2.7, on="Floor_east")
     room.put("posted_letter", "letter", 1162, on="post_box", base="slot")
     room.put("village_bench", "bench_red", 1163, -4.2, 2.3, on="Floor_east")
     room.put("bench_letter", "letter", 1164, on="village_bench", base="seat", dx=0.5)
+    room.put("village_ball", "play_ball", 1165, -1.2, 1.2, on="Floor_east")
     # The market square: fruit and bread on the stalls, vegetables in the cart, a shopping basket,
     # a duck on the fountain's rim. The bell and the lamp keep their places in front.
     room.put("apple_1", "market_apple", 1171, 14.9, 4.93, on="fruit_counter")
@@ -229,7 +230,7 @@ def street_furniture(layout):
     room.put("cart_gem_red", "gem_red", 1204, on="mine_cart", base="inside", dx=-0.3)
     room.put("cart_gem_blue", "gem_blue", 1205, on="mine_cart", base="inside", dx=0.3)
     room.put("dwarf_toadstool", "toadstool", 1206, 93.4, 2.6, on="Floor_east")
-    room.put("forest_toadstool", "toadstool", 1207, 122.4, 4.37, on="forest_log")
+    room.put("forest_toadstool", "toadstool", 1207, 122.4, 4.30, on="forest_log")
     # The playground: the sandpit with a bucket, a spade and a car; a ball, a pinwheel, a bench.
     room.put("sandpit", "sandpit", 1221, 167.4, 1.3, on="Floor_east")
     room.put("sand_bucket", "sand_bucket", 1222, on="sandpit", base="sand", dx=-1.0)
