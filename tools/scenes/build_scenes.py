@@ -138,7 +138,108 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, bell, lamp] + doors}
+    return {"nodes": [room_services(), back, bell, lamp] + street_furniture(layout) + doors}
+
+
+# Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
+# stalls' counters, the fountain's rim and the two log benches. Name, ObjectID, x range and the
+# line things stand on; what is let go over one stands on its line.
+STREET_LEDGES = [
+    ("fruit_counter", 1011, 14.2, 17.8, 4.93),
+    ("bread_counter", 1012, 29.8, 33.4, 4.93),
+    ("flower_counter", 1013, 55.6, 59.2, 4.93),
+    ("fountain_rim", 1014, 21.2, 26.4, 4.30),
+    ("pond_log", 1015, -40.4, -37.6, 4.30),
+    ("forest_log", 1016, 121.2, 124.4, 4.30),
+]
+
+
+def street_furniture(layout):
+    """The street's surfaces and props, place by place along the navigation targets."""
+    room = Furnisher("Prefabs2/descriptions/longscene.json")
+    floor = layout["floor"]
+    x0, x1 = layout["xRange"]
+    pond = layout["pond"]
+    depth = floor["standTo"] - floor["standFrom"]
+    # The street: props and characters stand where they are let go within the band; the pond's
+    # water is no floor, only its front bank and the jetty are. Their feet far back, so that
+    # everything standing on them is in front of them.
+    for name, object_id, a, b in (("Floor", 1001, x0, pond["x0"]), ("Floor_east", 1002, pond["x1"], x1)):
+        room.surface(fixed_surface(name, object_id, a, b, floor["standTo"], depth, 0, {"SnapWithHuman": True},
+                                   foot=50))
+    bank = pond["waterFront"] - 0.05
+    room.surface(fixed_surface("Pond_bank", 1003, pond["x0"], pond["x1"], bank, bank - floor["standFrom"], 0,
+                               {"SnapWithHuman": True}, foot=50))
+    room.surface(fixed_surface("Jetty", 1004, -53.75, -52.25, 2.05, 1.1, 0, {"SnapWithHuman": True}))
+    # The garden's vegetable bed: what is let go in it stays where it is put, like planting.
+    room.surface(fixed_surface("Garden_bed", 1005, -177.7, -161.3, 2.9, 0.8, 0, {"SnapWithHuman": False}))
+    for name, object_id, a, b, line in STREET_LEDGES:
+        room.surface(fixed_surface(name, object_id, a, b, line, 0.25, 0.9,
+                                   {"PropVerticalSnapType": "PointSnap", "IgnoreLimit": False, "SnapLimit": 6}))
+
+    # The witch's house: a stump by the door with a pumpkin, another by the cauldron.
+    room.put("witch_stump", "stump", 1101, -198.6, 2.2, on="Floor")
+    room.put("witch_pumpkin", "pumpkin", 1102, on="witch_stump", base="top")
+    room.put("cauldron_pumpkin", "pumpkin", 1103, -188.4, 1.3, on="Floor")
+    room.put("witch_toadstool", "toadstool", 1104, -201.6, 0.9, on="Floor")
+    # The garden: pots on the potting bench, a wheelbarrow with a cabbage, the watering can.
+    room.put("potting_bench", "potting_bench", 1121, -177.4, 0.3, on="Floor")
+    room.put("pot_red", "flower_pot_red", 1122, on="potting_bench", base="top", dx=-0.55)
+    room.put("pot_yellow", "flower_pot_yellow", 1123, on="potting_bench", base="top", dx=0.45)
+    room.put("pot_blue", "flower_pot_blue", 1124, on="potting_bench", base="shelf")
+    room.put("wheelbarrow", "wheelbarrow", 1125, -170.0, 0.8, on="Floor")
+    room.put("garden_cabbage", "cabbage", 1126, on="wheelbarrow", base="inside", dx=-0.2)
+    room.put("watering_can", "watering_can", 1127, -164.2, 0.9, on="Floor")
+    room.put("bed_carrots", "market_carrots", 1128, -163.4, 2.35, on="Garden_bed")
+    # The meadow's orchard: a basket of apples.
+    room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
+    room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")
+    # The pond: a bench on the bank, a boat on the jetty, a duck, a bucket on the log bench.
+    room.put("pond_bench", "bench_blue", 1151, -61.8, 0.45, on="Pond_bank")
+    room.put("jetty_boat", "toy_boat", 1152, -53.0, 1.5, on="Jetty")
+    room.put("bank_duck", "rubber_duck", 1153, -66.2, 0.6, on="Pond_bank")
+    room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.30, on="pond_log")
+    # The village: a post box with a letter in it, a bench with one more, a ball.
+    room.put("post_box", "post_box", 1161, 1.4, 2.7, on="Floor_east")
+    room.put("posted_letter", "letter", 1162, on="post_box", base="slot")
+    room.put("village_bench", "bench_red", 1163, -4.2, 2.3, on="Floor_east")
+    room.put("bench_letter", "letter", 1164, on="village_bench", base="seat", dx=0.5)
+    room.put("village_ball", "play_ball", 1165, -1.2, 1.2, on="Floor_east")
+    # The market square: fruit and bread on the stalls, vegetables in the cart, a shopping basket,
+    # a duck on the fountain's rim. The bell and the lamp keep their places in front.
+    room.put("apple_1", "market_apple", 1171, 14.9, 4.93, on="fruit_counter")
+    room.put("apple_2", "market_apple", 1172, 15.7, 4.93, on="fruit_counter")
+    room.put("pear", "market_pear", 1173, 16.5, 4.93, on="fruit_counter")
+    room.put("orange", "market_orange", 1174, 17.2, 4.93, on="fruit_counter")
+    room.put("loaf", "loaf", 1175, 30.5, 4.93, on="bread_counter")
+    room.put("bun", "bun", 1176, 31.6, 4.93, on="bread_counter")
+    room.put("pretzel", "pretzel", 1177, 32.6, 4.93, on="bread_counter")
+    room.put("cart", "cart", 1178, 17.6, 1.5, on="Floor_east")
+    room.put("cart_carrots", "market_carrots", 1179, on="cart", base="inside", dx=-0.5)
+    room.put("cart_cabbage", "cabbage", 1180, on="cart", base="inside", dx=0.4)
+    room.put("market_basket", "market_basket", 1181, 30.0, 1.6, on="Floor_east")
+    room.put("basket_orange", "market_orange", 1182, on="market_basket", base="inside")
+    room.put("fountain_duck", "rubber_duck", 1183, 22.4, 4.30, on="fountain_rim")
+    # The flower stall.
+    for k, colour in enumerate(("red", "yellow", "blue")):
+        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 56.4 + k * 1.0, 4.93, on="flower_counter")
+    # The dwarfs' house: a chopping stump with a gem, the mine cart with two more, toadstools.
+    room.put("dwarf_stump", "stump", 1201, 84.6, 2.3, on="Floor_east")
+    room.put("stump_gem", "gem_green", 1202, on="dwarf_stump", base="top")
+    room.put("mine_cart", "mine_cart", 1203, 96.2, 1.5, on="Floor_east")
+    room.put("cart_gem_red", "gem_red", 1204, on="mine_cart", base="inside", dx=-0.3)
+    room.put("cart_gem_blue", "gem_blue", 1205, on="mine_cart", base="inside", dx=0.3)
+    room.put("dwarf_toadstool", "toadstool", 1206, 93.4, 2.6, on="Floor_east")
+    room.put("forest_toadstool", "toadstool", 1207, 122.4, 4.30, on="forest_log")
+    # The playground: the sandpit with a bucket, a spade and a car; a ball, a pinwheel, a bench.
+    room.put("sandpit", "sandpit", 1221, 167.4, 1.3, on="Floor_east")
+    room.put("sand_bucket", "sand_bucket", 1222, on="sandpit", base="sand", dx=-1.0)
+    room.put("spade", "spade", 1223, on="sand_bucket", base="inside")
+    room.put("sand_car", "toy_car", 1224, on="sandpit", base="sand", dx=1.1)
+    room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
+    room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
+    room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
+    return room.nodes
 
 
 def read_json(relative):
