@@ -24,6 +24,11 @@ bool SkeletonPlayer::Load(const std::string& path, const std::string& startingAn
 void SkeletonPlayer::Advance(float seconds) {
     if (!skeleton_) return;
     state_->Update(seconds);
+    Pose();
+}
+
+void SkeletonPlayer::Pose() {
+    if (!skeleton_) return;
     state_->Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
 }

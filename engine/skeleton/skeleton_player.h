@@ -28,6 +28,9 @@ public:
     // Advances the state by `seconds`, poses the skeleton with it and updates its bones' world
     // transforms. Does nothing while empty.
     void Advance(float seconds);
+    // Poses the skeleton from its state as it stands, without advancing it: game code that has
+    // just set an animation sees its first pose drawn in the same frame.
+    void Pose();
 
 private:
     std::unique_ptr<Skeleton> skeleton_;

@@ -13,20 +13,25 @@ bool UiSkeletonGraphic::Load() {
     mesh_ = {};
     if (!player_.Load(SkeletonDataPath, StartingAnimation, StartingLoop, GetNode().Name))
         return false;
-    const SkeletonData& data = GetSkeleton()->Data();
-    if (!DrawnSlots.empty()) {
-        drawnSlots_.assign(GetSkeleton()->Slots().size(), false);
-        for (const std::string& name : DrawnSlots) {
-            const int index = data.FindSlot(name);
-            if (index < 0)
-                Log::Error("{}: skeleton \"{}\" has no slot \"{}\" to draw", GetNode().Name,
-                           SkeletonDataPath, name);
-            else
-                drawnSlots_[size_t(index)] = true;
-        }
+    if (!DrawnSlots.empty() || !HiddenSlots.empty()) {
+        drawnSlots_.assign(GetSkeleton()->Slots().size(), DrawnSlots.empty());
+        MarkSlots(DrawnSlots, true);
+        MarkSlots(HiddenSlots, false);
     }
-    GetSkeleton()->UpdateWorldTransform();
+    Pose();
     return true;
+}
+
+void UiSkeletonGraphic::MarkSlots(const std::vector<std::string>& names, bool drawn) {
+    const SkeletonData& data = GetSkeleton()->Data();
+    for (const std::string& name : names) {
+        const int index = data.FindSlot(name);
+        if (index < 0)
+            Log::Error("{}: skeleton \"{}\" has no slot \"{}\" to show or hide", GetNode().Name,
+                       SkeletonDataPath, name);
+        else
+            drawnSlots_[size_t(index)] = drawn;
+    }
 }
 
 void UiSkeletonGraphic::Awake() {

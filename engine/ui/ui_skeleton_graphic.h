@@ -27,18 +27,23 @@ public:
     float TimeScale = 1.0f;
     // Canvas units per skeleton unit (skeleton units are world units: 100 matches sprites).
     float CanvasUnitsPerUnit = ReferencePixelsPerUnit;
-    // Names of the only slots drawn; empty draws every slot. Two graphics of one asset can so
-    // show different layers of it, each posed by its own animations.
+    // Names of the only slots drawn (empty: every slot), and of slots never drawn. Two graphics
+    // of one asset can so show different layers of it, each posed by its own animations.
     std::vector<std::string> DrawnSlots;
+    std::vector<std::string> HiddenSlots;
 
     // Loads the asset of SkeletonDataPath and makes a fresh skeleton and state from it. A path
-    // that does not load, or a drawn slot the asset lacks, is logged with what is wrong; the
-    // graphic then draws nothing (or leaves the missing slot out). Returns whether it is ready.
+    // that does not load, or a drawn or hidden slot the asset lacks, is logged with what is wrong;
+    // the graphic then draws nothing (or leaves the missing slot out). Returns whether it is ready.
     bool Load();
     bool Ready() const { return player_.Ready(); }
     // The posed skeleton and its state; null until loaded. Changes show in the same frame.
     Skeleton* GetSkeleton() const { return player_.GetSkeleton(); }
     AnimationState* GetAnimationState() const { return player_.GetAnimationState(); }
+
+    // Poses the skeleton from its tracks now, without advancing them: an animation just set is
+    // drawn from its first pose in the same frame rather than the frame after.
+    void Pose() { player_.Pose(); }
 
     // The mesh as last drawn, in skeleton units.
     const SkeletonMesh& Mesh() const { return mesh_; }
@@ -49,6 +54,8 @@ public:
     void Emit(UiDrawContext& context) override;
 
 private:
+    void MarkSlots(const std::vector<std::string>& names, bool drawn);
+
     SkeletonPlayer player_;
     std::vector<bool> drawnSlots_;  // by slot index; empty = all
     SkeletonMesh mesh_;

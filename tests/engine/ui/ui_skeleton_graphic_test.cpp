@@ -137,17 +137,33 @@ TEST_F(UiSkeletonTest, ItsAnimationsPoseItEveryFrameAtItsTimeScale) {
     }
 }
 
-TEST_F(UiSkeletonTest, OnlyTheNamedSlotsAreDrawnAndAnUnknownNameIsReported) {
-    LogCapture log;
-    Node& node = Rect("skeleton", {300, 150}, {700, 450})->GetNode();
-    auto* graphic = node.AddComponent<UiSkeletonGraphic>();
-    graphic->SkeletonDataPath = "ui/board.json";
-    graphic->DrawnSlots = {"badge", "flag"};
-    ASSERT_TRUE(graphic->Load());
-    Build();
-    ASSERT_EQ(list.Vertices.size(), 4u);
-    EXPECT_EQ(list.Batches[0].Texture, 8u);
-    EXPECT_TRUE(log.Contains("has no slot \"flag\"", LogLevel::Error));
+TEST_F(UiSkeletonTest, OnlyTheSlotsAskedForAreDrawnAndAnUnknownNameIsReported) {
+    struct Case {
+        std::vector<std::string> drawn, hidden;
+        std::vector<TextureId> textures;
+    };
+    const Case cases[] = {{{"badge", "flag"}, {}, {8}},
+                          {{}, {"board", "flag"}, {8}},
+                          {{"board", "badge"}, {"badge"}, {7}},
+                          {{}, {}, {7, 8}}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        Node& node = Rect("skeleton", {300, 150}, {700, 450})->GetNode();
+        auto* graphic = node.AddComponent<UiSkeletonGraphic>();
+        graphic->SkeletonDataPath = "ui/board.json";
+        graphic->DrawnSlots = c.drawn;
+        graphic->HiddenSlots = c.hidden;
+        ASSERT_TRUE(graphic->Load());
+        Build();
+        std::vector<TextureId> textures;
+        for (const DrawBatch& b : list.Batches) textures.push_back(b.Texture);
+        EXPECT_EQ(textures, c.textures) << c.textures.size();
+        const bool unknown = !c.drawn.empty() && c.drawn.back() == "flag";
+        const bool unknownHidden = !c.hidden.empty() && c.hidden.back() == "flag";
+        EXPECT_EQ(log.Contains("has no slot \"flag\"", LogLevel::Error), unknown || unknownHidden);
+        world.Destroy(&node);
+        Frame();
+    }
 }
 
 TEST_F(UiSkeletonTest, AFileThatDoesNotLoadIsReportedAndDrawsNothing) {
