@@ -9,10 +9,76 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// SDL's software rasteriser works out each pixel's texel from the third corner's texel
+// coordinate times the triangle's doubled area in half pixels, a product it keeps in 32 bits.
+// Past 2^31 the product wraps, the texel lands anywhere, and it reads outside the texture: a
+// picture of 1720 texels drawn over 600 x 600 pixels is already too much. Triangles are halved
+// until the product stays within half of that.
+constexpr double SoftwareTexelAreaLimit = double(1u << 30);
+
+bool TooLargeForSoftwareRaster(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                               int texels) {
+    const SDL_FPoint ab{b.position.x - a.position.x, b.position.y - a.position.y};
+    const SDL_FPoint ac{c.position.x - a.position.x, c.position.y - a.position.y};
+    const double doubledArea = std::abs(double(ab.x) * ac.y - double(ab.y) * ac.x);
+    // Corners are counted in half pixels: the doubled area in those units is 4 times larger.
+    return double(texels) * doubledArea * 4.0 > SoftwareTexelAreaLimit;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float LengthSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const float dx = b.position.x - a.position.x, dy = b.position.y - a.position.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void SplitForSoftwareRaster(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                            int texels) {
+    std::vector<int> out, pending;
+    out.reserve(indices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        pending.assign(indices.begin() + long(t), indices.begin() + long(t) + 3);
+        while (!pending.empty()) {
+            const int c = pending.back(), b = pending[pending.size() - 2],
+                      a = pending[pending.size() - 3];
+            pending.resize(pending.size() - 3);
+            if (!TooLargeForSoftwareRaster(vertices[size_t(a)], vertices[size_t(b)],
+                                           vertices[size_t(c)], texels)) {
+                out.insert(out.end(), {a, b, c});
+                continue;
+            }
+            // Halve across the longest edge, keeping the corners' winding.
+            int p = a, q = b, r = c;
+            const float ab = LengthSquared(vertices[size_t(a)], vertices[size_t(b)]);
+            const float bc = LengthSquared(vertices[size_t(b)], vertices[size_t(c)]);
+            const float ca = LengthSquared(vertices[size_t(c)], vertices[size_t(a)]);
+            if (bc >= ab && bc >= ca) {
+                p = b, q = c, r = a;
+            } else if (ca >= ab && ca >= bc) {
+                p = c, q = a, r = b;
+            }
+            const int m = int(vertices.size());
+            vertices.push_back(Midpoint(vertices[size_t(p)], vertices[size_t(q)]));
+            pending.insert(pending.end(), {p, m, r, m, q, r});
+        }
+    }
+    indices.swap(out);
+}
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = std::strcmp(RendererName(), "software") == 0;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window) {
@@ -108,6 +174,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     }
     // Each batch gets only the vertices it uses, with indices from 0.
     std::vector<int> indices;
+    std::vector<SDL_Vertex> split;
     for (const DrawBatch& b : list.Batches) {
         SDL_Texture* texture = nullptr;
         if (b.Texture) {
@@ -121,7 +188,17 @@ void SdlRenderBackend::Submit(const DrawList& list) {
         const auto [lo, hi] = std::minmax_element(first, first + b.IndexCount);
         indices.assign(first, first + b.IndexCount);
         for (int& i : indices) i -= *lo;
-        SDL_RenderGeometry(renderer_, texture, vertices.data() + *lo, *hi - *lo + 1, indices.data(),
+        const int count = *hi - *lo + 1;
+        if (software_ && texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            split.assign(vertices.begin() + *lo, vertices.begin() + *lo + count);
+            SplitForSoftwareRaster(split, indices, std::max(tw, th));
+            SDL_RenderGeometry(renderer_, texture, split.data(), int(split.size()), indices.data(),
+                               int(indices.size()));
+            continue;
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices.data() + *lo, count, indices.data(),
                            int(indices.size()));
     }
 }

@@ -3,15 +3,23 @@
 // or off screen into a surface with SDL's software renderer for headless screenshots.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/render_backend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
+
+// Cuts the textured triangles `indices` (into `vertices`, whose midpoints it appends) until SDL's
+// software rasteriser can map a texture of `texels` (its larger side) onto each without its
+// texel arithmetic overflowing; triangles small enough stay as they are.
+void SplitForSoftwareRaster(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                            int texels);
 
 class SdlRenderBackend final : public RenderBackend {
 public:
@@ -46,6 +54,7 @@ private:
     std::vector<uint8_t> lastFrame_;  // a window's finished frame, read back before presenting
     glm::ivec2 lastFrameSize_{0};
     bool keepFrame_ = false;
+    bool software_ = false;  // SDL's software rasteriser, whose texel arithmetic overflows
 };
 
 }  // namespace engine

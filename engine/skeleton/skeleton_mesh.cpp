@@ -9,13 +9,17 @@ constexpr int QuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
 }  // namespace
 
-void SkeletonMesh::Build(const Skeleton& skeleton) {
+void SkeletonMesh::Build(const Skeleton& skeleton, const std::vector<bool>& drawnSlots) {
     Vertices.clear();
     Indices.clear();
     Batches.clear();
     for (const Slot* slot : skeleton.DrawOrder()) {
         const RegionAttachment* region = slot->Attachment;
         if (region == nullptr) continue;
+        if (!drawnSlots.empty()) {
+            const size_t index = size_t(slot->Data().Index);
+            if (index >= drawnSlots.size() || !drawnSlots[index]) continue;
+        }
         const glm::vec4 color = skeleton.Color * slot->Color * region->Color;
         if (color.w <= 0) continue;
         const Bone& bone = slot->GetBone();

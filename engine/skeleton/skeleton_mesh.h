@@ -33,9 +33,10 @@ struct SkeletonMesh {
     std::vector<SkeletonBatch> Batches;
 
     // Rebuilds the mesh from `skeleton`, whose world transforms must be up to date. Slots
-    // without an attachment or with a fully transparent tint add nothing. Keeps the buffers'
+    // without an attachment or with a fully transparent tint add nothing; with a non-empty
+    // `drawnSlots` (by slot index), neither do the slots it does not mark. Keeps the buffers'
     // capacity, so a mesh rebuilt every frame does not allocate.
-    void Build(const Skeleton& skeleton);
+    void Build(const Skeleton& skeleton, const std::vector<bool>& drawnSlots = {});
 };
 
 }  // namespace engine

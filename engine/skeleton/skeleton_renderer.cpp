@@ -1,8 +1,5 @@
 #include "engine/skeleton/skeleton_renderer.h"
 
-#include "engine/skeleton/skeleton_assets.h"
-
-#include <algorithm>
 #include <cmath>
 
 #include "engine/content/registry.h"
@@ -14,31 +11,17 @@
 namespace engine {
 
 bool SkeletonRenderer::Load() {
-    skeleton_.reset();
-    state_.reset();
     meshFrame_ = -1;
-    if (SkeletonDataPath.empty()) return false;
-    auto asset = SharedSkeletonAsset(SkeletonDataPath);
-    if (!asset) {
-        Log::Error("{}: skeleton \"{}\" did not load; it draws nothing", GetNode().Name,
-                   SkeletonDataPath);
-        return false;
-    }
-    skeleton_ = std::make_unique<Skeleton>(asset->SharedSkeletonData());
-    state_ = std::make_unique<AnimationState>(asset);
-    if (!StartingAnimation.empty()) state_->SetAnimation(0, StartingAnimation, StartingLoop);
-    return true;
+    return player_.Load(SkeletonDataPath, StartingAnimation, StartingLoop, GetNode().Name);
 }
 
 void SkeletonRenderer::Awake() {
-    if (!skeleton_) Load();
+    if (!Ready()) Load();
 }
 
 void SkeletonRenderer::Update() {
-    if (!skeleton_) return;
-    state_->Update(GetWorld().Time().DeltaTime * TimeScale);
-    state_->Apply(*skeleton_);
-    skeleton_->UpdateWorldTransform();
+    if (!Ready()) return;
+    player_.Advance(GetWorld().Time().DeltaTime * TimeScale);
     meshFrame_ = -1;
 }
 
@@ -51,18 +34,20 @@ glm::vec3 SkeletonRenderer::BoneWorldPosition(const Bone& bone) const {
 }
 
 void SkeletonRenderer::UpdateWorldTransform() {
-    if (!skeleton_) return;
-    skeleton_->UpdateWorldTransform();
+    Skeleton* skeleton = GetSkeleton();
+    if (!skeleton) return;
+    skeleton->UpdateWorldTransform();
     meshFrame_ = -1;
 }
 
 const SkeletonMesh& SkeletonRenderer::Mesh() const {
     const long long frame = GetWorld().Time().Frame;
-    if (skeleton_ && meshFrame_ != frame) {
+    Skeleton* skeleton = GetSkeleton();
+    if (skeleton && meshFrame_ != frame) {
         // Game code may have moved bones since Update: pose and mesh as they are now.
-        skeleton_->Color = Color;
-        skeleton_->UpdateWorldTransform();
-        mesh_.Build(*skeleton_);
+        skeleton->Color = Color;
+        skeleton->UpdateWorldTransform();
+        mesh_.Build(*skeleton);
         meshFrame_ = frame;
     }
     return mesh_;
@@ -87,32 +72,16 @@ void SkeletonRenderer::Emit(const DrawContext& context) const {
         AffectedByLight ? glm::vec4(glm::vec3(context.Light), 1.0f) : glm::vec4(1);
     // The node's matrix carries a negative x scale into the drawing: the skeleton is mirrored.
     const glm::mat4& m = GetNode().WorldMatrix();
-    scratch_.resize(mesh.Vertices.size());
-    for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
-        const SkeletonVertex& v = mesh.Vertices[i];
-        scratch_[i].Position = context.ToPixels(glm::vec3(m * glm::vec4(v.Position, 0, 1)));
-        scratch_[i].Uv = v.Uv;
-        scratch_[i].Color = v.Color * light;
-    }
-    SpriteLibrary& sprites = GetWorld().Service<SpriteLibrary>();
-    for (const SkeletonBatch& batch : mesh.Batches) {
-        const SpriteAsset*& picture = pictures_[batch.Picture.data()];
-        // Pictures that cannot be had are drawn as nothing (the library reports them once).
-        if (!picture) picture = sprites.Get(std::string(batch.Picture));
-        if (!picture || batch.IndexCount == 0) continue;
-        // Only the batch's own corners go into the list.
-        const int* indices = mesh.Indices.data() + batch.FirstIndex;
-        int first = indices[0], last = indices[0];
-        for (int i = 1; i < batch.IndexCount; ++i) {
-            first = std::min(first, indices[i]);
-            last = std::max(last, indices[i]);
-        }
-        indexScratch_.resize(size_t(batch.IndexCount));
-        for (int i = 0; i < batch.IndexCount; ++i) indexScratch_[size_t(i)] = indices[i] - first;
-        context.List.AddTriangles(picture->Texture, scratch_.data() + first,
-                                  size_t(last - first + 1), indexScratch_.data(),
-                                  indexScratch_.size());
-    }
+    emitter_.Emit(
+        mesh, GetWorld().Service<SpriteLibrary>(),
+        [&](const SkeletonVertex& v) {
+            return Vertex{context.ToPixels(glm::vec3(m * glm::vec4(v.Position, 0, 1))),
+                          v.Color * light, v.Uv};
+        },
+        [&](TextureId texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+            size_t indexCount) {
+            context.List.AddTriangles(texture, vertices, vertexCount, indices, indexCount);
+        });
 }
 
 namespace {

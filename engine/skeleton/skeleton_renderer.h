@@ -2,21 +2,16 @@
 // Draws a skeleton at its node: owns one posable instance of a skeleton asset and the animation
 // state that plays on it, advances and applies them every frame, and builds the mesh that it
 // draws with the attachments' pictures. Characters, the title picture and animated props use it.
-#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/render_world.h"
-#include "engine/skeleton/animation_state.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_mesh.h"
+#include "engine/skeleton/skeleton_mesh_emitter.h"
+#include "engine/skeleton/skeleton_player.h"
 
 namespace engine {
-
-struct SpriteAsset;
 
 class SkeletonRenderer : public Renderer2D {
 public:
@@ -36,12 +31,12 @@ public:
     // wrong, and leaves the renderer drawing nothing. Returns whether it is ready.
     bool Load();
     // True when a skeleton is loaded.
-    bool Ready() const { return skeleton_ != nullptr; }
+    bool Ready() const { return player_.Ready(); }
 
     // The posed skeleton and its animation state; null until loaded. Game code may change bones,
     // slots and tracks at any time: the drawing shows the changes of the same frame.
-    Skeleton* GetSkeleton() const { return skeleton_.get(); }
-    AnimationState* GetAnimationState() const { return state_.get(); }
+    Skeleton* GetSkeleton() const { return player_.GetSkeleton(); }
+    AnimationState* GetAnimationState() const { return player_.GetAnimationState(); }
 
     // A point of the skeleton's space in the world, through the node's transform.
     glm::vec3 SkeletonToWorld(glm::vec2 point) const;
@@ -62,14 +57,10 @@ public:
     void Emit(const DrawContext& context) const override;
 
 private:
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    SkeletonPlayer player_;
     mutable SkeletonMesh mesh_;
     mutable long long meshFrame_ = -1;  // frame the mesh was built in
-    mutable std::vector<Vertex> scratch_;
-    mutable std::vector<int> indexScratch_;
-    // Textures by the attachments' picture strings (which live as long as the asset).
-    mutable std::unordered_map<const char*, const SpriteAsset*> pictures_;
+    mutable SkeletonMeshEmitter emitter_;
 };
 
 }  // namespace engine

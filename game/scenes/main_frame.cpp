@@ -10,6 +10,7 @@
 #include "engine/platform/web_page.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_skeleton_graphic.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/camera_controller.h"
 #include "game/scenes/loading_ctrl.h"
@@ -77,8 +78,21 @@ void Main::Swap() {
     SetShown(OpeningAnimation, true);
     SetShown(ResetButton, true);
     SetShown(PrivacyButton, true);
-    // The opening picture's looping layers start here once its skeleton is drawn.
+    StartSequence("OpenScene", OpenScene());
     engine::Log::Info("title shown");
+}
+
+engine::UiSkeletonGraphic* Main::SkeletonOf(const engine::Handle<engine::Node>& node) {
+    return node ? node->GetComponent<engine::UiSkeletonGraphic>() : nullptr;
+}
+
+engine::Sequence Main::OpenScene() {
+    co_await engine::Wait(OpeningTime);
+    if (engine::UiSkeletonGraphic* picture = SkeletonOf(OpeningAnimation);
+        picture && picture->Ready()) {
+        picture->GetAnimationState()->SetAnimation(0, TitleLoopAnimation, true);
+        picture->GetAnimationState()->SetAnimation(1, A222, true);
+    }
 }
 
 void Main::SkipTitle() {
@@ -220,21 +234,31 @@ void Main::SetNavi(bool active) {
 }
 
 engine::Sequence Main::OpenNavi() {
-    SetShown(NaviAnimation, true);
-    SetShown(NaviParent, false);
-    co_await engine::Wait(NaviAnimationTime);
-    SetShown(NaviAnimation, false);
+    co_await PlayNavi(false);
     SetShown(NaviParent, true);
     NaviLock = false;
     engine::Log::Info("navigation bar opened");
 }
 
 engine::Sequence Main::CloseNavi() {
+    co_await PlayNavi(true);
+    NaviLock = false;
+}
+
+engine::Sequence Main::PlayNavi(bool backwards) {
     SetShown(NaviAnimation, true);
     SetShown(NaviParent, false);
+    if (engine::UiSkeletonGraphic* opening = SkeletonOf(NaviAnimation);
+        opening && opening->Ready()) {
+        if (engine::TrackEntry* entry =
+                opening->GetAnimationState()->SetAnimation(0, NaviOpen, false))
+            entry->Reverse = backwards;
+        opening->Pose();
+    }
     co_await engine::Wait(NaviAnimationTime);
+    if (engine::UiSkeletonGraphic* opening = SkeletonOf(NaviAnimation); opening && opening->Ready())
+        opening->GetAnimationState()->ClearTrack(0);
     SetShown(NaviAnimation, false);
-    NaviLock = false;
 }
 
 bool Main::NaviOpenNow() const {
@@ -303,6 +327,8 @@ const bool registered = engine::RegisterComponent<Main>("Main", [](auto& type) {
         .Field("SelectedSprite", &Main::SelectedSprite)
         .Field("UnselectSprite", &Main::UnselectSprite)
         .Field("NaviAnimation", &Main::NaviAnimation)
+        .Field("NaviOpen", &Main::NaviOpen)
+        .Field("A222", &Main::A222)
         .Field("Gate", &Main::Gate);
 });
 }  // namespace

@@ -17,6 +17,7 @@
 namespace engine {
 class Node;
 class RectTransform;
+class UiSkeletonGraphic;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +31,10 @@ public:
     static constexpr int NaviCount = 6;
     static constexpr float LogoTime = 3.0f;
     static constexpr float NaviAnimationTime = 0.667f;
+    // The title's opening plays this long before its idle loops take over.
+    static constexpr float OpeningTime = 1.667f;
+    // The opening picture's idle loop on its first track.
+    static constexpr const char* TitleLoopAnimation = "111";
     static constexpr float BouncePhase = 0.25f;
     static constexpr float ResetHoldTime = 3.0f;
     // The title is laid out for a view this many world units wide, scaled by 0.703125.
@@ -50,7 +55,7 @@ public:
 
     // --- authored ----------------------------------------------------------------------------
     engine::Handle<engine::Node> Canvas;
-    // The title's opening picture.
+    // The title's opening picture: a skeleton on the canvas (UiSkeletonGraphic).
     engine::Handle<engine::Node> OpeningAnimation;
     // The maker's logo shown at launch.
     engine::Handle<engine::Node> FeskLogo;
@@ -68,8 +73,12 @@ public:
     engine::Handle<engine::Node> NaviParent;
     std::string SelectedSprite;
     std::string UnselectSprite;
-    // Shown while the bar opens or closes.
+    // A skeleton on the canvas shown while the bar opens or closes, playing NaviOpen forwards
+    // to open it and backwards to close it.
     engine::Handle<engine::Node> NaviAnimation;
+    std::string NaviOpen = "NaviOpen";
+    // The opening picture's second looping layer, on its second track.
+    std::string A222 = "A222";
     // The privacy-policy page (the setting "privacy_url"); headless runs log it instead.
     std::string PrivacyUrl;
     bool Headless = false;
@@ -119,6 +128,8 @@ public:
     // The bar is open and shown.
     bool NaviOpenNow() const;
 
+    // The title's animation set-up: after the opening, the idle loop and the second layer.
+    engine::Sequence OpenScene();
     engine::Sequence ButtonEffect(int index);
     engine::Sequence ButtonEffect2();
     engine::Sequence OpenNavi();
@@ -129,7 +140,11 @@ private:
     bool titleSkipped_ = false;
     bool ResetHeld() const;
     void Highlight();
+    // The skeleton drawn on `node`, or null.
+    static engine::UiSkeletonGraphic* SkeletonOf(const engine::Handle<engine::Node>& node);
     engine::Node* NaviButton(int index) const;
+    // NaviAnimation shown over the hidden bar, playing NaviOpen once (backwards to close).
+    engine::Sequence PlayNavi(bool backwards);
     // Three 0.25 s phases: rest → first shape → second shape → rest.
     engine::Sequence Bounce(std::vector<engine::Handle<engine::RectTransform>> rects, float factor);
 };

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_skeleton_graphic.h"
 #include "game/scenes/ads_manager.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -19,8 +19,6 @@
 
 namespace game {
 namespace {
-
-constexpr glm::vec4 Brown{0.43f, 0.29f, 0.23f, 1};
 
 // A UI node at `anchor` of its parent, its centre `position` from there, `size` canvas units.
 engine::Node* Ui(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
@@ -49,17 +47,6 @@ engine::UiImage* Shape(engine::Node& node, glm::vec4 color) {
     return image;
 }
 
-engine::UiText* Words(engine::Node& parent, const char* text, glm::vec2 size, float fontSize,
-                      glm::vec4 color) {
-    engine::Node* node = Ui(parent, "Label", {0.5f, 0.5f}, {0, 0}, size);
-    auto* label = node->AddComponent<engine::UiText>();
-    label->Text = text;
-    label->FontSize = fontSize;
-    label->Color = color;
-    label->RaycastTarget = false;
-    return label;
-}
-
 // A button drawn by a picture; `click` runs on a tap.
 engine::Node* PictureButton(engine::Node& parent, const char* name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size, const char* sprite,
@@ -86,14 +73,37 @@ engine::Node* Overlay(engine::World& world, const char* name, int sortOrder) {
     return root;
 }
 
+// The title word with its twinkles, and the aeroplane: the layer of the title picture that its
+// idle play (OpenScene) poses, drawn over the rest of the picture.
+const std::vector<std::string> TitleWordSlots = {
+    "plane_banner", "plane",   "plane_propeller", "letter0", "letter1",  "letter2",  "letter3",
+    "letter4",      "letter5", "letter6",         "letter7", "sparkle0", "sparkle1", "sparkle2"};
+constexpr const char* TitleSkeleton = "title/title.json";
+constexpr const char* TitleOpening = "Open";
+
+engine::UiSkeletonGraphic* TitleLayer(engine::Node& node) {
+    auto* layer = node.AddComponent<engine::UiSkeletonGraphic>();
+    layer->SkeletonDataPath = TitleSkeleton;
+    layer->StartingAnimation = TitleOpening;
+    layer->StartingLoop = false;
+    return layer;
+}
+
 void BuildTitle(engine::Node& canvas, Main& main) {
+    // The picture covers the screen and keeps presses off the room.
     engine::Node* title = Stretched(canvas, "OpeningAnimation");
-    Shape(*title, {0.67f, 0.85f, 0.93f, 1});
-    title->AddComponent<OpenScene>();
-    // The sign and the start button sit in holders that narrow screens lift.
+    engine::UiSkeletonGraphic* picture = TitleLayer(*title);
+    picture->HiddenSlots = TitleWordSlots;
+    picture->Load();
+    // The word and the start button sit in holders that narrow screens lift and wide ones grow;
+    // at 16:9 (scale 0.703125) the word lines up with the picture.
     engine::Node* signHolder = Ui(*title, "PaiZi", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    engine::Node* sign = Ui(*signHolder, "Sign", {0.5f, 0.5f}, {0, 200}, {1100, 300});
-    Words(*sign, "taletown", {1100, 300}, 200, Brown);
+    engine::UiSkeletonGraphic* word = TitleLayer(*signHolder);
+    word->DrawnSlots = TitleWordSlots;
+    word->CanvasUnitsPerUnit = engine::ReferencePixelsPerUnit / Main::MinFitScale;
+    word->RaycastTarget = false;
+    word->Load();
+    signHolder->AddComponent<OpenScene>();
     engine::Node* startHolder = Ui(*title, "AnJian", {0.5f, 0.5f}, {0, 0}, {0, 0});
     engine::Node* start = PictureButton(*startHolder, "Start", {0.5f, 0.5f}, {0, -200}, {300, 300},
                                         "art/ui/start.svg", nullptr);
@@ -150,8 +160,11 @@ void BuildNavigation(engine::Node& canvas, Main& main) {
     }
     main.NaviParent = bar;
     bar->SetActive(false);
-    engine::Node* opening = Ui(canvas, "NaviAnimation", {0.5f, 1}, {0, -80}, {width, 120});
-    Shape(*opening, {0.98f, 0.93f, 0.8f, 0.6f});
+    // The bar's opening skeleton, laid out like the bar itself (100 canvas units a unit).
+    engine::Node* opening = Ui(canvas, "NaviAnimation", {0.5f, 1}, {0, -90}, {width, 140});
+    auto* unrolling = opening->AddComponent<engine::UiSkeletonGraphic>();
+    unrolling->SkeletonDataPath = "title/navi.json";
+    unrolling->Load();
     main.NaviAnimation = opening;
     opening->SetActive(false);
 }

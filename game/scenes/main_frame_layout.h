@@ -1,8 +1,8 @@
 #pragma once
 // Builds the frame around the rooms on the screen: the maker's logo, the title (opening picture,
 // start, privacy and reset buttons), the home button, the navigation bar, the grown-ups' check,
-// the loading screen and the advert service. Plain UI shapes stand in until the title, loading
-// and navigation art is wired; the picture paths below name where that art goes.
+// the loading screen and the advert service. The title picture and the bar's opening are
+// skeletons (content/title); plain UI shapes back the logo and the loading screen.
 #include <memory>
 #include <string>
 

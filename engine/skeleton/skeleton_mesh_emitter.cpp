@@ -1,0 +1,11 @@
+#include "engine/skeleton/skeleton_mesh_emitter.h"
+
+namespace engine {
+
+const SpriteAsset* SkeletonMeshEmitter::Picture(SpriteLibrary& sprites, std::string_view path) {
+    const SpriteAsset*& picture = pictures_[path.data()];
+    if (!picture) picture = sprites.Get(std::string(path));
+    return picture;
+}
+
+}  // namespace engine
