@@ -3,6 +3,7 @@
 // kept in its file when it is left and rebuilt from it when it is entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +174,93 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     EXPECT_EQ(savedBasket->ParentObjectID, kDwarfFloor);
     EXPECT_NEAR(savedBasket->x, -41, 0.3);
     EXPECT_EQ(Count(run.Output, "entered scene"), 6) << run.Output;
+}
+
+TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScene) {
+    const FrameLayout& layout = ShownLayout();
+    const std::string dir = FreshDir("travel-home");
+    const std::string data = dir + "/data";
+    LeaveBall(data + std::string(SaveManager::LongScene), kStreetBall, 2, 2.36);
+    GameRun run = RunGame(dir,
+                          "frames 5\n" + Carry(2, 2.36, 5, 2.3) + TapAt(layout.Home) + kChange +
+                              State(dir, "title") + "shot " + dir + "/title.png\n" +
+                              TapAt(layout.Start) + kChange,
+                          {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json title = Snapshot(dir, "title");
+    EXPECT_EQ(title["scene"], -1);
+    EXPECT_TRUE(title["frame"]["title"].get<bool>());
+    EXPECT_FALSE(title["frame"]["home_button"].get<bool>());
+    EXPECT_FALSE(title["frame"]["navigation"].get<bool>());
+    EXPECT_FALSE(title["frame"]["loading_screen"].get<bool>());
+    EXPECT_EQ(title["music"]["track"], 0);
+    ButtonIn(title, "Start");
+    ButtonIn(title, "PrivacyButton");
+    for (const auto& button : title["buttons"]) EXPECT_NE(button["name"], "ResetButton");
+    const auto& sounds = title["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "80"), sounds.end()) << sounds.dump();
+    EXPECT_NE(run.Output.find("title shown again"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("scene 4 has no content"), std::string::npos) << run.Output;
+    // The street was saved on the way out; the start button enters it again as it was left.
+    EXPECT_EQ(run.State["scene"], 1);
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), kTargets[1], 1e-3);
+    EXPECT_EQ(run.State["music"]["track"], 1);
+    EXPECT_NEAR(Object(run.State, kStreetBall)["x"].get<double>(), 5, 0.1);
+}
+
+TEST(Travel, AnExitTouchedDuringASceneChangeDoesNothing) {
+    // The street scrolled to the dwarfs' door, which is then tapped.
+    const std::string toDwarfDoor =
+        "down 1 1250 300\nmove 1 -4756.7 300 40\nframes 10\nup 1\nframes 5\n";
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::string firstTap;
+        std::string wait;  // from the first tap to the second
+        std::string secondTap;
+        bool loading;  // a change runs at the second tap
+        int scene_after;
+    };
+    const Case cases[] = {
+        // While the request waits to cover the street, and while the cover fades in.
+        {"waiting", "1", toDwarfDoor + Tap(90.1, 5.5), "frames 10\n", Tap(90.1, 5.5), true, 2},
+        {"covering", "1", toDwarfDoor + Tap(90.1, 5.5), "frames 90\n", Tap(90.1, 5.5), true, 2},
+        // Back from the dwarf house: the street shows at the dwarfs' door while the cover fades
+        // out; the change is over but the cover still takes every touch.
+        {"uncovering", "2", kScrollToLeftEnd + Tap(-49, 5.7), "frames 300\n", Tap(90.1, 5.5), false,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = FreshDir(std::string("travel-busy-") + c.name);
+        GameRun run = RunGame(dir,
+                              "frames 5\n" + c.firstTap + c.wait + State(dir, "second") +
+                                  c.secondTap + kChange + kChange,
+                              {"--scene", c.scene});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json second = Snapshot(dir, "second");
+        EXPECT_EQ(second["frame"]["loading"], c.loading);
+        EXPECT_TRUE(second["frame"]["loading_screen"].get<bool>() || c.loading);
+        EXPECT_EQ(run.State["scene"], c.scene_after);
+        EXPECT_EQ(Count(run.Output, "entered scene"), 1) << run.Output;
+        const auto& sounds = run.State["sounds"];
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "80"), 1) << sounds.dump();
+    }
+}
+
+TEST(Travel, EachNavigationButtonMovesTheCameraToItsPlace) {
+    const FrameLayout& layout = ShownLayout();
+    const std::string dir = FreshDir("travel-navi");
+    const int order[] = {0, 5, 2, 4, 1, 3};
+    std::string script = kLogo + TapAt(layout.Start) + kChange;
+    for (int i : order)
+        script += TapAt(layout.Navi[size_t(i)]) + State(dir, "navi-" + std::to_string(i));
+    GameRun run = RunGame(dir, script);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    for (int i : order) {
+        const nlohmann::json state = Snapshot(dir, "navi-" + std::to_string(i));
+        EXPECT_NEAR(state["camera_x"].get<double>(), kTargets[i], 1e-3) << "button " << i;
+    }
 }
 
 }  // namespace
