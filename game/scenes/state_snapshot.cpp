@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
@@ -33,6 +34,16 @@ nlohmann::json FrameState() {
         frame["title"] = IsShown(main->OpeningAnimation);
         frame["navigation"] = main->NaviOpenNow();
         frame["home_button"] = IsShown(main->HomeButton);
+        // The navigation button that shows the highlighted face, if any.
+        frame["highlighted"] = nullptr;
+        for (int i = 0; main->NaviParent && i < Main::NaviCount; ++i) {
+            const engine::Node* button = main->NaviParent->Child(size_t(i));
+            const auto* image = button ? button->GetComponent<engine::UiImage>() : nullptr;
+            if (image && image->Sprite == main->SelectedSprite) {
+                frame["highlighted"] = i;
+                break;
+            }
+        }
     }
     return frame;
 }

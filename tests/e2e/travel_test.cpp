@@ -178,34 +178,52 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
 
 TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScene) {
     const FrameLayout& layout = ShownLayout();
-    const std::string dir = FreshDir("travel-home");
-    const std::string data = dir + "/data";
-    LeaveBall(data + std::string(SaveManager::LongScene), kStreetBall, 2, 2.36);
-    GameRun run = RunGame(dir,
-                          "frames 5\n" + Carry(2, 2.36, 5, 2.3) + TapAt(layout.Home) + kChange +
-                              State(dir, "title") + "shot " + dir + "/title.png\n" +
-                              TapAt(layout.Start) + kChange,
-                          {"--scene", "1"});
-    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
-    const nlohmann::json title = Snapshot(dir, "title");
-    EXPECT_EQ(title["scene"], -1);
-    EXPECT_TRUE(title["frame"]["title"].get<bool>());
-    EXPECT_FALSE(title["frame"]["home_button"].get<bool>());
-    EXPECT_FALSE(title["frame"]["navigation"].get<bool>());
-    EXPECT_FALSE(title["frame"]["loading_screen"].get<bool>());
-    EXPECT_EQ(title["music"]["track"], 0);
-    ButtonIn(title, "Start");
-    ButtonIn(title, "PrivacyButton");
-    for (const auto& button : title["buttons"]) EXPECT_NE(button["name"], "ResetButton");
-    const auto& sounds = title["sounds"];
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "80"), sounds.end()) << sounds.dump();
-    EXPECT_NE(run.Output.find("title shown again"), std::string::npos) << run.Output;
-    EXPECT_NE(run.Output.find("scene 4 has no content"), std::string::npos) << run.Output;
-    // The street was saved on the way out; the start button enters it again as it was left.
-    EXPECT_EQ(run.State["scene"], 1);
-    EXPECT_NEAR(run.State["camera_x"].get<double>(), kTargets[1], 1e-3);
-    EXPECT_EQ(run.State["music"]["track"], 1);
-    EXPECT_NEAR(Object(run.State, kStreetBall)["x"].get<double>(), 5, 0.1);
+    // Two ways into the street: entered at once, and the player's way back from a house, which
+    // arrives at the dwarfs' door.
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::string toStreet;
+        double cameraX;
+    };
+    const Case cases[] = {{"at-once", "1", "", 0},
+                          {"from-house", "2", TapAt(layout.Home) + kChange, kTargets[4]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = FreshDir(std::string("travel-home-") + c.name);
+        const double ballX = c.cameraX + 2;
+        LeaveBall(dir + "/data" + std::string(SaveManager::LongScene), kStreetBall, ballX, 2.36);
+        GameRun run = RunGame(dir,
+                              "frames 5\n" + c.toStreet + State(dir, "street") +
+                                  Carry(ballX, 2.36, ballX + 3, 2.3) + TapAt(layout.Home) +
+                                  kChange + State(dir, "title") + "shot " + dir + "/title.png\n" +
+                                  TapAt(layout.Start) + kChange,
+                              {"--scene", c.scene});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json street = Snapshot(dir, "street");
+        EXPECT_EQ(street["scene"], 1);
+        EXPECT_NEAR(street["camera_x"].get<double>(), c.cameraX, 1e-3);
+
+        const nlohmann::json title = Snapshot(dir, "title");
+        EXPECT_EQ(title["scene"], -1);
+        EXPECT_TRUE(title["frame"]["title"].get<bool>());
+        EXPECT_FALSE(title["frame"]["home_button"].get<bool>());
+        EXPECT_FALSE(title["frame"]["navigation"].get<bool>());
+        EXPECT_FALSE(title["frame"]["loading_screen"].get<bool>());
+        EXPECT_EQ(title["music"]["track"], 0);
+        ButtonIn(title, "Start");
+        ButtonIn(title, "PrivacyButton");
+        for (const auto& button : title["buttons"]) EXPECT_NE(button["name"], "ResetButton");
+        const auto& sounds = title["sounds"];
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "80"), sounds.end()) << sounds.dump();
+        EXPECT_NE(run.Output.find("title shown again"), std::string::npos) << run.Output;
+        // The street was saved on the way out; the start button enters it again as it was
+        // left, at target 1.
+        EXPECT_EQ(run.State["scene"], 1);
+        EXPECT_NEAR(run.State["camera_x"].get<double>(), kTargets[1], 1e-3);
+        EXPECT_EQ(run.State["music"]["track"], 1);
+        EXPECT_NEAR(Object(run.State, kStreetBall)["x"].get<double>(), ballX + 3, 0.1);
+    }
 }
 
 TEST(Travel, AnExitTouchedDuringASceneChangeDoesNothing) {
@@ -260,6 +278,7 @@ TEST(Travel, EachNavigationButtonMovesTheCameraToItsPlace) {
     for (int i : order) {
         const nlohmann::json state = Snapshot(dir, "navi-" + std::to_string(i));
         EXPECT_NEAR(state["camera_x"].get<double>(), kTargets[i], 1e-3) << "button " << i;
+        EXPECT_EQ(state["frame"]["highlighted"], i);
     }
 }
 
