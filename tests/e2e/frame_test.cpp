@@ -1,7 +1,9 @@
 // The frame around the rooms played through the real game: launch, logo, title, the start
 // button and the long scene; touches during a change; the reset hold; adverts from both
-// platforms. Screen 1280x720: the title's start button sits at (640, 280), the reset button at
-// (1153, 53), the home button at (67, 653), the house card's close button at (993, 567).
+// platforms. Screen 1280x720, pixels from the bottom-left (a snapshot's "buttons" lists where
+// each shown button is): the title's start button sits at (640, 267), 141 pixels across, the
+// reset button at (1213, 67), the home button at (60, 660), the house card's close button at
+// (1109, 629).
 #include <gtest/gtest.h>
 
 #include <algorithm>
