@@ -114,11 +114,11 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     const std::string script =
         kLogo + TapAt(layout.Start) + kChange + State(dir, "street") +
         // The street at target 1: the ball moved, the bar to the dwarfs' door, in.
-        Carry(-168, 2.36, -173, 2.3) + TapAt(layout.Navi[4]) + Tap(90.1, 5.5) + kChange +
-        State(dir, "dwarf") +
+        Carry(-168, 2.36, -173, 2.3) + TapAt(layout.Navi[4]) + Tap(90.1, 5.5) +
+        State(dir, "entering-dwarf") + kChange + State(dir, "dwarf") +
         // The dwarf house: along to the front door, the basket with its pear carried, out.
-        kScrollToLeftEnd + Carry(-46.6, 2.2, -41, 1.2) + Tap(-49, 5.7) + kChange +
-        State(dir, "street-from-dwarf") +
+        kScrollToLeftEnd + Carry(-46.6, 2.2, -41, 1.2) + Tap(-49, 5.7) +
+        State(dir, "leaving-dwarf") + kChange + State(dir, "street-from-dwarf") +
         // Along the bar to the witch's door, in.
         TapAt(layout.Navi[0]) + Tap(-193.3, 5.45) + kChange + State(dir, "witch") +
         // The witch house: along to the front door, the ball moved, out.
@@ -136,7 +136,17 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     EXPECT_NEAR(street["camera_x"].get<double>(), kTargets[1], 1e-3);
     EXPECT_FLOAT_EQ(Object(street, kStreetBall)["x"].get<float>(), -168);  // from its file
 
+    // The home button is hidden while a house is entered and shown once it is in; leaving a
+    // house for the street shows it at once.
+    const nlohmann::json entering = Snapshot(dir, "entering-dwarf");
+    EXPECT_TRUE(entering["frame"]["loading"].get<bool>());
+    EXPECT_FALSE(entering["frame"]["home_button"].get<bool>());
+    const nlohmann::json leaving = Snapshot(dir, "leaving-dwarf");
+    EXPECT_TRUE(leaving["frame"]["loading"].get<bool>());
+    EXPECT_TRUE(leaving["frame"]["home_button"].get<bool>());
+
     const nlohmann::json dwarf = Snapshot(dir, "dwarf");
+    EXPECT_TRUE(dwarf["frame"]["home_button"].get<bool>());
     EXPECT_EQ(dwarf["scene"], 2);
     EXPECT_NEAR(Object(dwarf, kBasket)["x"].get<double>(), -46.6, 0.01);  // as shipped
 
