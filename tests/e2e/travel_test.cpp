@@ -28,6 +28,13 @@ const std::string kLogo = "frames 200\n";
 // Camera x of each navigation target.
 constexpr double kTargets[] = {-193.9, -170.5155, -58.5, 23.8, 90.1, 163.2};
 
+// The exits, where content/scenes/<N>.json puts them (world units).
+struct Spot {
+    double X, Y;
+};
+constexpr Spot kDwarfsDoor{90.1, 5.5}, kWitchsDoor{-193.3, 5.45};  // in the street
+constexpr Spot kDwarfsFrontDoor{-49, 5.7}, kWitchsFrontDoor{-31.6, 5.65};
+
 // The basket by the dwarfs' front door, the pear in it, and the dwarf house's floor (from
 // tools/scenes/build_scenes.py).
 constexpr int kPear = 2219, kBasket = 2224, kDwarfFloor = 2001;
@@ -41,8 +48,8 @@ std::string W(double world) {
     return out.str();
 }
 
-std::string Tap(double x, double y) {
-    return "down 0 " + W(x) + " " + W(y) + "\nframes 3\nup 0\nframes 3\n";
+std::string Tap(Spot at) {
+    return "down 0 " + W(at.X) + " " + W(at.Y) + "\nframes 3\nup 0\nframes 3\n";
 }
 
 // Presses a prop until it is held, carries it and lets go; a few frames later it has landed.
@@ -114,18 +121,18 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     const std::string script =
         kLogo + TapAt(layout.Start) + kChange + State(dir, "street") +
         // The street at target 1: the ball moved, the bar to the dwarfs' door, in.
-        Carry(-168, 2.36, -173, 2.3) + TapAt(layout.Navi[4]) + Tap(90.1, 5.5) +
+        Carry(-168, 2.36, -173, 2.3) + TapAt(layout.Navi[4]) + Tap(kDwarfsDoor) +
         State(dir, "entering-dwarf") + kChange + State(dir, "dwarf") +
         // The dwarf house: along to the front door, the basket with its pear carried, out.
-        kScrollToLeftEnd + Carry(-46.6, 2.2, -41, 1.2) + Tap(-49, 5.7) +
+        kScrollToLeftEnd + Carry(-46.6, 2.2, -41, 1.2) + Tap(kDwarfsFrontDoor) +
         State(dir, "leaving-dwarf") + kChange + State(dir, "street-from-dwarf") +
         // Along the bar to the witch's door, in.
-        TapAt(layout.Navi[0]) + Tap(-193.3, 5.45) + kChange + State(dir, "witch") +
+        TapAt(layout.Navi[0]) + Tap(kWitchsDoor) + kChange + State(dir, "witch") +
         // The witch house: along to the front door, the ball moved, out.
-        kScrollToLeftEnd + Carry(-27, 2.36, -23, 2.3) + Tap(-31.6, 5.65) + kChange +
+        kScrollToLeftEnd + Carry(-27, 2.36, -23, 2.3) + Tap(kWitchsFrontDoor) + kChange +
         State(dir, "street-from-witch") +
         // Into the dwarf house once more.
-        TapAt(layout.Navi[4]) + Tap(90.1, 5.5) + kChange + kScrollToLeftEnd + "shot " + dir +
+        TapAt(layout.Navi[4]) + Tap(kDwarfsDoor) + kChange + kScrollToLeftEnd + "shot " + dir +
         "/dwarf-again.png\n";
     GameRun run = RunGame(dir, script);
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
@@ -237,39 +244,41 @@ TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScen
 }
 
 TEST(Travel, AnExitTouchedDuringASceneChangeDoesNothing) {
-    // The street scrolled to the dwarfs' door, which is then tapped.
-    const std::string toDwarfDoor =
-        "down 1 1250 300\nmove 1 -4756.7 300 40\nframes 10\nup 1\nframes 5\n";
+    // The street dragged from camera x 0 to the dwarfs' door (90.1 units at 66.67 pixels each),
+    // which is then tapped.
+    const std::string toDwarfsDoor =
+        "down 1 1250 300\nmove 1 -4756.7 300 40\nframes 10\nup 1\nframes 5\n" + Tap(kDwarfsDoor);
     struct Case {
         const char* name;
         const char* scene;
-        std::string firstTap;
-        std::string wait;  // from the first tap to the second
-        std::string secondTap;
-        bool loading;  // a change runs at the second tap
-        int scene_after;
+        std::string firstChange;
+        std::string wait;  // from the first change to the tap on the dwarfs' door
+        bool loading;      // the change still runs at the tap; else only its cover is up
+        int sceneAfter;
     };
     const Case cases[] = {
         // While the request waits to cover the street, and while the cover fades in.
-        {"waiting", "1", toDwarfDoor + Tap(90.1, 5.5), "frames 10\n", Tap(90.1, 5.5), true, 2},
-        {"covering", "1", toDwarfDoor + Tap(90.1, 5.5), "frames 90\n", Tap(90.1, 5.5), true, 2},
+        {"waiting", "1", toDwarfsDoor, "frames 10\n", true, 2},
+        {"covering", "1", toDwarfsDoor, "frames 90\n", true, 2},
         // Back from the dwarf house: the street shows at the dwarfs' door while the cover fades
         // out; the change is over but the cover still takes every touch.
-        {"uncovering", "2", kScrollToLeftEnd + Tap(-49, 5.7), "frames 300\n", Tap(90.1, 5.5), false,
-         1},
+        {"uncovering", "2", kScrollToLeftEnd + Tap(kDwarfsFrontDoor), "frames 300\n", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dir = FreshDir(std::string("travel-busy-") + c.name);
         GameRun run = RunGame(dir,
-                              "frames 5\n" + c.firstTap + c.wait + State(dir, "second") +
-                                  c.secondTap + kChange + kChange,
+                              "frames 5\n" + c.firstChange + c.wait + State(dir, "tap") +
+                                  Tap(kDwarfsDoor) + kChange + kChange,
                               {"--scene", c.scene});
         ASSERT_EQ(run.ExitStatus, 0) << run.Output;
-        const nlohmann::json second = Snapshot(dir, "second");
-        EXPECT_EQ(second["frame"]["loading"], c.loading);
-        EXPECT_TRUE(second["frame"]["loading_screen"].get<bool>() || c.loading);
-        EXPECT_EQ(run.State["scene"], c.scene_after);
+        const nlohmann::json tap = Snapshot(dir, "tap");
+        EXPECT_EQ(tap["frame"]["loading"], c.loading);
+        if (!c.loading) {
+            EXPECT_TRUE(tap["frame"]["loading_screen"].get<bool>());
+        }
+        // One change, one exit sound.
+        EXPECT_EQ(run.State["scene"], c.sceneAfter);
         EXPECT_EQ(Count(run.Output, "entered scene"), 1) << run.Output;
         const auto& sounds = run.State["sounds"];
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "80"), 1) << sounds.dump();
