@@ -218,6 +218,8 @@ engine::Sequence LoadingCtrl::FadeLoadingScreen(bool active) {
         co_await engine::NextFrame();
     }
     SetActive(active);
+    // From here touches reach the scene again.
+    if (!active) engine::Log::Info("loading screen lifted");
 }
 
 engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {

@@ -9,12 +9,78 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/main_frame.h"
 
 namespace game {
+namespace {
+
+// What the frame around the rooms shows now.
+nlohmann::json FrameState() {
+    nlohmann::json frame{{"loading", nullptr}, {"loading_screen", nullptr}};
+    if (const LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
+        frame["loading"] = loading->Loading;
+        frame["loading_screen"] = loading->LoadingScreenShowing();
+    }
+    if (const Main* main = Main::Instance.Get()) {
+        frame["logo"] = IsShown(main->FeskLogo);
+        frame["title"] = IsShown(main->OpeningAnimation);
+        frame["navigation"] = main->NaviOpenNow();
+        frame["home_button"] = IsShown(main->HomeButton);
+        // The navigation button that shows the highlighted face, if any.
+        frame["highlighted"] = nullptr;
+        for (int i = 0; main->NaviParent && i < Main::NaviCount; ++i) {
+            const engine::Node* button = main->NaviParent->Child(size_t(i));
+            const auto* image = button ? button->GetComponent<engine::UiImage>() : nullptr;
+            if (image && image->Sprite == main->SelectedSprite) {
+                frame["highlighted"] = i;
+                break;
+            }
+        }
+    }
+    return frame;
+}
+
+// Every UI button shown, in tree order, with its rect in screen pixels from the bottom-left.
+nlohmann::json Buttons(engine::World& world) {
+    nlohmann::json buttons = nlohmann::json::array();
+    std::vector<engine::UiButton*> all;
+    for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
+    for (const engine::UiButton* button : all) {
+        const engine::Node& node = button->GetNode();
+        const auto* rect = node.GetComponent<engine::RectTransform>();
+        if (!rect || !node.ActiveInHierarchy() || node.IsDestroying()) continue;
+        glm::vec2 corners[4];
+        rect->WorldCorners(corners);
+        const glm::vec2 low = glm::min(corners[0], corners[2]),
+                        high = glm::max(corners[0], corners[2]);
+        buttons.push_back({{"name", node.Name},
+                           {"x", (low.x + high.x) / 2},
+                           {"y", (low.y + high.y) / 2},
+                           {"w", high.x - low.x},
+                           {"h", high.y - low.y}});
+    }
+    return buttons;
+}
+
+// The music track playing (its number), or null.
+nlohmann::json MusicTrack(const SoundManager& sound) {
+    const engine::AudioSource* music = sound.BackGroundMusic.Get();
+    if (!music || !music->Clip || !music->IsPlaying()) return nullptr;
+    for (size_t i = 0; i < sound.BGMs.size(); ++i) {
+        if (sound.BGMs[i] == music->Clip) return int(i);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     nlohmann::json state;
@@ -27,11 +93,13 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     for (MavuObject* object : all) {
         if (object->IsDestroying()) continue;
         const glm::vec3 p = object->GetNode().WorldPosition();
+        const glm::vec3 screen = camera ? camera->WorldToScreenPoint(p) : glm::vec3(0);
         nlohmann::json entry{{"name", object->GetNode().Name},
                              {"PrefabID", object->MavuSave->PrefabID},
                              {"ObjectID", object->MavuSave->ObjectID},
                              {"x", p.x},
                              {"y", p.y},
+                             {"screen", {screen.x, screen.y}},
                              {"active", object->GetNode().ActiveInHierarchy()},
                              {"sorting_layer", nullptr},
                              {"order", nullptr},
@@ -51,8 +119,12 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    state["frame"] = FrameState();
+    state["buttons"] = Buttons(world);
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
-        state["music"] = {{"muted", sound->Muted()}, {"button", sound->MusicButton.Image.Sprite}};
+        state["music"] = {{"muted", sound->Muted()},
+                          {"button", sound->MusicButton.Image.Sprite},
+                          {"track", MusicTrack(*sound)}};
     }
     // Without a sound device, what would have been heard: the effects played, in order.
     if (auto* silent =

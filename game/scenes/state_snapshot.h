@@ -1,8 +1,13 @@
 #pragma once
 // A JSON snapshot of the running game, for end-to-end tests and bug reports:
 //   {"scene": 1, "camera_x": 0.0, "objects": [{"name", "PrefabID", "ObjectID", "x", "y",
-//    "sorting_layer", "order", "parent_object", "parent_base"}, ...]}
-// with one entry per interactive object.
+//    "screen", "active", "sorting_layer", "order", "parent_object", "parent_base"}, ...],
+//    "frame": {"loading", "loading_screen", "logo", "title", "navigation", "highlighted",
+//    "home_button"},
+//    "buttons": [{"name", "x", "y", "w", "h"}, ...], "music": {"muted", "button", "track"},
+//    "sounds": [...]}
+// with one entry per interactive object and per UI button shown; screen positions are pixels
+// from the bottom-left.
 #include <string>
 
 #include <nlohmann/json.hpp>

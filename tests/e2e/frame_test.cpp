@@ -1,7 +1,9 @@
 // The frame around the rooms played through the real game: launch, logo, title, the start
 // button and the long scene; touches during a change; the reset hold; adverts from both
-// platforms. Screen 1280x720: the title's start button sits at (640, 280), the reset button at
-// (1153, 53), the home button at (67, 653), the house card's close button at (993, 567).
+// platforms. Screen 1280x720, pixels from the bottom-left (a snapshot's "buttons" lists where
+// each shown button is): the title's start button sits at (640, 267), 141 pixels across, the
+// reset button at (1213, 67), the home button at (60, 660), the house card's close button at
+// (1109, 629).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +32,10 @@ GameRun Played(const std::string& dir, const std::string& script,
 }
 
 TEST(Frame, TheStartButtonLeadsFromTheLogoAndTitleIntoTheStreetWithTheBarOpen) {
-    GameRun run = Played(FreshDir("frame-start"), std::string(kPressStart) + "frames 420\n");
+    const std::string dir = FreshDir("frame-start");
+    GameRun run =
+        Played(dir, "frames 60\nstate " + dir + "/logo.json\nframes 139\nstate " + dir +
+                        "/title.json\nframes 1\ndown 0 640 227\nframes 3\nup 0\nframes 420\n");
     const std::string& out = run.Output;
     const size_t title = out.find("title shown"), entered = out.find("entered scene 1"),
                  bar = out.find("navigation bar opened");
@@ -43,6 +48,22 @@ TEST(Frame, TheStartButtonLeadsFromTheLogoAndTitleIntoTheStreetWithTheBarOpen) {
     EXPECT_NEAR(run.State["camera_x"].get<double>(), -170.5155, 1e-3);
     const auto& sounds = run.State["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "8"), sounds.end()) << sounds.dump();
+
+    // The logo, then the title with its music; the street with the bar open and its own music.
+    const auto read = [&](const std::string& name) {
+        std::ifstream in(dir + "/" + name);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json logo = read("logo.json"), titleState = read("title.json");
+    EXPECT_TRUE(logo["frame"]["logo"].get<bool>()) << logo.dump();
+    EXPECT_FALSE(logo["frame"]["title"].get<bool>());
+    EXPECT_FALSE(titleState["frame"]["logo"].get<bool>()) << titleState.dump();
+    EXPECT_TRUE(titleState["frame"]["title"].get<bool>());
+    EXPECT_EQ(titleState["scene"], -1);
+    EXPECT_EQ(titleState["music"]["track"], 0);
+    EXPECT_TRUE(run.State["frame"]["navigation"].get<bool>());
+    EXPECT_FALSE(run.State["frame"]["title"].get<bool>());
+    EXPECT_EQ(run.State["music"]["track"], 1);
 }
 
 TEST(Frame, TouchesDuringASceneChangeAreIgnored) {

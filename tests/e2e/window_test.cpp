@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "frame_layout.h"
 #include "game_run.h"
 
 extern char** environ;
@@ -139,6 +141,80 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     const double cameraX = nlohmann::json::parse(state)["camera_x"].get<double>();
     EXPECT_GT(cameraX, 3.0);  // 300 pixels at 66.7 per unit: about 4.5 units to the right
     EXPECT_LT(cameraX, 6.0);
+}
+
+// The game's log so far.
+std::string ReadLog(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Waits, until `deadline` at most, for the log to say `line`.
+bool LogSays(const std::string& path, const std::string& line,
+             std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+        deadline - std::chrono::steady_clock::now());
+    return WaitFor([&] { return ReadLog(path).find(line) != std::string::npos; },
+                   std::max(left, std::chrono::seconds(0)));
+}
+
+// A mouse click at a screen point counted from the bottom-left, as the layout gives it: held
+// briefly, as a tap, not a hold.
+int ClickAt(const std::string& window, Point at) {
+    std::string output;
+    const int status = RunProgram(
+        {"xdotool", "mousemove", "--window", window, std::to_string(int(std::lround(at.X))),
+         std::to_string(720 - int(std::lround(at.Y))), "sleep", "0.2", "mousedown", "1", "sleep",
+         "0.05", "mouseup", "1", "sleep", "0.2"},
+        output);
+    EXPECT_EQ(status, 0) << output;
+    return status;
+}
+
+TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
+    if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    // Where the game puts its start button, its bar and the door: found headless first.
+    const FrameLayout& layout = ShownLayout();
+    const std::string dir = FreshDir("window-logo");
+    ProcessGuard processes;
+    if (StartXServer(dir, processes).empty()) {
+        GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+
+    const std::string log = dir + "/game.log";
+    const pid_t game = Spawn({"sh", "-c",
+                              "exec '" TALETOWN_GAME_EXE "' --data-dir '" + dir +
+                                  "/data' --state '" + dir + "/state.json' >'" + log + "' 2>&1"});
+    ASSERT_GT(game, 0);
+    processes.Add(game);
+    std::string output;
+    ASSERT_EQ(RunProgram({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                          "taletown"},
+                         output),
+              0)
+        << output;
+    const std::string window = output.substr(0, output.find('\n'));
+
+    // The logo's 3 s and each change's 6.5 s take what they take on this machine; the whole
+    // walk is given 45 s.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    // The logo gives way to the title; the start button leads into the street.
+    ASSERT_TRUE(LogSays(log, "title shown", deadline)) << ReadLog(log);
+    ClickAt(window, layout.Start);
+    ASSERT_TRUE(LogSays(log, "entered scene 1", deadline)) << ReadLog(log);
+    ASSERT_TRUE(LogSays(log, "loading screen lifted", deadline)) << ReadLog(log);
+    // Along the bar to the dwarfs' door, and through it.
+    ClickAt(window, layout.Navi[4]);
+    ClickAt(window, layout.DwarfDoor);
+    ASSERT_TRUE(LogSays(log, "entered scene 2", deadline)) << ReadLog(log);
+
+    const int status = processes.Stop(game);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadLog(log);
+    std::ifstream state(dir + "/state.json");
+    ASSERT_TRUE(state) << "no snapshot written";
+    EXPECT_EQ(nlohmann::json::parse(state)["scene"], 2);
 }
 
 }  // namespace
