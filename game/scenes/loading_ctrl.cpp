@@ -264,7 +264,9 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
         }
         Call("showing the track", Track.SetTrackElement, true);
         if (!OpenTrack) Call("closing the track", Track.SetTrack, false);
-        if (sceneIndex != LongScene && main) SetShown(main->HomeButton, true);
+        // Every room has its way home once it is in, the street included when it was entered
+        // from the title: without it a child who pressed start could never get back.
+        if (main) SetShown(main->HomeButton, true);
     }
 
     StartSequence("FadeLoadingScreen", FadeLoadingScreen(false));

@@ -64,6 +64,7 @@ TEST(Frame, TheStartButtonLeadsFromTheLogoAndTitleIntoTheStreetWithTheBarOpen) {
     EXPECT_TRUE(run.State["frame"]["navigation"].get<bool>());
     EXPECT_FALSE(run.State["frame"]["title"].get<bool>());
     EXPECT_EQ(run.State["music"]["track"], 1);
+    EXPECT_TRUE(run.State["frame"]["home_button"].get<bool>());  // the way back to the title
 }
 
 TEST(Frame, TouchesDuringASceneChangeAreIgnored) {
