@@ -7,10 +7,13 @@
 #include <functional>
 
 #include "../../engine/content/content_test_support.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/content_library.h"
+#include "engine/core/log.h"
 #include "game/characters/character_room.h"
 #include "game/core/global_parameter.h"
 #include "game/core/global_parameter_helpers.h"
+#include "game/core/sound_manager.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/cup_pouring.h"
 #include "game/props/held/potion_control.h"
@@ -291,7 +294,12 @@ TEST_F(PouringTest, ASadPotionIsGoneAfterItsFirstPourIntoAMouth) {
     EXPECT_FALSE(Pending(Kind::Potion)) << "the mouth no longer has it";
 }
 
-TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPerson) {
+TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPersonWhomSmallPlacesThenTake) {
+    Prop bed = room.Surface("doll_bed", {-6, 1}, 2);
+    bed.Base()->SnapWithHuman = true;
+    bed.Base()->MyBaseAttributes.SmallOnly = true;
+    room.Frame();
+    ASSERT_FALSE(bed.Base()->CanbeSnapped(*human.Parts.Find));
     Prop p = Make(Kind::Potion, [](PotionControl& potion) { potion.ChangeBodyZie = true; });
     HoldTopAt(p, MouthPoint());
     room.Seconds(0.5f);
@@ -299,6 +307,53 @@ TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPerson) {
     room.Seconds(0.3f);
     EXPECT_NEAR(human.Parts.Node->WorldScale().x, PotionControl::SmallHuman, 1e-4f);
     EXPECT_TRUE(human.Parts.Object->MavuSave->My_CharacterData->ChangeSize);
+    EXPECT_TRUE(bed.Base()->CanbeSnapped(*human.Parts.Find));
+}
+
+// The room's sound manager with silent effects named by their numbers, and every sound made.
+struct HeardSounds {
+    explicit HeardSounds(PlacementRoom& room) {
+        engine::Node* node = room.world.CreateNode("SoundManager");
+        engine::World::BuildScope scope(room.world, node);
+        auto* manager = node->AddComponent<SoundManager>();
+        for (int i = 0; i < 40; ++i) {
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->Name = std::to_string(i);
+            clip->Length = 10;  // one-shot nodes outlive the test
+            manager->SFXs.push_back(clip);
+        }
+        manager->SFXprefab = [this](engine::World& world) {
+            engine::Node* sound = world.CreateNode("SFX");
+            made.emplace_back(sound);
+            return sound;
+        };
+    }
+    // The numbers of the effects started so far, in order, the looping ones marked with "~".
+    std::vector<std::string> Numbers() const {
+        std::vector<std::string> numbers;
+        for (const auto& sound : made) {
+            const engine::AudioSource* source =
+                sound ? sound->GetComponent<engine::AudioSource>() : nullptr;
+            if (source && source->Clip)
+                numbers.push_back((source->Loop ? "~" : "") + source->Clip->Name);
+        }
+        return numbers;
+    }
+    std::vector<engine::Handle<engine::Node>> made;
+    engine::LogCapture log;  // the manager has no music here and says so
+};
+
+TEST_P(PouringTest, EachPourIntoAMouthStartsWithItsSounds) {
+    HeardSounds sounds(room);
+    room.Frame();
+    Prop p = Make(GetParam());
+    HoldTopAt(p, MouthPoint());
+    sounds.made.clear();
+    room.Seconds(2.0f);  // two pours
+    const std::vector<std::string> expected = GetParam() == Kind::Bottle
+                                                  ? std::vector<std::string>{"6", "6"}
+                                                  : std::vector<std::string>{"6", "39", "6", "39"};
+    EXPECT_EQ(sounds.Numbers(), expected);
 }
 
 // A spreader in a room whose effect 4 is a small template.
@@ -356,6 +411,21 @@ TEST_F(Spreading, TiltsToSixtyWithItsEffectWhileHeldAndKeepsItUntilItArrives) {
     EXPECT_EQ(Effect(), nullptr) << "removed once it has come to rest";
     EXPECT_EQ(spread->WrappedAngle(), 0.0f);
     EXPECT_EQ(wand.On(), floor.Base());
+}
+
+TEST_F(Spreading, ALoopingSoundFollowsItWhileHeldAndStopsWhenLetGo) {
+    HeardSounds sounds(room);
+    room.Frame();
+    room.Grab(wand, wand.FootPosition());
+    ASSERT_EQ(sounds.Numbers(), (std::vector<std::string>{"16", "~20"}))
+        << "picked up, then the loop";
+    room.DragTo(wand, {2, 4});
+    engine::Handle<engine::Node> loop = spread->SFX;
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(glm::vec2(loop->WorldPosition()), wand.Position());
+    room.Release(wand);
+    room.Frame();
+    EXPECT_FALSE(loop);
 }
 
 }  // namespace
