@@ -317,10 +317,11 @@ def dwarf_house():
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
 WAND_SPARKLES = "Prefabs2/effects/wand_sparkles"
 WAND_SPARKLES_EFFECT = effect("WandSparkles", "sparkle.svg", dict(
-    FADE, Burst=4, Rate=14, Loop=True, Lifetime=0.7, LifetimeJitter=0.2, SpeedMin=0.2, SpeedMax=0.7,
-    SizeStart=0.3, SizeEnd=0.08, SpinMin=-120, SpinMax=120, SpawnBox=[0.25, 0.25], Gravity=[0, -0.4]))
+    FADE, Burst=4, Rate=18, Loop=True, Lifetime=0.7, LifetimeJitter=0.2, SpeedMin=0.2, SpeedMax=0.7,
+    SizeStart=0.42, SizeEnd=0.1, SpinMin=-120, SpinMax=120, SpawnBox=[0.3, 0.3], Gravity=[0, -0.4]))
 # The witch herself: the village person with the witch's skin and clothes, as on the track.
 WITCH_LOOK = {"SkinIndex": 15, "ClothIndex": 28, "UNIQUE_ID": 3401}
+WITCH_BASES = ["zuoshou", "youshou", "Mouth", "Body", "Head"]
 
 
 def magic_door(layout, back):
@@ -379,8 +380,9 @@ def witch_house():
     room.put("lectern", "lectern", 3104, *art("lectern"), on="Floor")
     room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
 
-    # The entrance: broom, hat and cloak on the stand.
-    room.put("broom", "broom", 3201, on="broom_stand", base="broom_hook")
+    # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
+    # every hook, so it is hung by a child).
+    room.put("broom", "broom", 3201, on="Floor", x=-25.9, foot=2.6)
     room.put("witch_hat", "witch_hat", 3202, on="broom_stand", base="hat_peg")
     room.put("cloak", "cloak", 3203, on="broom_stand", base="cloak_peg")
     # The cauldron corner: candles on the mantel, mushrooms in the pot, a pumpkin by it.
@@ -415,6 +417,10 @@ def witch_house():
              "overrides": {".": {"components": {"MavuObject": {"MavuSave": {
                  "ObjectID": 3301, "PrefabID": -50, "Attaching": True, "ParentObjectID": 3001,
                  "ParentBaseID": 300101, "My_CharacterData": WITCH_LOOK}}}}}}
+    # Her hands, mouth, body and head get numbers of their own, so what she holds or wears is put
+    # back there.
+    for k, base in enumerate(WITCH_BASES):
+        witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     return {"nodes": [services, back] + door_nodes + room.nodes + [witch] + layout_exits("witchhouse")}
 
 
