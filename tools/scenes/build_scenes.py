@@ -352,7 +352,8 @@ def witch_house():
     layout, back = backdrop("witchhouse")
     door_nodes = magic_door(layout, back)
     services = room_services()
-    services["components"][2]["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
+    parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
+    parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
     room = Furnisher("Prefabs2/descriptions/witchhouse.json")
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
