@@ -46,9 +46,9 @@ public:
     std::string DefaultSprite;
     engine::Handle<engine::SpriteRenderer> m_SpriteRenderer;
 
-    // Makes the pouring point and remembers the prop's own look.
+    // Remembers the prop's own look.
     void Awake() override;
-    // Joins pick-up and release.
+    // Joins pick-up and release and makes the pouring point.
     void Start() override;
     // Pick-up: the pouring look, and the search for a mouth or a cup starts.
     void OnSelection() override;
