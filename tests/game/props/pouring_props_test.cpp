@@ -245,7 +245,9 @@ TEST_P(PotionEffects, ApplyInOrderToTheDrinker) {
 
     EXPECT_NEAR(drinker.Parts.Node->WorldScale().x, c.Scale, 1e-4f);
     EXPECT_EQ(look.ChangeSize, c.ChangeSize);
-    if (c.OverrideColor >= 0) EXPECT_EQ(look.OverrideColor, c.OverrideColor == 1);
+    if (c.OverrideColor >= 0) {
+        EXPECT_EQ(look.OverrideColor, c.OverrideColor == 1);
+    }
     const engine::TrackEntry* face = drinker.State().GetCurrent(10);
     EXPECT_EQ(face ? face->GetAnimation().Name : "", c.Expression);
 }
