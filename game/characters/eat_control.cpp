@@ -10,6 +10,8 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/props/held/bottle_control.h"
+#include "game/props/held/potion_control.h"
 
 namespace game {
 
@@ -39,7 +41,11 @@ void EatControl::Update() {
     game::BaseControl* mouth = BaseControl.Get();
     if (rigs.empty() || !mouth) return;
     const FindControl* food = PendingFood.Get();
-    const bool open = food && food->BasePreview.Get() == mouth;
+    const BottleControl* bottle = PendingBottle.Get();
+    const PotionControl* potion = PendingPotion.Get();
+    const bool open = (food && food->BasePreview.Get() == mouth) ||
+                      (bottle && bottle->Mouth.Get() == mouth) ||
+                      (potion && potion->Mouth.Get() == mouth);
     for (CharacterRigModule* rig : rigs) {
         if (open) {
             rig->SetOpenMouse();

@@ -1,6 +1,7 @@
 #pragma once
 // A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
-// is put on it. Food named with "shangxin" or "daizhi" leaves that expression once eaten.
+// is put on it, and opens while a bottle or a potion pours into it. Food named with "shangxin"
+// or "daizhi" leaves that expression once eaten.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 namespace game {
 
 class BaseControl;
+class BottleControl;
 class FindControl;
+class PotionControl;
 class CharacterRigModule;
 class SpineControl;
 class SpineControlAiRen;
@@ -23,6 +26,10 @@ public:
     engine::Handle<game::SpineControlAiRen> SpineControlAiRen;
     // The object most recently dragged with this mouth as its preview base.
     engine::Handle<FindControl> PendingFood;
+    // A bottle or a potion that has poured into this mouth; it keeps the mouth open while its
+    // Mouth still names this base.
+    engine::Handle<game::BottleControl> PendingBottle;
+    engine::Handle<game::PotionControl> PendingPotion;
 
     // Finds the mouth base and the character's rig.
     void Start() override;

@@ -415,9 +415,115 @@ def dwarf_house():
     return {"nodes": [room_services(), back] + room.nodes + layout_exits("dwarfhouse")}
 
 
+# The witch's wand sparkles while it is held: effect 8 of the witch house only.
+WAND_SPARKLES = "Prefabs2/effects/wand_sparkles"
+WAND_SPARKLES_EFFECT = effect("WandSparkles", "sparkle.svg", dict(
+    FADE, Burst=4, Rate=18, Loop=True, Lifetime=0.7, LifetimeJitter=0.2, SpeedMin=0.2, SpeedMax=0.7,
+    SizeStart=0.42, SizeEnd=0.1, SpinMin=-120, SpinMax=120, SpawnBox=[0.3, 0.3], Gravity=[0, -0.4]))
+# The witch herself: the village person with the witch's skin and clothes, as on the track.
+WITCH_LOOK = {"SkinIndex": 15, "ClothIndex": 28, "UNIQUE_ID": 3401}
+WITCH_BASES = ["zuoshou", "youshou", "Mouth", "Body", "Head"]
+
+
+def magic_door(layout, back):
+    """The round door out of the backdrop, made a magic door: it rises away once the three holders
+    beside it hold their gems, showing the doorway behind it with a burst of sparkles."""
+    door_art = layout["magicDoor"]
+    piece = next(p for p in layout["pieces"] if p.get("role") == "magicDoor")
+    name = os.path.splitext(piece["file"])[0]
+    door = next(n for n in back["children"] if n["name"] == name)
+    back["children"].remove(door)
+    order = piece["order"]
+    behind = {"name": "Magic doorway", "position": [door_art["openX"], door_art["openY"], DEPTH + 10],
+              "components": [{"type": "SpriteRenderer", "fields": {
+                  "Sprite": "art/witchhouse/" + door_art["openFile"], "SortingLayer": "Background",
+                  "OrderInLayer": order - 1}}]}
+    sparkles = dict(effect("Magic door sparkles", "sparkle.svg", dict(
+        FADE, Burst=40, Lifetime=1.4, LifetimeJitter=0.4, SpeedMin=0.8, SpeedMax=2.6, SizeStart=0.45,
+        SizeEnd=0.1, SpinMin=-90, SpinMax=90, SpawnBox=[door_art["diameter"], door_art["diameter"]],
+        PlayOnStart=False)), position=[door_art["x"], door_art["centreY"], DEPTH])
+    door["components"].append({"type": "MagicDoor", "fields": {
+        "baseControls": [f"{h['name']}/Base:BaseControl" for h in door_art["holders"]],
+        "BaseBehind": "Magic doorway",
+        "openEffects": ["Magic door sparkles:ParticleEmitter"]}})
+    return [behind, door, sparkles]
+
+
 def witch_house():
-    _, back = backdrop("witchhouse")
-    return {"nodes": [room_services(), back] + layout_exits("witchhouse")}
+    layout, back = backdrop("witchhouse")
+    door_nodes = magic_door(layout, back)
+    services = room_services()
+    parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
+    parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
+    room = Furnisher("Prefabs2/descriptions/witchhouse.json")
+    floor = layout["floor"]
+    x0, x1 = layout["xRange"]
+    room.surface(fixed_surface("Floor", 3001, x0, x1, floor["standTo"], floor["standTo"] - floor["standFrom"],
+                               0, {"SnapWithHuman": True}, foot=50))
+    for k, wall in enumerate(layout["wallSurfaces"]):
+        room.surface(fixed_surface(wall["name"], 3002 + k, wall["x0"], wall["x1"], wall["y"], 0.1, 0.6,
+                                   {"PropVerticalSnapType": "PointSnap", "IgnoreLimit": False, "SnapLimit": 3}))
+    furniture = {f["name"]: f for f in layout["furniture"]}
+
+    def art(name):
+        f = furniture[name]
+        return f["x"], f["y"] + f["footY"]
+
+    # Fixed furniture against the wall, and the holders by the magic door.
+    for name, object_id in [("broom_stand", 3011), ("cauldron", 3012), ("potion_shelf", 3013), ("cupboard", 3014),
+                            ("mirror", 3015)]:
+        room.put(name, name, object_id, *art(name))
+    for k, holder in enumerate(layout["magicDoor"]["holders"]):
+        room.put(holder["name"], f"gem_holder_{k + 1}", 3021 + k, holder["x"], holder["y"] - holder["height"] / 2)
+    # Furniture a child can move, standing on the floor.
+    room.put("workbench", "workbench", 3101, *art("workbench"), on="Floor")
+    room.put("chair", "witch_chair", 3102, *art("chair"), on="Floor")
+    room.put("chair_tall", "witch_chair_tall", 3103, *art("chair_tall"), on="Floor")
+    room.put("lectern", "lectern", 3104, *art("lectern"), on="Floor")
+    room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
+
+    # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
+    # every hook, so it is hung by a child).
+    room.put("broom", "broom", 3201, on="Floor", x=-25.9, foot=2.6)
+    room.put("witch_hat", "witch_hat", 3202, on="broom_stand", base="hat_peg")
+    room.put("cloak", "cloak", 3203, on="broom_stand", base="cloak_peg")
+    # The cauldron corner: candles on the mantel, mushrooms in the pot, a pumpkin by it.
+    room.put("candles", "witch_candles", 3204, on="cauldron_mantel", x=-20.0, foot=7.93)
+    room.put("mushrooms", "mushrooms", 3205, on="cauldron", base="inside")
+    room.put("pumpkin", "witch_pumpkin", 3206, on="Floor", x=-17.2, foot=1.2)
+    # The potion shelf: two potions on each shelf, the tallest on the top one.
+    for k, (potion, shelf, dx) in enumerate([
+            ("potion_pink", "shelf_1", -0.5), ("potion_blue", "shelf_1", 0.5), ("potion_orange", "shelf_2", -0.5),
+            ("potion_teal", "shelf_2", 0.5), ("potion_purple", "shelf_3", -0.5), ("potion_green", "shelf_3", 0.5)]):
+        room.put(potion, potion, 3211 + k, on="potion_shelf", base=shelf, dx=dx)
+    # The workbench: tea things on top, sweet jars below; a frog on the window sill.
+    room.put("teapot", "teapot", 3221, on="workbench", base="top", dx=-1.0)
+    room.put("cup_teal", "witch_cup_teal", 3222, on="workbench", base="top", dx=0.45)
+    room.put("cup_pink", "witch_cup_pink", 3223, on="workbench", base="top", dx=1.45)
+    for k, sweets in enumerate(["sweets_humbugs", "sweets_lollies", "sweets_stars"]):
+        room.put(sweets, sweets, 3224 + k, on="workbench", base="lower_shelf", dx=-1.0 + k)
+    room.put("frog_jar", "frog_jar", 3227, on="window_sill", x=-4.6, foot=5.14)
+    room.put("spellbook", "spellbook", 3228, on="lectern", base="book_stand")
+    # The loft and the cupboard: a candle up in the loft, crystal ball and wand on the cupboard.
+    room.put("candle", "witch_candle", 3229, on="loft", x=10.0, foot=8.13)
+    room.put("crystal_ball", "crystal_ball", 3230, on="cupboard", base="top", dx=-0.6)
+    room.put("wand", "wand", 3231, on="cupboard", base="top", dx=0.55)
+    room.put("cat", "cat", 3232, on="cat_basket", base="cushion")
+    # The three gems, one in each part of the room: on a jar shelf by the cauldron, inside the
+    # closed cupboard, up in the loft.
+    room.put("gem_drop", "gem_drop", 3241, on="jar_shelf_2", x=-24.57, foot=6.88)
+    room.put("gem_heart", "gem_heart", 3242, on="cupboard", base="shelf_2")
+    room.put("gem_star", "gem_star", 3243, on="loft", x=16.2, foot=8.13)
+
+    witch = {"template": "Characters/Human", "name": "Witch", "position": [-10.0, 1.4, DEPTH],
+             "overrides": {".": {"components": {"MavuObject": {"MavuSave": {
+                 "ObjectID": 3301, "PrefabID": -50, "Attaching": True, "ParentObjectID": 3001,
+                 "ParentBaseID": 300101, "My_CharacterData": WITCH_LOOK}}}}}}
+    # Her hands, mouth, body and head get numbers of their own, so what she holds or wears is put
+    # back there.
+    for k, base in enumerate(WITCH_BASES):
+        witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
+    return {"nodes": [services, back] + door_nodes + room.nodes + [witch] + layout_exits("witchhouse")}
 
 
 def write_json(relative, value):
@@ -443,4 +549,5 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())

@@ -1,0 +1,186 @@
+// The witch's house played through the real game: the three gems found about the room and put in
+// their holders open the round magic door, and a potion held to the witch's mouth changes her.
+// The room starts from its starting file (content/startdata/nvwufang, made from
+// content/scenes/3.json), so objects are named here by their ObjectIDs from
+// tools/scenes/build_scenes.py.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "game_run.h"
+
+namespace e2e {
+namespace {
+
+// 1280x720 shows 10.8 units of height: 66.67 pixels per unit; the camera rests at y 5.4.
+constexpr double kPixelsPerUnit = 720 / 10.8;
+
+constexpr int kFloor = 3001, kFloorBase = 300101;
+constexpr int kHolders[3] = {3021, 3022, 3023};
+constexpr int kHolderBases[3] = {11001, 11101, 11201};
+constexpr int kGemDrop = 3241, kGemHeart = 3242, kGemStar = 3243;
+constexpr int kWitch = 3301, kBluePotion = 3212;
+constexpr double kHolderY[3] = {6.59, 5.59, 4.59};
+constexpr double kSocketY[3] = {6.45, 5.45, 4.45};
+constexpr double kHolderX = 30.9;
+constexpr double kGemHalfHeight = 0.34;  // a gem's middle over its foot
+
+// Every object is put back on its base 0.1 s after entry and hops once when it arrives.
+const std::string kSettle = "frames 40\n";
+
+std::string W(double world) {
+    std::ostringstream out;
+    out << "w:" << world;
+    return out.str();
+}
+
+// Presses at `from` until the finger holds what is there, carries it to `to` and lets go; then
+// it has time to fall and land.
+std::string Carry(double fromX, double fromY, double toX, double toY) {
+    return "down 0 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 0 " + W(toX) + " " + W(toY) +
+           " 20\nframes 10\nup 0\nframes 90\n";
+}
+
+std::string Tap(double x, double y) {
+    return "down 0 " + W(x) + " " + W(y) + "\nframes 2\nup 0\nframes 3\n";
+}
+
+// Drags the empty floor until the camera has moved from `fromX` to `cameraX`, holding still
+// before letting go so that it does not glide on.
+std::string ScrollTo(double fromX, double cameraX) {
+    std::string script;
+    double pixels = (fromX - cameraX) * kPixelsPerUnit;
+    while (std::abs(pixels) > 0.5) {
+        const double step = std::clamp(pixels, -1100.0, 1100.0);
+        script += "down 0 " + std::to_string(640 - step / 2) + " 560\nmove 0 " +
+                  std::to_string(640 + step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
+        pixels -= step;
+    }
+    return script;
+}
+
+nlohmann::json ReadState(const std::string& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+nlohmann::json Object(const nlohmann::json& state, int objectId) {
+    for (const auto& object : state["objects"]) {
+        if (object["ObjectID"] == objectId) return object;
+    }
+    ADD_FAILURE() << "no object " << objectId;
+    return nlohmann::json::object();
+}
+
+// The mean colour of a screenshot around a world point, for a camera at `cameraX`.
+SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << png << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int px = int((x - cameraX) * kPixelsPerUnit + 640);
+    const int py = int((10.8 - y) * kPixelsPerUnit);
+    int sum[3] = {0, 0, 0}, n = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int cx = px + dx, cy = py + dy;
+            if (cx < 0 || cy < 0 || cx >= rgba->w || cy >= rgba->h) continue;
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + cy * rgba->pitch + cx * 4;
+            for (int c = 0; c < 3; ++c) sum[c] += p[c];
+            ++n;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    if (n == 0) return {};
+    return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
+}
+
+std::string Rgb(SDL_Color c) {
+    return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+TEST(WitchHouse, TheThreeGemsInTheirHoldersOpenTheMagicDoor) {
+    const std::string dir = FreshDir("witch-magic-door");
+    // Gems left on the floor (let go at y 1.54 they stand with their middle at 1.88), then taken
+    // by the middle again and put in their holders.
+    const double dropY = 1.54, floorY = 1.88;
+    std::string script = kSettle;
+    // The drop from the jar shelf by the cauldron, in three carries along the room.
+    script += ScrollTo(0, -19) + Carry(-24.57, 6.88 + kGemHalfHeight, -11.5, dropY);
+    script += ScrollTo(-19, -4) + Carry(-11.5, floorY, 3.5, dropY);
+    script += ScrollTo(-4, 11) + Carry(3.5, floorY, 16.5, dropY);
+    // The heart from inside the cupboard, which a tap opens; the star from the loft.
+    script += Tap(13.46, 5.6) + Carry(13.42, 5.09, 17.5, dropY);
+    script += Carry(16.2, 8.13 + kGemHalfHeight, 18.5, dropY);
+    script += ScrollTo(11, 26) + "state " + dir + "/shut.json\n";
+    script +=
+        Carry(17.5, floorY, kHolderX, kSocketY[0]) + Carry(16.5, floorY, kHolderX, kSocketY[1]);
+    script += "state " + dir + "/two.json\n";
+    script += Carry(18.5, floorY, kHolderX, kSocketY[2]);
+    // The last carry waited 1.5 s after the gem was let go: the door rises meanwhile.
+    script += "shot " + dir + "/rising.png\nstate " + dir + "/rising.json\nframes 480\nshot " +
+              dir + "/open.png\nstate " + dir + "/open.json\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    const auto shut = ReadState(dir + "/shut.json");
+    for (int gem : {kGemDrop, kGemHeart, kGemStar}) {
+        const auto object = Object(shut, gem);
+        EXPECT_EQ(object["parent_object"], kFloor) << object.dump();
+        EXPECT_EQ(object["parent_base"], kFloorBase) << object.dump();
+    }
+    const auto two = ReadState(dir + "/two.json");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Object(two, kHolders[k])["y"].get<double>(), kHolderY[k], 1e-3)
+            << "shut while a holder is empty";
+
+    const auto rising = ReadState(dir + "/rising.json");
+    const int gems[3] = {kGemHeart, kGemDrop, kGemStar};
+    for (int k = 0; k < 3; ++k) {
+        const auto gem = Object(rising, gems[k]);
+        EXPECT_EQ(gem["parent_object"], kHolders[k]) << gem.dump();
+        EXPECT_EQ(gem["parent_base"], kHolderBases[k]) << gem.dump();
+        const double risen = Object(rising, kHolders[k])["y"].get<double>() - kHolderY[k];
+        EXPECT_GT(risen, 1.0) << "holder " << k << " rises with the door";
+        EXPECT_LT(risen, 2.0) << "holder " << k;
+    }
+    const auto open = ReadState(dir + "/open.json");
+    for (int holder : kHolders)
+        EXPECT_FALSE(Object(open, holder)["active"].get<bool>()) << "gone once it has risen";
+}
+
+TEST(WitchHouse, ABluePotionHeldToTheWitchsMouthTurnsHerBlue) {
+    const std::string dir = FreshDir("witch-potion");
+    const double camera = -12;
+    // A cheek of the witch, who stands at x -10 with her mouth 2.1 over her foot.
+    const double cheekX = -10.3, cheekY = 3.65;
+    // The potion taken from the shelf by its middle and held with its neck at her mouth.
+    const std::string script = kSettle + ScrollTo(0, camera) + "frames 20\nshot " + dir +
+                               "/before.png\ndown 0 w:-14.86 w:4.55\nframes 12\nmove 0 " +
+                               W(-9.85) + " " + W(3.13) + " 20\nframes 70\nshot " + dir +
+                               "/drinking.png\nup 0\nframes 60\nshot " + dir + "/after.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    const SDL_Color before = ColourAt(dir + "/before.png", camera, cheekX, cheekY);
+    const SDL_Color after = ColourAt(dir + "/after.png", camera, cheekX, cheekY);
+    EXPECT_GT(before.r, before.b) << "a skin colour at first: " << Rgb(before);
+    EXPECT_GT(after.b, after.r + 40) << "blue once she has drunk: " << Rgb(after);
+    const auto potion = Object(run.State, kBluePotion);
+    EXPECT_TRUE(potion["active"].get<bool>()) << "a blue potion is not used up";
+    EXPECT_NE(potion["parent_object"], nullptr) << "it settled on a base when let go";
+    EXPECT_EQ(Object(run.State, kWitch)["parent_object"], kFloor);
+}
+
+}  // namespace
+}  // namespace e2e
