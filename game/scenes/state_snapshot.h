@@ -2,7 +2,11 @@
 // A JSON snapshot of the running game, for end-to-end tests and bug reports:
 //   {"scene": 1, "camera_x": 0.0, "objects": [{"name", "PrefabID", "ObjectID", "x", "y",
 //    "sorting_layer", "order", "parent_object", "parent_base"}, ...]}
-// with one entry per interactive object.
+// with one entry per interactive object. A prop with a picture adds "sprite", "shown",
+// "scale_x" and "angle"; a character adds "character": {"slots": {slot: attachment},
+// "tracks": {track: animation}, "skin", "hip", "left_hand", "right_hand" ([x, y]), "limbs"
+// (rotations of the left arm, right arm, left leg, right leg), "hip_offset", "eating",
+// "sleeping", "emote_showing", "cloth"}.
 #include <string>
 
 #include <nlohmann/json.hpp>
