@@ -25,6 +25,9 @@ constexpr int kCloth3 = 2311, kDwarfCloth4 = 2312, kPointyHat = 2313, kGlove = 2
 // The bases of a character's template, by BaseID.
 constexpr int kLeftHand = 1, kRightHand = 2, kHead = 5, kLeftGlove = 11, kRightGlove = 12;
 
+// 1280x720 shows 10.8 units of height; the camera rests at x 0, y 5.4.
+constexpr double kPixelsPerUnit = 720 / 10.8;
+
 // The room settles: every object is put back on its base 0.1 s after entry.
 const std::string kSettle = "frames 40\n";
 
@@ -330,6 +333,38 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
         ExpectOn(object, kFloor, kFloorBase);
     }
     EXPECT_EQ(shown, 1);
+}
+
+TEST(Characters, AnExpressionTappedOnThePanelShowsOnTheFaceAndEnds) {
+    // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its first
+    // button ("jinbi") stands on the panel's arc, 190 canvas units out at 171 degrees, and a
+    // canvas unit is 2/3 of a pixel at 1280x720.
+    const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
+    const double angle = 3.14159265 * 0.95, radius = 190 * 720.0 / 1080;
+    const std::string button = std::to_string(panelX + radius * std::cos(angle)) + " " +
+                               std::to_string(panelY + radius * std::sin(angle));
+    GameRun run = House("emote", [&](const GameRun& r) {
+        return State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
+               "\nframes 2\nup 0\nframes 60\ndown 0 " + button + "\nframes 2\nup 0\nframes 30\n" +
+               State(r, "showing") + "shot " + r.Dir + "/emote-showing.png\nframes 200\n";
+    });
+    const nlohmann::json plain = Character(Read(run, "plain"), kSeatedGuest);
+    const nlohmann::json showing = Character(Read(run, "showing"), kSeatedGuest);
+    EXPECT_TRUE(showing["emote_showing"].get<bool>());
+    EXPECT_EQ(Track(showing, 10), "JinBi");
+    // Star eyes and a big smile instead of the guest's own eyes and mouth.
+    EXPECT_EQ(Shows(showing, "jinbiyan2"), "jinbiyan");
+    EXPECT_EQ(Shows(showing, "jinbizui2"), "jinbizui");
+    EXPECT_EQ(Shows(showing, "yanjing4"), "");
+    EXPECT_EQ(Shows(showing, "zui4"), "");
+
+    // Three seconds later the guest's own face is back.
+    const nlohmann::json ended = Character(run.State, kSeatedGuest);
+    EXPECT_FALSE(ended["emote_showing"].get<bool>());
+    EXPECT_EQ(Track(ended, 10), "");
+    EXPECT_EQ(Shows(ended, "jinbiyan2"), "");
+    for (const char* slot : {"yanjing4", "yanqiu4", "zui4"})
+        EXPECT_EQ(Shows(ended, slot), Shows(plain, slot)) << slot;
 }
 
 }  // namespace

@@ -343,7 +343,9 @@ def dwarf_house():
     room.put("glove_622", "glove_622", 2314, on="Floor", x=-6.0, foot=0.35)
     room.put("hat_840", "hat_840", 2315, on="Floor", x=6.9, foot=0.35)
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
-    return {"nodes": [room_services(), back] + room.nodes + layout_exits("dwarfhouse")}
+    # The expression panel a tap on a villager opens.
+    panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
+    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
 
 
 def witch_house():
