@@ -145,7 +145,7 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
     EXPECT_EQ(Track(lifted, 3), "Stand");
 }
 
-TEST(Characters, ACupInAHandRaisesThatHandIsDrawnAfterTheCharacterAndFacesTheHand) {
+TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFacingTheHand) {
     struct Case {
         const char* Name;
         int Cup;
@@ -156,22 +156,29 @@ TEST(Characters, ACupInAHandRaisesThatHandIsDrawnAfterTheCharacterAndFacesTheHan
         const char* Raise;
         const char* Drop;
         const char* HandKey;
-        double ScaleX;  // a cup in the left hand is mirrored
+        double ScaleX;     // a cup in the left hand is mirrored
+        double ReachFrom;  // the arm's angles while it reaches for a cup over the hand
     };
     const Case cases[] = {
         {"right-hand", kRedCup, 0.45, -4.1, kRightHand, 2, "RightHandRaise", "RightHandDrop",
-         "right_hand", 1},
+         "right_hand", 1, 225},
         {"left-hand", kBlueCup, 2.35, -5.35, kLeftHand, 1, "LeftHandRaise", "LeftHandDrop",
-         "left_hand", -1},
+         "left_hand", -1, 125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         GameRun run = House(c.Name, [&](const GameRun& r) {
-            return State(r, "before") + Carry(c.CupX, 3.41, c.HandX, 2.0) + State(r, "held") +
+            return State(r, "before") + Hold(c.CupX, 3.41, c.HandX, 2.0) + "frames 30\n" +
+                   State(r, "reaching") + "up 0\nframes 60\n" + State(r, "held") +
                    // Taken out of the hand and put back on the table.
                    Carry(c.HandX, 2.55, 0.0, 3.6) + "frames 30\n" + State(r, "after");
         });
         const nlohmann::json before = Character(Read(run, "before"), kSeatedGuest);
+        // Over the hand, before it is let go, the arm reaches out for the cup.
+        const nlohmann::json reaching = Character(Read(run, "reaching"), kSeatedGuest);
+        const double arm = reaching["limbs"][c.Track - 1].get<double>();
+        EXPECT_GE(arm, c.ReachFrom);
+        EXPECT_LE(arm, c.ReachFrom + 10);
         const nlohmann::json heldState = Read(run, "held");
         const nlohmann::json held = Character(heldState, kSeatedGuest);
         const nlohmann::json cup = Object(heldState, c.Cup);
