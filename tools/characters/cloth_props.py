@@ -35,7 +35,7 @@ import dwarf  # noqa: E402
 import editor_items as ed  # noqa: E402
 import human  # noqa: E402
 from frames import DWARF, HUMAN  # noqa: E402
-from paint import P, PX, Pic, fmt, lighten, darken  # noqa: E402
+from paint import P, Pic, darken, fmt, lighten  # noqa: E402
 from people import OUTFITS  # noqa: E402
 
 HUMAN_OUTFITS = range(1, 41)

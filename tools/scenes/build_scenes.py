@@ -178,9 +178,9 @@ class Furnisher:
     entering the room puts it back there. Geometry comes from the objects' description file,
     numbers from the template registry (both written for taletown-author prop make)."""
 
-    def __init__(self, *descriptions):
+    def __init__(self, description):
         self.ids = read_json("Prefabs2/ids.json")["objects"]
-        self.objects = {o["name"]: o for d in descriptions for o in read_json(d)["objects"]}
+        self.objects = {o["name"]: o for o in read_json(description)["objects"]}
         self.nodes = []
         self.placed = {}  # scene name -> (template name, ObjectID, root x, root y)
         self.ids_used = set()
@@ -208,21 +208,6 @@ class Furnisher:
         else:
             chosen = next(b for b in bases if b["name"] == base)
         return (chosen or {}).get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
-
-    def character(self, name, object_id, x, y, skin, outfit, dwarf=False, on=None, base_id=None):
-        """Places a character (a human, or a dwarf) with its foot at (x, y), standing on or
-        seated at base `base_id` of the object `on`, with its look: skin (or dwarf number) and
-        outfit."""
-        if object_id in self.ids_used:
-            raise ValueError(f"ObjectID {object_id} is used twice")
-        self.ids_used.add(object_id)
-        record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
-                  "Attaching": True, "ParentObjectID": self.placed[on][1], "ParentBaseID": base_id}
-        self.placed[name] = (None, object_id, x, y)
-        self.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
-                           "position": [round(x, 4), round(y, 4), DEPTH],
-                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
     def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
@@ -253,12 +238,11 @@ class Furnisher:
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
 
-HUMAN_HIP = 1.0  # the human skeleton's hip above its foot (tools/characters/frames.py)
-
-
 def dwarf_house():
     layout, back = backdrop("dwarfhouse")
-    room = Furnisher("Prefabs2/descriptions/dwarfhouse.json", "Prefabs2/descriptions/clothes.json")
+    room = Furnisher("Prefabs2/descriptions/dwarfhouse.json")
+    # The clothes and worn props have a description file of their own (tools/characters).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/clothes.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     # The floor: props and characters stand where they are let go within the band; its foot far
@@ -330,13 +314,28 @@ def dwarf_house():
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
 
-    # Guests at the table: a villager seated at its left end, a second one standing at its right
-    # end, and a dwarf standing by the left end; what they can put on waits on the floor in front.
-    seat, seat_x, seat_y = room.base("chair_5", "seat")
-    room.character("guest_seated", 2301, seat_x, seat_y - HUMAN_HIP, skin=8, outfit=5, on="chair_5",
-                   base_id=room.ids["chair_5"]["Bases"]["seat"])
-    room.character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    room.character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, dwarf=True, on="Floor", base_id=200101)
+    def character(name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
+        object `on`, with its look: skin (or dwarf number) and outfit."""
+        if object_id in room.ids_used:
+            raise ValueError(f"ObjectID {object_id} is used twice")
+        room.ids_used.add(object_id)
+        record = {"ObjectID": object_id, "PrefabID": -50,
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "Attaching": True, "ParentObjectID": room.placed[on][1], "ParentBaseID": base_id}
+        room.placed[name] = (None, object_id, x, y)
+        room.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
+                           "position": [round(x, 4), round(y, 4), DEPTH],
+                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
+    # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
+    # the seat), a second one standing at its right end, and a dwarf standing by the left end;
+    # what they can put on waits on the floor in front.
+    _, seat_x, seat_y = room.base("chair_5", "seat")
+    character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+              base_id=room.ids["chair_5"]["Bases"]["seat"])
+    character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
     room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)
