@@ -59,6 +59,12 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     entry["hip_offset"] = rig->HipOffset();
     entry["eating"] = rig->Eating;
     entry["sleeping"] = rig->Sleeping;
+    if (const engine::Node* marks = rig->sleepFX.Get()) {
+        const glm::vec3 p = marks->WorldPosition();
+        entry["sleep_marks"] = {p.x, p.y};
+    } else {
+        entry["sleep_marks"] = nullptr;
+    }
     entry["emote_showing"] = rig->EmoteShowing;
     entry["cloth"] = rig->Look().ClothIndex;
     return entry;

@@ -6,7 +6,7 @@
 // "scale_x" and "angle"; a character adds "character": {"slots": {slot: attachment},
 // "tracks": {track: animation}, "skin", "hip", "left_hand", "right_hand" ([x, y]), "limbs"
 // (rotations of the left arm, right arm, left leg, right leg), "hip_offset", "eating",
-// "sleeping", "emote_showing", "cloth"}.
+// "sleeping", "sleep_marks" ([x, y] or null), "emote_showing", "cloth"}.
 #include <string>
 
 #include <nlohmann/json.hpp>

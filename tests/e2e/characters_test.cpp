@@ -17,8 +17,9 @@ namespace e2e {
 namespace {
 
 // Characters, and the things around them, by ObjectID.
-constexpr int kSeatedGuest = 2301, kStandingGuest = 2302, kDwarf = 2303;
+constexpr int kSeatedGuest = 2301, kStandingGuest = 2302, kDwarf = 2303, kSleeper = 2304;
 constexpr int kChair6 = 2108, kChair6Seat = 801, kFloor = 2001, kFloorBase = 200101;
+constexpr int kRightBunkBed = 2016, kRightLowerBunk = 1502;
 constexpr int kRedCup = 2206, kCheese = 2207, kBlueCup = 2208;
 constexpr int kCloth3 = 2311, kDwarfCloth4 = 2312, kPointyHat = 2313, kGlove = 2314, kCrown = 2315,
               kFaceMask = 2316;
@@ -45,6 +46,20 @@ std::string Hold(double fromX, double fromY, double toX, double toY, int frames 
 // ... and lets go there; then what it carried has time to land.
 std::string Carry(double fromX, double fromY, double toX, double toY) {
     return Hold(fromX, fromY, toX, toY) + "frames 5\nup 0\nframes 60\n";
+}
+
+// Drags the empty floor until the camera, resting at x 0, has moved to `cameraX`, holding
+// still before letting go so that it does not glide on.
+std::string ScrollTo(double cameraX) {
+    std::string script;
+    double pixels = cameraX * kPixelsPerUnit;
+    while (std::abs(pixels) > 0.5) {
+        const double step = std::clamp(pixels, -1100.0, 1100.0);
+        script += "down 0 " + std::to_string(640 + step / 2) + " 560\nmove 0 " +
+                  std::to_string(640 - step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
+        pixels -= step;
+    }
+    return script;
 }
 
 std::string State(const GameRun& run, const std::string& name) {
@@ -372,6 +387,35 @@ TEST(Characters, AnExpressionTappedOnThePanelShowsOnTheFaceAndEnds) {
     EXPECT_EQ(Shows(ended, "jinbiyan2"), "");
     for (const char* slot : {"yanjing4", "yanqiu4", "zui4"})
         EXPECT_EQ(Shows(ended, slot), Shows(plain, slot)) << slot;
+}
+
+TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenTakenOut) {
+    GameRun run = House("sleep", [](const GameRun& r) {
+        return ScrollTo(43.6) + "frames 60\n" + State(r, "asleep") + "shot " + r.Dir +
+               "/asleep.png\n" + Carry(46.2, 4.9, 42.5, 1.2) + State(r, "awake");
+    });
+    const nlohmann::json asleepState = Read(run, "asleep");
+    const nlohmann::json bed = Object(asleepState, kSleeper);
+    ExpectOn(bed, kRightBunkBed, kRightLowerBunk);
+    const nlohmann::json asleep = Character(asleepState, kSleeper);
+    EXPECT_TRUE(asleep["sleeping"].get<bool>());
+    EXPECT_EQ(Shows(asleep, "biyan"), "biyan12");
+    EXPECT_EQ(Shows(asleep, "yanjing1"), "");
+    // Lying along the bed: the hip beside the foot, not above it.
+    EXPECT_NEAR(asleep["hip"][1].get<double>(), bed["y"].get<double>(), 1e-3);
+    EXPECT_LT(asleep["hip"][0].get<double>(), bed["x"].get<double>() - 0.5);
+    // The marks 1.5 up and right of the bed (whose middle is at 46.55, 5.49).
+    ASSERT_TRUE(asleep["sleep_marks"].is_array());
+    EXPECT_NEAR(asleep["sleep_marks"][0].get<double>(), 48.05, 1e-3);
+    EXPECT_NEAR(asleep["sleep_marks"][1].get<double>(), 6.99, 1e-3);
+
+    const nlohmann::json awake = Character(Read(run, "awake"), kSleeper);
+    EXPECT_FALSE(awake["sleeping"].get<bool>());
+    EXPECT_TRUE(awake["sleep_marks"].is_null());
+    EXPECT_EQ(Shows(awake, "yanjing1"), "yanjing14");  // dwarf 4's own eyes
+    EXPECT_EQ(Shows(awake, "biyan"), "");
+    EXPECT_NEAR(awake["hip"][0].get<double>(),
+                Object(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
 }
 
 }  // namespace

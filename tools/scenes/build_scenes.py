@@ -336,6 +336,10 @@ def dwarf_house():
               base_id=room.ids["chair_5"]["Bases"]["seat"])
     character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
     character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
+    _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
+    character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+              base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
     room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)
