@@ -9,7 +9,6 @@
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
-#include "game/interaction/layer_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/selection_control.h"
 #include "game/interaction/sound_effects.h"
@@ -58,7 +57,6 @@ void CharacterRigModule::Start() {
         engine::Log::Error("{}: the character has no skeleton; it plays no poses", GetNode().Name);
         return;
     }
-    defaultOrder_ = renderer->OrderInLayer;
 
     auto arm = [](std::unique_ptr<LimbControl> c) {
         return std::unique_ptr<ArmControl>(static_cast<ArmControl*>(c.release()));
@@ -121,7 +119,6 @@ void CharacterRigModule::Update() {
     SkeletonAnimation->UpdateWorldTransform();
     FollowHand(LeftHandBase, LeftHand);
     FollowHand(RightHandBase, RightHand);
-    KeepDrawOrder();
     UpdateLook();
 }
 
@@ -141,15 +138,6 @@ void CharacterRigModule::FollowHand(engine::Handle<engine::Node>& baseNode,
     engine::Node* node = baseNode.Get();
     if (!node || !hand) return;
     node->SetWorldPosition(SkeletonAnimation->BoneWorldPosition(*hand));
-}
-
-void CharacterRigModule::KeepDrawOrder() {
-    // The skeleton is drawn in its object's place in the draw order, as its sprites are.
-    const LayerControl* layer = GetNode().GetComponent<LayerControl>();
-    engine::SkeletonRenderer* renderer = SkeletonAnimation.Get();
-    if (!layer || !renderer || layer->DONTINIT) return;
-    renderer->SortingLayer = layer->CurrentObjectLayer;
-    renderer->OrderInLayer = layer->OrderValue + defaultOrder_;
 }
 
 void CharacterRigModule::SetControlValue(const std::string& controlName, float value) {

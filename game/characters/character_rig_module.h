@@ -1,7 +1,7 @@
 #pragma once
 // What the human and the dwarf rig share: the character's skeleton, the poses placement asks for
 // (sit, stand, raise or lower a hand, eat) on their own tracks, the limb swing while carried,
-// the hand bases that ride on the hand bones, the draw order of the skeleton, sleep, and the
+// the hand bases that ride on the hand bones, sleep, and the
 // slot controls of the face and the clothes. Each rig adds its own face and look.
 #include <array>
 #include <memory>
@@ -94,7 +94,7 @@ public:
     // Sets the rig up; a character whose skeleton lacks a limb, hand or hip is reported and
     // left unrigged (it is still drawn and placed, but plays no poses).
     void Start() override;
-    // The limb swing, the hand bases and the draw order, then the rig's own per-frame rules.
+    // The limb swing and the hand bases, then the rig's own per-frame rules.
     void Update() override;
     void OnDestroy() override;
 
@@ -191,13 +191,11 @@ private:
                    LimbControl& arm);
     void RestoreArm(const std::array<engine::Bone*, 3>& chain, const std::array<float, 3>& rest,
                     const char* control, LimbControl& arm);
-    void KeepDrawOrder();
 
     std::vector<std::unique_ptr<AttachmentControl>> slotControls_;
     mutable std::shared_ptr<CharacterData> fallbackLook_;
     bool rigged_ = false;
     float hipPerScale_ = 0;  // hip height over the foot at a world scale of 1
-    int defaultOrder_ = 0;   // the skeleton renderer's authored order in layer
 };
 
 // The authored fields both rigs share, for their registrations.

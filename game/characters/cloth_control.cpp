@@ -23,11 +23,11 @@
 namespace game {
 
 std::string ClothControl::FoldedPicture(int index, bool dwarf) {
-    return (dwarf ? "AirenCloth/aiyifu" : "Cloth/yifu") + std::to_string(index);
+    return (dwarf ? "AirenCloth/aiyifu" : "Cloth/yifu") + std::to_string(index) + ".svg";
 }
 
 std::string ClothControl::HangingPicture(int index, bool dwarf) {
-    return (dwarf ? "AirenClothHang/aiyifu" : "clothhang/yifu") + std::to_string(index);
+    return (dwarf ? "AirenClothHang/aiyifu" : "clothhang/yifu") + std::to_string(index) + ".svg";
 }
 
 std::string ClothControl::TakenOffTemplate(int index, bool dwarf) {

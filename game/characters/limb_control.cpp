@@ -97,6 +97,10 @@ void LimbControl::UpdateLimbRotation(float deltaTime) {
 void ArmControl::UpdateLimbRotation(float deltaTime) {
     const FindControl* pending = PendingAttach.Get();
     const BaseControl* hand = HandBase.Get();
+    // A hand that holds something keeps the pose its raise left it in.
+    if (hand && Active() && !hand->Attachments.empty() &&
+        (!pending || pending->BasePreview.Get() != hand))
+        return;
     if (!pending || !hand || pending->BasePreview.Get() != hand) {
         LimbControl::UpdateLimbRotation(deltaTime);
         return;

@@ -58,6 +58,8 @@ public:
     // The dragged object that last had this hand as its preview base.
     engine::Handle<FindControl> PendingAttach;
 
+    // Aims at an object carried over the hand; holds still while the hand holds something;
+    // else swings as a limb.
     void UpdateLimbRotation(float deltaTime) override;
 
     // How fast an arm reaches for an object, degrees per second.

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/touch_control.h"
 
 namespace game {
 
@@ -20,6 +21,10 @@ const RigBones& SpineControl::Bones() const {
 void SpineControl::StartLook() {
     CreateSlotControls();
     ApplyLook();
+    if (ClickOpensPanel) {
+        if (auto* touch = GetNode().GetComponent<TouchControl>())
+            touch->AddClick(*this, [this] { OnClick(); });
+    }
 }
 
 void SpineControl::UpdateLook() {
@@ -29,8 +34,10 @@ void SpineControl::UpdateLook() {
 }
 
 namespace {
-const bool registered = engine::RegisterComponent<SpineControl>(
-    "SpineControl", [](auto& type) { DescribeRigFields(type); });
+const bool registered = engine::RegisterComponent<SpineControl>("SpineControl", [](auto& type) {
+    DescribeRigFields(type);
+    type.Field("ClickOpensPanel", &SpineControl::ClickOpensPanel);
+});
 }  // namespace
 
 }  // namespace game

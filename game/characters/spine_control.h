@@ -9,6 +9,10 @@ namespace game {
 
 class SpineControl : public CharacterRigModule {
 public:
+    // --- authored --------------------------------------------------------------------------
+    // A tap on the character opens or closes the expression panel over it.
+    bool ClickOpensPanel = false;
+
     static constexpr const char* leftLeg = "zuotui";
     static constexpr const char* rightLeg = "youtui";
 

@@ -7,6 +7,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_event_system.h"
+#include "game/characters/emote_control.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
@@ -117,6 +118,7 @@ void InputManager::Update() {
         auto [it, isNew] = Touches.try_emplace(touch.FingerId);
         TouchInfo& info = it->second;
         info.MyTouch = touch;
+        if (isNew) CloseFarEmotePanel(touch.Position);
         if (isNew && touch.Phase != TouchPhase::Began && touch.Phase != TouchPhase::Ended &&
             touch.Phase != TouchPhase::Canceled) {
             // First seen after a scene change that swallowed its press: it starts as a new one.
@@ -217,9 +219,15 @@ void InputManager::EdgeScroll(const TouchInfo& info) {
     SetInstantGo(info.SelectedObject.Get(), scrolling);
 }
 
+void InputManager::CloseFarEmotePanel(glm::vec2 screenPosition) {
+    if (EmoteControl* panel = EmoteControl::Instance())
+        panel->EmoteCheck({screenPosition.x, screenPosition.y, 0});
+}
+
 void InputManager::MouseStep() {
     engine::Input& input = GetWorld().Service<engine::Input>();
     const glm::vec2 pointer = input.MousePosition();
+    if (input.MouseButtonDown()) CloseFarEmotePanel(pointer);
     if (InSelection) {
         TouchControl* object = SelectedObject.Get();
         if (!object) {

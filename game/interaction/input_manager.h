@@ -61,6 +61,8 @@ private:
     void TouchStep(TouchInfo& info);
     void BeginPress(TouchInfo& info);
     void MouseStep();
+    // Every new press first closes the expression panel when it lands far from it.
+    void CloseFarEmotePanel(glm::vec2 screenPosition);
     bool ScrollsInsteadOfGrabbing(const TouchControl* picked) const;
     bool HeldByAnother(const TouchControl* object, const TouchInfo* self) const;
     void EdgeScroll(const TouchInfo& info);

@@ -54,6 +54,10 @@ void LayerControl::CollectRenderers() {
         AllParticleSystems.emplace_back(p);
         ParticleDefaultValues.push_back(p->OrderInLayer);
     }
+    std::vector<engine::SkeletonRenderer*> skeletons;
+    GetNode().GetComponentsInChildren(skeletons);
+    Skeleton = skeletons.empty() ? nullptr : skeletons.front();
+    SkeletonDefaultValue = skeletons.empty() ? 0 : skeletons.front()->OrderInLayer;
 }
 
 void LayerControl::LookUpCompanions() {
@@ -202,6 +206,10 @@ void LayerControl::SetLayer(SortingLayers layer, int order) {
             p->SortingLayer = layer;
             p->OrderInLayer = order + ParticleDefaultValues[i];
         }
+    }
+    if (engine::SkeletonRenderer* skeleton = Skeleton.Get()) {
+        skeleton->SortingLayer = layer;
+        skeleton->OrderInLayer = order + SkeletonDefaultValue;
     }
     CurrentObjectLayer = layer;
     OrderValue = order;

@@ -13,6 +13,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/core/mavu_function.h"
 
 namespace game {
@@ -43,6 +44,11 @@ public:
     std::vector<engine::Handle<engine::ParticleEmitter>> AllParticleSystems;
     std::vector<int> DefaultValues;
     std::vector<int> ParticleDefaultValues;
+    // A character's skeleton, on the object's node or else the first under it, with its
+    // authored order; ordered with the sprites, so a character is drawn in its place in the
+    // stack from the frame it lands.
+    engine::Handle<engine::SkeletonRenderer> Skeleton;
+    int SkeletonDefaultValue = 0;
 
     // Collects the renderers and puts the object in its place in the order.
     void Start() override;

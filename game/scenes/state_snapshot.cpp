@@ -9,9 +9,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/characters/character_rig_module.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
@@ -80,6 +82,56 @@ nlohmann::json MusicTrack(const SoundManager& sound) {
     return nullptr;
 }
 
+// What a character shows: the attachment of every slot that shows one, the animation of every
+// busy track, the hands and the hip in world space, and the rig's state.
+nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
+                              const CharacterRigModule* rig) {
+    nlohmann::json entry{{"sorting_layer", engine::SortingLayerName(renderer.SortingLayer)},
+                         {"order", renderer.OrderInLayer}};
+    engine::Skeleton* skeleton = renderer.GetSkeleton();
+    if (!skeleton) return entry;
+    nlohmann::json slots = nlohmann::json::object();
+    for (const engine::Slot& slot : skeleton->Slots()) {
+        if (slot.Attachment) slots[slot.Data().Name] = slot.Attachment->Name;
+    }
+    entry["slots"] = std::move(slots);
+    nlohmann::json tracks = nlohmann::json::object();
+    if (const engine::AnimationState* state = renderer.GetAnimationState()) {
+        for (int track = 0; track <= CharacterRigModule::ExpressionIndex; ++track) {
+            if (const engine::TrackEntry* current = state->GetCurrent(track))
+                tracks[std::to_string(track)] = current->GetAnimation().Name;
+        }
+    }
+    entry["tracks"] = std::move(tracks);
+    if (!rig) return entry;
+    auto at = [&](const engine::Bone* bone) -> nlohmann::json {
+        if (!bone) return nullptr;
+        const glm::vec3 p = renderer.BoneWorldPosition(*bone);
+        return {p.x, p.y};
+    };
+    if (const std::shared_ptr<const engine::Skin>& skin = skeleton->GetSkin())
+        entry["skin"] = skin->Name();
+    entry["hip"] = at(skeleton->FindBone("bone"));
+    nlohmann::json limbs = nlohmann::json::array();
+    for (const engine::Bone* limb : {rig->LeftArm, rig->RightArm, rig->LeftLeg, rig->RightLeg})
+        limbs.push_back(limb ? nlohmann::json(limb->Rotation) : nlohmann::json());
+    entry["limbs"] = std::move(limbs);
+    entry["left_hand"] = at(rig->LeftHand);
+    entry["right_hand"] = at(rig->RightHand);
+    entry["hip_offset"] = rig->HipOffset();
+    entry["eating"] = rig->Eating;
+    entry["sleeping"] = rig->Sleeping;
+    if (const engine::Node* marks = rig->sleepFX.Get()) {
+        const glm::vec3 p = marks->WorldPosition();
+        entry["sleep_marks"] = {p.x, p.y};
+    } else {
+        entry["sleep_marks"] = nullptr;
+    }
+    entry["emote_showing"] = rig->EmoteShowing;
+    entry["cloth"] = rig->Look().ClothIndex;
+    return entry;
+}
+
 }  // namespace
 
 nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
@@ -108,6 +160,17 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         if (auto* sprite = object->GetNode().GetComponent<engine::SpriteRenderer>()) {
             entry["sorting_layer"] = engine::SortingLayerName(sprite->SortingLayer);
             entry["order"] = sprite->OrderInLayer;
+            entry["sprite"] = sprite->Sprite;
+            entry["shown"] = sprite->Enabled();
+            entry["scale_x"] = object->GetNode().LocalScale().x;
+            entry["angle"] = object->GetNode().WorldEulerZ();
+        }
+        if (auto* skeleton = object->GetNode().GetComponent<engine::SkeletonRenderer>()) {
+            nlohmann::json character =
+                CharacterEntry(*skeleton, object->GetNode().GetComponent<CharacterRigModule>());
+            entry["sorting_layer"] = character["sorting_layer"];
+            entry["order"] = character["order"];
+            entry["character"] = std::move(character);
         }
         if (const FindControl* find = object->GetMavuFunction<FindControl>()) {
             if (const BaseControl* base = find->CurrentAttachment.Get()) {

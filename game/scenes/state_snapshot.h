@@ -7,7 +7,11 @@
 //    "buttons": [{"name", "x", "y", "w", "h"}, ...], "music": {"muted", "button", "track"},
 //    "sounds": [...]}
 // with one entry per interactive object and per UI button shown; screen positions are pixels
-// from the bottom-left.
+// from the bottom-left. A prop with a picture adds "sprite", "shown", "scale_x" and "angle"; a
+// character adds "character": {"slots": {slot: attachment}, "tracks": {track: animation},
+// "skin", "hip", "left_hand", "right_hand" ([x, y]), "limbs" (rotations of the left arm, right
+// arm, left leg, right leg), "hip_offset", "eating", "sleeping", "sleep_marks" ([x, y] or null),
+// "emote_showing", "cloth"}.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -342,6 +342,8 @@ class Furnisher:
 def dwarf_house():
     layout, back = backdrop("dwarfhouse")
     room = Furnisher("Prefabs2/descriptions/dwarfhouse.json")
+    # The clothes and worn props have a description file of their own (tools/characters).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/clothes.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     # The floor: props and characters stand where they are let go within the band; its foot far
@@ -412,7 +414,42 @@ def dwarf_house():
     room.put("horse", "horse", 2230, on="Floor", x=50.6, foot=1.6)
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
-    return {"nodes": [room_services(), back] + room.nodes + layout_exits("dwarfhouse")}
+
+    def character(name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
+        object `on`, with its look: skin (or dwarf number) and outfit."""
+        if object_id in room.ids_used:
+            raise ValueError(f"ObjectID {object_id} is used twice")
+        room.ids_used.add(object_id)
+        record = {"ObjectID": object_id, "PrefabID": -50,
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "Attaching": True, "ParentObjectID": room.placed[on][1], "ParentBaseID": base_id}
+        room.placed[name] = (None, object_id, x, y)
+        room.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
+                           "position": [round(x, 4), round(y, 4), DEPTH],
+                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
+    # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
+    # the seat), a second one standing at its right end, and a dwarf standing by the left end;
+    # what they can put on waits on the floor in front.
+    _, seat_x, seat_y = room.base("chair_5", "seat")
+    character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+              base_id=room.ids["chair_5"]["Bases"]["seat"])
+    character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
+    _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
+    character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+              base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
+    room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
+    room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
+    room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)
+    room.put("glove_622", "glove_622", 2314, on="Floor", x=-6.0, foot=0.35)
+    room.put("hat_840", "hat_840", 2315, on="Floor", x=6.9, foot=0.35)
+    room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
+    # The expression panel a tap on a villager opens.
+    panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
+    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.

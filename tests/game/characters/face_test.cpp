@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "character_room.h"
+#include "engine/content/template_ref.h"
+#include "engine/render/particle_emitter.h"
 #include "game/characters/emote_control.h"
 #include "game/characters/face_tables.h"
+#include "game/core/global_parameter.h"
 
 namespace game::testing {
 namespace {
@@ -87,6 +90,42 @@ TEST_F(FaceTest, ExpressionsAreRefusedWhileEatingOrAsleep) {
     c.Rig->WakeUp();
     EXPECT_EQ(c.Shows("yanjing1"), "yanjing1");
     EXPECT_EQ(c.Shows("yanqiu1"), "yanqiu1");
+}
+
+TEST_F(FaceTest, ASleeperInABedClosesItsEyesUnderItsSleepMarksUntilItWakes) {
+    // The room's effects, as the rooms list them: the sleep marks at index 5.
+    auto* global = room.world.CreateNode("global")->AddComponent<GlobalParameter>();
+    global->RunTimeEffects.resize(GlobalParameter::SleepEffect + 1);
+    global->RunTimeEffects[GlobalParameter::SleepEffect] = engine::TemplateRef("Effects/Sleep");
+    struct Case {
+        const char* Name;
+        const char* EyeSlot;
+        const char* Closed;
+    };
+    const Case cases[] = {{"human", "yanjing1", "biyan1"}, {"dwarf", "biyan", "biyan12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool dwarf = std::string(c.Name) == "dwarf";
+        Character sleeper = dwarf ? room.Dwarf({6, 0}) : Person(0);
+        room.Frames(2);
+        const glm::vec3 fxPos(1.5f, 1.5f, 50);
+
+        sleeper.Rig->Sleep(fxPos, true);
+        EXPECT_TRUE(sleeper.Rig->Sleeping);
+        EXPECT_EQ(sleeper.Shows(c.EyeSlot), c.Closed);
+        engine::Node* marks = sleeper.Rig->sleepFX.Get();
+        ASSERT_NE(marks, nullptr);
+        EXPECT_NE(marks->GetComponent<engine::ParticleEmitter>(), nullptr);
+        EXPECT_NEAR(glm::distance(marks->WorldPosition(), fxPos), 0, 1e-4f);
+        room.Seconds(1);
+        EXPECT_EQ(sleeper.Shows(c.EyeSlot), c.Closed) << "the eyes stay closed";
+
+        sleeper.Rig->WakeUp();
+        room.Frame();
+        EXPECT_FALSE(sleeper.Rig->Sleeping);
+        EXPECT_EQ(sleeper.Rig->sleepFX.Get(), nullptr);
+        EXPECT_NE(sleeper.Shows(c.EyeSlot), c.Closed);
+    }
 }
 
 TEST_F(FaceTest, EatingDoesNotDrawTheEyesOverAShowingExpression) {

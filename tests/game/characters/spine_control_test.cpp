@@ -117,6 +117,28 @@ TEST_F(SpineControlTest, ACupInTheRightHandRaisesItAndIsDrawnInFrontUntilTakenOu
     EXPECT_NEAR(skeleton.FindBone("bone12")->Rotation, rest[2], 1e-3f);
 }
 
+TEST_F(SpineControlTest, AHandKeepsItsRaisedPoseForAsLongAsItHoldsSomething) {
+    for (bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        Character human = room.Human({left ? -8.0f : 8.0f, 0});
+        PropSpec cupSpec;
+        cupSpec.Name = "cup";
+        cupSpec.Foot = {left ? -3.0f : 3.0f, 0};
+        cupSpec.Size = {0.4f, 0.4f};
+        Prop cup = room.Add(cupSpec);
+        room.Seconds(0.5f);
+        BaseControl* hand = left ? human.LeftHand : human.RightHand;
+        const float restY = hand->GetNode().WorldPosition().y;
+
+        room.Carry(cup, glm::vec2(hand->GetNode().WorldPosition()));
+        ASSERT_EQ(cup.On(), hand);
+        const float raisedY = hand->GetNode().WorldPosition().y;
+        EXPECT_GT(raisedY, restY + 0.1f);
+        room.Seconds(2);  // standing still, the arm does not swing back down
+        EXPECT_NEAR(hand->GetNode().WorldPosition().y, raisedY, 1e-3f);
+    }
+}
+
 TEST_F(SpineControlTest, EatingPlaysOnceAndIgnoresRequestsWhileItLasts) {
     Character human = room.Human({0, 0});
     room.Seconds(0.2f);

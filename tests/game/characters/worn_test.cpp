@@ -40,7 +40,7 @@ TEST_F(WornTest, AnOutfitOnTheBodyDressesTheCharacterAndTheBodyWaitsASecond) {
     EXPECT_EQ(dress.Sprite->Sprite, "");  // nothing folded it yet
 
     room.Grab(dress, dress.FootPosition());
-    EXPECT_EQ(dress.Sprite->Sprite, "clothhang/yifu2");  // unfolded in the hand
+    EXPECT_EQ(dress.Sprite->Sprite, "clothhang/yifu2.svg");  // unfolded in the hand
     room.DragTo(dress, glm::vec2(human.Body->GetNode().WorldPosition()));
     room.Release(dress);
     room.Frames(3);

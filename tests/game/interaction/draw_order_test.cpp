@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/interaction/height_compare.h"
 #include "placement_room.h"
 
@@ -166,6 +167,30 @@ TEST(DrawOrder, ABaseOnTheObjectsOwnNodeListsItsObjectsTwice) {
     const auto list = seat.Layer->SortAllLayers(*seat.Layer);
     EXPECT_EQ(list, (std::vector<LayerControl*>{seat.Layer, doll.Layer, doll.Layer}));
     EXPECT_EQ(doll.Layer->OrderValue, doll.Layer->CalculateBaseLayerOrder() + 4);
+}
+
+TEST(DrawOrder, ACharactersSkeletonIsOrderedWithItsObjectTheMomentItIsCarriedOrLands) {
+    PlacementRoom room;
+    Prop table = room.Add({"table", {0, 1}, {4, 1}, {{{0, 0.5f}, {4, 0.2f}}}, true, true});
+    engine::SkeletonRenderer* skeleton = nullptr;
+    PropSpec spec{"doll", {0, 4}, {1, 2}, {}, true, false, [&](engine::Node& root) {
+                      skeleton = root.AddComponent<engine::SkeletonRenderer>();
+                      skeleton->SkeletonDataPath = "characters/dwarf.json";
+                      skeleton->OrderInLayer = 3;  // authored: kept above the object's order
+                  }};
+    Prop doll = room.Add(spec);
+    room.Frame();
+
+    doll.Touch->OnTouch({0, 5, 50});
+    EXPECT_EQ(skeleton->SortingLayer, SortingLayers::Selection);
+    EXPECT_EQ(skeleton->OrderInLayer, doll.Layer->OrderValue + 3);
+
+    // Let go over the table: back in the room's layer in its new place before any frame is drawn.
+    doll.Find->BasePreview = table.Base();
+    doll.Touch->OnDeTouch();
+    ASSERT_EQ(doll.Find->CurrentAttachment.Get(), table.Base());
+    EXPECT_EQ(skeleton->SortingLayer, SortingLayers::Objects);
+    EXPECT_EQ(skeleton->OrderInLayer, doll.Layer->OrderValue + 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/emote_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "room_fixture.h"
 
@@ -184,6 +185,44 @@ TEST(InputManager, TouchesDuringASceneChangeAreIgnoredAndAFingerSeenAfterwardsIs
     room.input.FingerUp(0);
     room.Frames(2);
     EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// An open expression panel at screen (400, 300): a press far from it closes it, a press near it
+// leaves it open, with a finger and with the mouse alike.
+TEST(InputManager, APressFarFromTheExpressionPanelClosesItFirst) {
+    struct Case {
+        bool touchMode;
+        glm::vec2 press;
+        bool open;
+    };
+    const Case cases[] = {
+        {true, {950, 300}, false},  {true, {850, 700}, true},  {true, {400, 850}, false},
+        {false, {950, 300}, false}, {false, {850, 700}, true},
+    };
+    for (const Case& c : cases) {
+        testing::Room room(c.touchMode);
+        engine::Node* holder = room.world.CreateNode("panel");
+        auto* panel = holder->AddComponent<EmoteControl>();
+        room.world.CreateNode("button", holder);
+        panel->SetActive(true, {400, 300, 0}, nullptr);
+        room.Frames(12);  // the button has appeared
+        ASSERT_TRUE(panel->Active);
+        ASSERT_FALSE(panel->Showing);
+        if (c.touchMode) {
+            room.input.FingerDown(0, c.press);
+        } else {
+            room.input.MouseMove(c.press);
+            room.input.MouseButton(true);
+        }
+        room.Frame();
+        EXPECT_EQ(panel->Active, c.open) << c.touchMode << " " << c.press.x << "," << c.press.y;
+    }
 }
 
 }  // namespace

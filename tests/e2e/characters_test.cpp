@@ -1,0 +1,422 @@
+// The guests of the dwarf house played through the real game: carried, seated, handed cups,
+// fed, dressed, given hats, a mask and gloves. The room starts from its starting file (made
+// from content/scenes/2.json), so characters and props are named here by their ObjectIDs from
+// tools/scenes/build_scenes.py; each run writes a screenshot into its folder to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_run.h"
+
+namespace e2e {
+namespace {
+
+// Characters, and the things around them, by ObjectID.
+constexpr int kSeatedGuest = 2301, kStandingGuest = 2302, kDwarf = 2303, kSleeper = 2304;
+constexpr int kChair6 = 2108, kChair6Seat = 801, kFloor = 2001, kFloorBase = 200101;
+constexpr int kRightBunkBed = 2016, kRightLowerBunk = 1502;
+constexpr int kRedCup = 2206, kCheese = 2207, kBlueCup = 2208;
+constexpr int kCloth3 = 2311, kDwarfCloth4 = 2312, kPointyHat = 2313, kGlove = 2314, kCrown = 2315,
+              kFaceMask = 2316;
+// The bases of a character's template, by BaseID.
+constexpr int kLeftHand = 1, kRightHand = 2, kHead = 5, kLeftGlove = 11, kRightGlove = 12;
+
+// 1280x720 shows 10.8 units of height; the camera rests at x 0, y 5.4.
+constexpr double kPixelsPerUnit = 720 / 10.8;
+
+// The room settles: every object is put back on its base 0.1 s after entry.
+const std::string kSettle = "frames 40\n";
+
+std::string W(double world) {
+    std::ostringstream out;
+    out << "w:" << world;
+    return out.str();
+}
+
+// A finger presses at `from` until it holds what is there and glides to `to`, still holding.
+std::string Hold(double fromX, double fromY, double toX, double toY, int frames = 20) {
+    return "down 0 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 0 " + W(toX) + " " + W(toY) +
+           " " + std::to_string(frames) + "\n";
+}
+// ... and lets go there; then what it carried has time to land.
+std::string Carry(double fromX, double fromY, double toX, double toY) {
+    return Hold(fromX, fromY, toX, toY) + "frames 5\nup 0\nframes 60\n";
+}
+
+// Drags the empty floor until the camera, resting at x 0, has moved to `cameraX`, holding
+// still before letting go so that it does not glide on.
+std::string ScrollTo(double cameraX) {
+    std::string script;
+    double pixels = cameraX * kPixelsPerUnit;
+    while (std::abs(pixels) > 0.5) {
+        const double step = std::clamp(pixels, -1100.0, 1100.0);
+        script += "down 0 " + std::to_string(640 + step / 2) + " 560\nmove 0 " +
+                  std::to_string(640 - step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
+        pixels -= step;
+    }
+    return script;
+}
+
+std::string State(const GameRun& run, const std::string& name) {
+    return "state " + run.Dir + "/" + name + ".json\n";
+}
+
+// Runs the house with a script built from the run's own folder (for its snapshots and shot).
+template <class Script>
+GameRun House(const std::string& name, Script script) {
+    GameRun run;
+    run.Dir = FreshDir("characters-" + name);
+    const std::string text = kSettle + script(run) + "shot " + run.Dir + "/" + name + ".png\n";
+    const std::string dir = run.Dir;
+    run = RunGame(dir, text, {"--scene", "2"});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_TRUE(run.State.is_object()) << run.Output;
+    return run;
+}
+
+nlohmann::json Read(const GameRun& run, const std::string& name) {
+    std::ifstream in(run.Dir + "/" + name + ".json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json* Find(const nlohmann::json& state, int objectId) {
+    for (const auto& object : state["objects"]) {
+        if (object["ObjectID"] == objectId) return &object;
+    }
+    return nullptr;
+}
+
+nlohmann::json Object(const nlohmann::json& state, int objectId) {
+    if (const nlohmann::json* object = Find(state, objectId)) return *object;
+    ADD_FAILURE() << "no object " << objectId;
+    return nlohmann::json::object();
+}
+
+nlohmann::json Character(const nlohmann::json& state, int objectId) {
+    nlohmann::json object = Object(state, objectId);
+    EXPECT_TRUE(object.contains("character")) << object.dump();
+    return object.value("character", nlohmann::json::object());
+}
+
+// The attachment a character's slot shows, or "" when it is empty.
+std::string Shows(const nlohmann::json& character, const std::string& slot) {
+    return character["slots"].value(slot, "");
+}
+
+std::string Track(const nlohmann::json& character, int track) {
+    return character["tracks"].value(std::to_string(track), "");
+}
+
+void ExpectOn(const nlohmann::json& object, int carrier, int base) {
+    EXPECT_EQ(object["parent_object"], carrier) << object.dump();
+    EXPECT_EQ(object["parent_base"], base) << object.dump();
+}
+
+bool Heard(const nlohmann::json& state, const std::string& clip) {
+    const auto& sounds = state["sounds"];
+    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
+}
+
+TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhenPickedUp) {
+    GameRun run = House("sit", [](const GameRun& r) {
+        return State(r, "rest") +
+               // Lifted by the body and swung up and away from every chair.
+               Hold(6.5, 2.8, 7.5, 7.5, 8) + State(r, "swinging") +
+               // Let go over the end chair.
+               "move 0 " + W(4.75) + " " + W(3.4) + " 10\nframes 5\nup 0\nframes 60\n" +
+               State(r, "seated") +
+               // Picked up again and carried away from the chair.
+               Hold(4.75, 2.8, 2.5, 6.0, 10) + "frames 30\n" + State(r, "lifted");
+    });
+    const nlohmann::json rest = Character(Read(run, "rest"), kStandingGuest);
+    const nlohmann::json swinging = Character(Read(run, "swinging"), kStandingGuest);
+    for (int limb = 0; limb < 4; ++limb) {
+        EXPECT_GT(
+            std::abs(swinging["limbs"][limb].get<double>() - rest["limbs"][limb].get<double>()),
+            2.0)
+            << "limb " << limb << " does not swing";
+    }
+
+    const nlohmann::json seatedState = Read(run, "seated");
+    const nlohmann::json seated = Character(seatedState, kStandingGuest);
+    ExpectOn(Object(seatedState, kStandingGuest), kChair6, kChair6Seat);
+    EXPECT_EQ(Track(seated, 3), "Sit");
+    // The hip on the seat (the chair's root at 2.0, its seat 0.06 below), the feet below it.
+    EXPECT_NEAR(seated["hip"][0].get<double>(), 4.75, 1e-3);
+    EXPECT_NEAR(seated["hip"][1].get<double>(), 1.94, 1e-3);
+    EXPECT_NEAR(Object(seatedState, kStandingGuest)["y"].get<double>(),
+                1.94 - seated["hip_offset"].get<double>(), 1e-3);
+    // Drawn in front of the chair it sits on, in the room's layer.
+    EXPECT_EQ(Object(seatedState, kStandingGuest)["sorting_layer"], "Objects");
+    EXPECT_GT(Object(seatedState, kStandingGuest)["order"].get<int>(),
+              Object(seatedState, kChair6)["order"].get<int>());
+
+    const nlohmann::json lifted = Character(Read(run, "lifted"), kStandingGuest);
+    EXPECT_EQ(Track(lifted, 3), "Stand");
+}
+
+TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFacingTheHand) {
+    struct Case {
+        const char* Name;
+        int Cup;
+        double CupX;
+        double HandX;  // where the seated guest's hand waits
+        int Base;
+        int Track;
+        const char* Raise;
+        const char* Drop;
+        const char* HandKey;
+        double ScaleX;     // a cup in the left hand is mirrored
+        double ReachFrom;  // the arm's angles while it reaches for a cup over the hand
+    };
+    const Case cases[] = {
+        {"right-hand", kRedCup, 0.45, -4.1, kRightHand, 2, "RightHandRaise", "RightHandDrop",
+         "right_hand", 1, 225},
+        {"left-hand", kBlueCup, 2.35, -5.35, kLeftHand, 1, "LeftHandRaise", "LeftHandDrop",
+         "left_hand", -1, 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameRun run = House(c.Name, [&](const GameRun& r) {
+            return State(r, "before") + Hold(c.CupX, 3.41, c.HandX, 2.0) + "frames 30\n" +
+                   State(r, "reaching") + "up 0\nframes 60\n" + State(r, "held") +
+                   // Taken out of the hand and put back on the table.
+                   Carry(c.HandX, 2.55, 0.0, 3.6) + "frames 30\n" + State(r, "after");
+        });
+        const nlohmann::json before = Character(Read(run, "before"), kSeatedGuest);
+        // Over the hand, before it is let go, the arm reaches out for the cup.
+        const nlohmann::json reaching = Character(Read(run, "reaching"), kSeatedGuest);
+        const double arm = reaching["limbs"][c.Track - 1].get<double>();
+        EXPECT_GE(arm, c.ReachFrom);
+        EXPECT_LE(arm, c.ReachFrom + 10);
+        const nlohmann::json heldState = Read(run, "held");
+        const nlohmann::json held = Character(heldState, kSeatedGuest);
+        const nlohmann::json cup = Object(heldState, c.Cup);
+        ExpectOn(cup, kSeatedGuest, c.Base);
+        EXPECT_EQ(Track(held, c.Track), c.Raise);
+        // The hand has risen and stays up while it holds the cup.
+        EXPECT_GT(held[c.HandKey][1].get<double>(), before[c.HandKey][1].get<double>() + 0.15);
+        // The cup after the character, in its layer, pulled onto the hand and facing it.
+        const nlohmann::json guest = Object(heldState, kSeatedGuest);
+        EXPECT_EQ(cup["sorting_layer"], guest["sorting_layer"]);
+        EXPECT_GT(cup["order"].get<int>(), guest["order"].get<int>());
+        EXPECT_NEAR(cup["x"].get<double>(), held[c.HandKey][0].get<double>(), 0.05);
+        EXPECT_EQ(cup["scale_x"].get<double>(), c.ScaleX);
+
+        const nlohmann::json afterState = Read(run, "after");
+        const nlohmann::json after = Character(afterState, kSeatedGuest);
+        EXPECT_NE(Object(afterState, c.Cup)["parent_object"], kSeatedGuest);
+        EXPECT_EQ(Object(afterState, c.Cup)["scale_x"].get<double>(), 1);
+        EXPECT_EQ(Track(after, c.Track), c.Drop);
+        EXPECT_NEAR(after[c.HandKey][1].get<double>(), before[c.HandKey][1].get<double>(), 1e-3);
+    }
+}
+
+TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
+    GameRun run = House("eat", [](const GameRun& r) {
+        return Hold(1.45, 3.39, -4.75, 3.0) + "frames 5\n" + State(r, "offered") +
+               "up 0\nframes 2\n" + State(r, "eating") + "frames 120\n" + State(r, "eaten");
+    });
+    // The seated guest (skin "luren": mouth 4) opens its mouth for the cheese held to it.
+    const nlohmann::json offered = Character(Read(run, "offered"), kSeatedGuest);
+    EXPECT_EQ(Shows(offered, "chidongxi"), "chidongxi");
+    EXPECT_EQ(Shows(offered, "zui4"), "");
+
+    const nlohmann::json eatingState = Read(run, "eating");
+    EXPECT_EQ(Find(eatingState, kCheese), nullptr) << "the cheese is eaten";
+    const nlohmann::json eating = Character(eatingState, kSeatedGuest);
+    EXPECT_TRUE(eating["eating"].get<bool>());
+    EXPECT_EQ(Track(eating, 4), "Eat");
+    EXPECT_TRUE(Heard(eatingState, "3"));
+
+    const nlohmann::json eaten = Character(Read(run, "eaten"), kSeatedGuest);
+    EXPECT_FALSE(eaten["eating"].get<bool>());
+    EXPECT_EQ(Shows(eaten, "zui4"), "zui4");
+    EXPECT_EQ(Shows(eaten, "chidongxi"), "");
+    EXPECT_EQ(Find(run.State, kCheese), nullptr);
+}
+
+TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFoldedProp) {
+    struct Case {
+        const char* Name;
+        int Cloth;
+        double ClothX;
+        int Wearer;
+        double WearerX;
+        double BodyY;
+        const char* Slot;  // a slot that shows the new outfit, and what it shows
+        const char* Shown;
+        const char* Skin;
+        const char* TakenOff;  // the prop the old outfit becomes, and its folded picture
+        const char* Folded;
+    };
+    const Case cases[] = {
+        {"human", kCloth3, -8.8, kSeatedGuest, -4.75, 2.5, "yifu1", "yifu3", "luren", "cloth_5",
+         "Cloth/yifu5.svg"},
+        {"dwarf", kDwarfCloth4, -7.9, kDwarf, -6.6, 2.4, nullptr, nullptr, "4", "dwarf_cloth_2",
+         "AirenCloth/aiyifu2.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameRun run = House(std::string("dress-") + c.Name, [&](const GameRun&) {
+            return Carry(c.ClothX, 0.62, c.WearerX, c.BodyY);
+        });
+        EXPECT_EQ(Find(run.State, c.Cloth), nullptr) << "the cloth prop is worn";
+        const nlohmann::json wearer = Character(run.State, c.Wearer);
+        EXPECT_EQ(wearer["skin"], c.Skin);
+        if (c.Slot) {
+            EXPECT_EQ(Shows(wearer, c.Slot), c.Shown);
+        }
+        EXPECT_TRUE(Heard(run.State, "13"));
+        const nlohmann::json* old = nullptr;
+        for (const auto& object : run.State["objects"]) {
+            if (object["name"] == c.TakenOff) old = &object;
+        }
+        ASSERT_NE(old, nullptr) << "no " << c.TakenOff;
+        EXPECT_EQ((*old)["sprite"], c.Folded);
+        EXPECT_TRUE((*old)["shown"].get<bool>());
+        EXPECT_NEAR((*old)["x"].get<double>(), c.WearerX, 0.5);
+        ExpectOn(*old, kFloor, kFloorBase);
+    }
+}
+
+TEST(Characters, AHatOrAMaskOnTheHeadIsDrawnByTheSkeletonAndThePropHides) {
+    struct Case {
+        const char* Name;
+        int Prop;
+        double PropX, PropY;
+        int Wearer;
+        double HeadX, HeadY;
+        const char* Slot;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"crown", kCrown, 6.9, 0.56, kStandingGuest, 6.5, 4.6, "maozi1", "maozi1"},
+        {"pointy-hat", kPointyHat, -6.9, 0.82, kDwarf, -6.6, 4.3, "maozi30", "maozi30"},
+        {"face-mask", kFaceMask, 7.8, 0.9, kStandingGuest, 6.5, 4.6, "mianmo1", "mianmo3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GameRun run = House(c.Name, [&](const GameRun& r) {
+            return Carry(c.PropX, c.PropY, c.HeadX, c.HeadY) + State(r, "worn") +
+                   // Taken off again onto the floor.
+                   Carry(c.HeadX, c.HeadY + 0.2, c.HeadX + 1.5, 0.4);
+        });
+        const nlohmann::json wornState = Read(run, "worn");
+        const nlohmann::json prop = Object(wornState, c.Prop);
+        ExpectOn(prop, c.Wearer, kHead);
+        EXPECT_FALSE(prop["shown"].get<bool>());
+        EXPECT_EQ(Shows(Character(wornState, c.Wearer), c.Slot), c.Shown);
+
+        EXPECT_TRUE(Object(run.State, c.Prop)["shown"].get<bool>());
+        EXPECT_EQ(Shows(Character(run.State, c.Wearer), c.Slot), "");
+    }
+}
+
+TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
+    GameRun run = House("glove", [](const GameRun& r) {
+        return Carry(-6.0, 0.53, -7.1, 1.95) + State(r, "gloved") +
+               // The copy on the right hand taken off.
+               Carry(-6.1, 1.85, -4.0, 0.4) + State(r, "bare");
+    });
+    const nlohmann::json glovedState = Read(run, "gloved");
+    const nlohmann::json dwarf = Character(glovedState, kDwarf);
+    EXPECT_EQ(Shows(dwarf, "zuoshoutao1"), "zuoshoutao1");
+    EXPECT_EQ(Shows(dwarf, "youshoutao1"), "youshoutao1");
+    const nlohmann::json glove = Object(glovedState, kGlove);
+    ExpectOn(glove, kDwarf, kLeftGlove);
+    EXPECT_FALSE(glove["shown"].get<bool>());
+    // A hidden copy holds the other hand.
+    int copies = 0;
+    for (const auto& object : glovedState["objects"]) {
+        if (object["name"] != "glove_622" || object["ObjectID"] == kGlove) continue;
+        ++copies;
+        ExpectOn(object, kDwarf, kRightGlove);
+        EXPECT_FALSE(object["shown"].get<bool>());
+    }
+    EXPECT_EQ(copies, 1);
+
+    const nlohmann::json bareState = Read(run, "bare");
+    const nlohmann::json bare = Character(bareState, kDwarf);
+    EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
+    EXPECT_EQ(Shows(bare, "youshoutao1"), "");
+    EXPECT_EQ(Find(bareState, kGlove), nullptr) << "the glove left on the other hand goes too";
+    int shown = 0;
+    for (const auto& object : bareState["objects"]) {
+        if (object["name"] != "glove_622") continue;
+        ++shown;
+        EXPECT_TRUE(object["shown"].get<bool>());
+        EXPECT_EQ(object["scale_x"].get<double>(), 1);
+        ExpectOn(object, kFloor, kFloorBase);
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(Characters, AnExpressionTappedOnThePanelShowsOnTheFaceAndEnds) {
+    // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its first
+    // button ("jinbi") stands on the panel's arc, 190 canvas units out at 171 degrees, and a
+    // canvas unit is 2/3 of a pixel at 1280x720.
+    const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
+    const double angle = 3.14159265 * 0.95, radius = 190 * 720.0 / 1080;
+    const std::string button = std::to_string(panelX + radius * std::cos(angle)) + " " +
+                               std::to_string(panelY + radius * std::sin(angle));
+    GameRun run = House("emote", [&](const GameRun& r) {
+        return State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
+               "\nframes 2\nup 0\nframes 60\ndown 0 " + button + "\nframes 2\nup 0\nframes 30\n" +
+               State(r, "showing") + "shot " + r.Dir + "/emote-showing.png\nframes 200\n";
+    });
+    const nlohmann::json plain = Character(Read(run, "plain"), kSeatedGuest);
+    const nlohmann::json showing = Character(Read(run, "showing"), kSeatedGuest);
+    EXPECT_TRUE(showing["emote_showing"].get<bool>());
+    EXPECT_EQ(Track(showing, 10), "JinBi");
+    // Star eyes and a big smile instead of the guest's own eyes and mouth.
+    EXPECT_EQ(Shows(showing, "jinbiyan2"), "jinbiyan");
+    EXPECT_EQ(Shows(showing, "jinbizui2"), "jinbizui");
+    EXPECT_EQ(Shows(showing, "yanjing4"), "");
+    EXPECT_EQ(Shows(showing, "zui4"), "");
+
+    // Three seconds later the guest's own face is back.
+    const nlohmann::json ended = Character(run.State, kSeatedGuest);
+    EXPECT_FALSE(ended["emote_showing"].get<bool>());
+    EXPECT_EQ(Track(ended, 10), "");
+    EXPECT_EQ(Shows(ended, "jinbiyan2"), "");
+    for (const char* slot : {"yanjing4", "yanqiu4", "zui4"})
+        EXPECT_EQ(Shows(ended, slot), Shows(plain, slot)) << slot;
+}
+
+TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenTakenOut) {
+    GameRun run = House("sleep", [](const GameRun& r) {
+        return ScrollTo(43.6) + "frames 60\n" + State(r, "asleep") + "shot " + r.Dir +
+               "/asleep.png\n" + Carry(46.2, 4.9, 42.5, 1.2) + State(r, "awake");
+    });
+    const nlohmann::json asleepState = Read(run, "asleep");
+    const nlohmann::json bed = Object(asleepState, kSleeper);
+    ExpectOn(bed, kRightBunkBed, kRightLowerBunk);
+    const nlohmann::json asleep = Character(asleepState, kSleeper);
+    EXPECT_TRUE(asleep["sleeping"].get<bool>());
+    EXPECT_EQ(Shows(asleep, "biyan"), "biyan12");
+    EXPECT_EQ(Shows(asleep, "yanjing1"), "");
+    // Lying along the bed: the hip beside the foot, not above it.
+    EXPECT_NEAR(asleep["hip"][1].get<double>(), bed["y"].get<double>(), 1e-3);
+    EXPECT_LT(asleep["hip"][0].get<double>(), bed["x"].get<double>() - 0.5);
+    // The marks 1.5 up and right of the bed (whose middle is at 46.55, 5.49).
+    ASSERT_TRUE(asleep["sleep_marks"].is_array());
+    EXPECT_NEAR(asleep["sleep_marks"][0].get<double>(), 48.05, 1e-3);
+    EXPECT_NEAR(asleep["sleep_marks"][1].get<double>(), 6.99, 1e-3);
+
+    const nlohmann::json awake = Character(Read(run, "awake"), kSleeper);
+    EXPECT_FALSE(awake["sleeping"].get<bool>());
+    EXPECT_TRUE(awake["sleep_marks"].is_null());
+    EXPECT_EQ(Shows(awake, "yanjing1"), "yanjing14");  // dwarf 4's own eyes
+    EXPECT_EQ(Shows(awake, "biyan"), "");
+    EXPECT_NEAR(awake["hip"][0].get<double>(),
+                Object(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
+}
+
+}  // namespace
+}  // namespace e2e
