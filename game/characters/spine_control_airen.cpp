@@ -6,6 +6,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "game/characters/character_sizes.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/selection_control.h"
 
@@ -106,7 +107,7 @@ void SpineControlAiRen::StartLook() {
         EmptySlot(slot);
     if (look.ChangeSize) {
         if (auto* selection = GetNode().GetComponent<SelectionControl>()) {
-            selection->DefaultScale = glm::vec3(0.9f);
+            selection->DefaultScale = glm::vec3(GrownDwarfScale);
             selection->ForceDefaultScale();
         }
     }

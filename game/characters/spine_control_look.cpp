@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/characters/character_sizes.h"
 #include "game/characters/skin_tables.h"
 #include "game/characters/spine_control.h"
 #include "game/core/mavu_object.h"
@@ -57,7 +58,7 @@ void SpineControl::ApplyLook() {
     for (const char* slot : {"huzi1", "huzi2", "huzi3", "huzi4", "mianmo1"}) EmptySlot(slot);
     if (look.ChangeSize) {
         if (auto* selection = GetNode().GetComponent<SelectionControl>()) {
-            selection->DefaultScale = glm::vec3(0.5f);
+            selection->DefaultScale = glm::vec3(ShrunkHumanScale);
             selection->ForceDefaultScale();
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/characters/character_sizes.h"
 #include "game/characters/eat_control.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
@@ -49,8 +50,8 @@ void PotionControl::ApplyEffects(BaseControl& mouth) {
         }
         if (look) look->ChangeSize = changed;
     };
-    if (ChangeBodyZie && !rigs.empty()) resize(human ? SmallHuman : BigDwarf, true);
-    if (RestoreBodySize && !rigs.empty()) resize(NormalSize, false);
+    if (ChangeBodyZie && !rigs.empty()) resize(human ? ShrunkHumanScale : GrownDwarfScale, true);
+    if (RestoreBodySize && !rigs.empty()) resize(NormalCharacterScale, false);
 
     const std::pair<bool, const char*> faces[] = {{BiaoQingJinbi, "jinbi"},
                                                   {BiaoQingShangxin, "shangxin"},

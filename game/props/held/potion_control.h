@@ -12,7 +12,6 @@ class PotionControl : public PouringProp {
 public:
     static constexpr int PourSound = 39;
     static constexpr float PotionTopDrop = 0.1f;
-    static constexpr float SmallHuman = 0.5f, BigDwarf = 0.9f, NormalSize = 0.7f;
 
     // --- authored: the effects, applied in this order ----------------------------------------
     bool ChangeSkinColor = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character_room.h"
+#include "game/characters/character_sizes.h"
 #include "game/characters/skin_tables.h"
 
 namespace game::testing {
@@ -89,11 +90,11 @@ TEST_F(LookTest, SomeSkinsWearPiecesOfTheirOwn) {
     }
 }
 
-TEST_F(LookTest, APotionSizedCharacterIsHalfSizeAndSitsByItsHalfHip) {
+TEST_F(LookTest, APotionSizedCharacterIsShrunkAndSitsByItsShrunkHip) {
     Character c = Person(0, [](CharacterData& d) { d.ChangeSize = true; });
-    EXPECT_EQ(c.Parts.Selection->DefaultScale, glm::vec3(0.5f));
-    EXPECT_NEAR(c.Parts.Node->WorldScale().y, 0.5f, 1e-5f);
-    EXPECT_NEAR(c.Rig->HipOffset(), 0.5f, 1e-4f);
+    EXPECT_EQ(c.Parts.Selection->DefaultScale, glm::vec3(ShrunkHumanScale));
+    EXPECT_NEAR(c.Parts.Node->WorldScale().y, ShrunkHumanScale, 1e-5f);
+    EXPECT_NEAR(c.Rig->HipOffset(), ShrunkHumanScale, 1e-4f);
     EXPECT_TRUE(c.Rig->ChangeSize());
 }
 

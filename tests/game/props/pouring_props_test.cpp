@@ -11,6 +11,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "game/characters/character_room.h"
+#include "game/characters/character_sizes.h"
 #include "game/core/global_parameter.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/sound_manager.h"
@@ -265,12 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](PotionControl& p) { p.ChangeSkinColor = p.RestoreSkinColor = true; }, false,
                    1, false, 0},
         PotionCase{"AHumanShrinks", [](PotionControl& p) { p.ChangeBodyZie = true; }, false,
-                   PotionControl::SmallHuman, true},
+                   ShrunkHumanScale, true},
         PotionCase{"ADwarfGrows", [](PotionControl& p) { p.ChangeBodyZie = true; }, true,
-                   PotionControl::BigDwarf, true},
+                   GrownDwarfScale, true},
         PotionCase{"ShrunkThenRestoredInTheSamePour",
                    [](PotionControl& p) { p.ChangeBodyZie = p.RestoreBodySize = true; }, false,
-                   PotionControl::NormalSize, false},
+                   NormalCharacterScale, false},
         PotionCase{"Jinbi", [](PotionControl& p) { p.BiaoQingJinbi = true; }, false, 1, false, -1,
                    "JinBi"},
         PotionCase{"Hongyaowan1", [](PotionControl& p) { p.BiaoQingHongyaowan1 = true; }, false, 1,
@@ -307,7 +308,7 @@ TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPersonWhomSmallPlaces
     room.Seconds(0.5f);
     EXPECT_NEAR(human.Parts.Node->WorldScale().x, 1.0f, 1e-4f) << "not before full tilt";
     room.Seconds(0.3f);
-    EXPECT_NEAR(human.Parts.Node->WorldScale().x, PotionControl::SmallHuman, 1e-4f);
+    EXPECT_NEAR(human.Parts.Node->WorldScale().x, ShrunkHumanScale, 1e-4f);
     EXPECT_TRUE(human.Parts.Object->MavuSave->My_CharacterData->ChangeSize);
     EXPECT_TRUE(bed.Base()->CanbeSnapped(*human.Parts.Find));
 }
