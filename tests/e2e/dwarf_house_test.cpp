@@ -5,20 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
 
 // 1280x720 shows 10.8 units of height: 66.67 pixels per unit; the camera rests at y 5.4.
-constexpr double kPixelsPerUnit = 720 / 10.8;
 constexpr double kRoomEdge = 106.42 / 2;
 
 // ObjectIDs and BaseIDs of the room.
@@ -41,12 +39,6 @@ GameRun House(const std::string& name, const std::string& script) {
     return run;
 }
 
-std::string W(double world) {
-    std::ostringstream out;
-    out << "w:" << world;
-    return out.str();
-}
-
 // A finger that presses at `from` until it holds what is there, carries it to `to` and lets go;
 // then the prop has time to fall and land.
 std::string Press(double x, double y) {
@@ -61,62 +53,9 @@ std::string Tap(double x, double y) {
     return "down 0 " + W(x) + " " + W(y) + "\nframes 2\nup 0\nframes 3\n";
 }
 
-// Drags the empty floor until the camera has moved to `cameraX` from `fromX`, holding still
-// before letting go so that it does not glide on.
-std::string ScrollTo(double fromX, double cameraX) {
-    std::string script;
-    double pixels = (fromX - cameraX) * kPixelsPerUnit;
-    while (std::abs(pixels) > 0.5) {
-        const double step = std::clamp(pixels, -1100.0, 1100.0);
-        script += "down 0 " + std::to_string(640 - step / 2) + " 560\nmove 0 " +
-                  std::to_string(640 + step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
-        pixels -= step;
-    }
-    return script;
-}
-
-nlohmann::json Object(const nlohmann::json& state, int objectId) {
-    for (const auto& object : state["objects"]) {
-        if (object["ObjectID"] == objectId) return object;
-    }
-    ADD_FAILURE() << "no object " << objectId;
-    return nlohmann::json::object();
-}
-
-nlohmann::json ReadState(const std::string& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
 void ExpectOn(const nlohmann::json& object, int carrier, int base) {
     EXPECT_EQ(object["parent_object"], carrier) << object.dump();
     EXPECT_EQ(object["parent_base"], base) << object.dump();
-}
-
-// The colour of a screenshot around a world point, for a camera at `cameraX`.
-SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) {
-        ADD_FAILURE() << png << ": " << IMG_GetError();
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const int px = int((x - cameraX) * kPixelsPerUnit + 640);
-    const int py = int((10.8 - y) * kPixelsPerUnit);
-    int sum[3] = {0, 0, 0}, n = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int cx = px + dx, cy = py + dy;
-            if (cx < 0 || cy < 0 || cx >= rgba->w || cy >= rgba->h) continue;
-            const auto* p = static_cast<const Uint8*>(rgba->pixels) + cy * rgba->pitch + cx * 4;
-            for (int c = 0; c < 3; ++c) sum[c] += p[c];
-            ++n;
-        }
-    }
-    SDL_FreeSurface(rgba);
-    if (n == 0) return {};
-    return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
 }
 
 // The shirt's green, with the colour shown when it is not.
@@ -129,19 +68,19 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
 TEST(DwarfHouse, ACupDroppedAboveTheTableLandsOnItsTopEdgeStraightBelow) {
     // From the middle of the table to high over a bare stretch of its top.
     GameRun run = House("cup-above-table", Carry(0.45, 3.41, 1.0, 6.5));
-    const auto cup = Object(run.State, kRedCup);
+    const auto cup = ObjectIn(run.State, kRedCup);
     ExpectOn(cup, kTable, kTableTop);
     EXPECT_NEAR(cup["x"].get<double>(), 1.0, 1e-3);
     // Its foot (0.31 below its middle) on the back edge of the top, at 3.1 + 0.17.
     EXPECT_NEAR(cup["y"].get<double>(), 3.27 + 0.31, 1e-3);
     EXPECT_EQ(cup["sorting_layer"], "Objects");
-    EXPECT_GT(cup["order"].get<int>(), Object(run.State, kTable)["order"].get<int>());
+    EXPECT_GT(cup["order"].get<int>(), ObjectIn(run.State, kTable)["order"].get<int>());
 }
 
 TEST(DwarfHouse, ACupLetGoWithNothingBelowItGoesUpToTheFirstBaseAbove) {
     // Below the floor, as far down as the room shows while the character tray is open.
     GameRun run = House("cup-below-floor", Carry(2.35, 3.41, 2.35, -1.5));
-    const auto cup = Object(run.State, kBlueCup);
+    const auto cup = ObjectIn(run.State, kBlueCup);
     ExpectOn(cup, kFloor, kFloorBase);
     EXPECT_NEAR(cup["x"].get<double>(), 2.35, 1e-3);
     EXPECT_NEAR(cup["y"].get<double>(), 0.18 + 0.31, 1e-3);  // on the floor's front edge
@@ -150,9 +89,9 @@ TEST(DwarfHouse, ACupLetGoWithNothingBelowItGoesUpToTheFirstBaseAbove) {
 TEST(DwarfHouse, APlateWithACakeCarriedToTheTableTakesTheCakeAlongInFront) {
     // The plate on the window sill, taken by its rim below the cake.
     GameRun run = House("plate-with-cake", Carry(4.87, 5.62, 1.0, 3.1));
-    const auto table = Object(run.State, kTable);
-    const auto plate = Object(run.State, kSillPlate);
-    const auto cake = Object(run.State, kCake);
+    const auto table = ObjectIn(run.State, kTable);
+    const auto plate = ObjectIn(run.State, kSillPlate);
+    const auto cake = ObjectIn(run.State, kCake);
     ExpectOn(plate, kTable, kTableTop);
     ExpectOn(cake, kSillPlate, kPlateTop);
     EXPECT_NEAR(plate["x"].get<double>(), 1.0, 1e-3);
@@ -167,9 +106,9 @@ TEST(DwarfHouse, APlateWithACakeCarriedToTheTableTakesTheCakeAlongInFront) {
 TEST(DwarfHouse, AStackOfPlatesTakesTheCakeOnlyOnItsTopPlate) {
     // Let go low over the stack, where the lower plate's top is within reach too.
     GameRun run = House("plate-stack", Carry(4.87, 6.26, -2.1, 3.2));
-    const auto cake = Object(run.State, kCake);
+    const auto cake = ObjectIn(run.State, kCake);
     ExpectOn(cake, kUpperPlate, kPlateTop);
-    ExpectOn(Object(run.State, kUpperPlate), kLowerPlate, kPlateTop);
+    ExpectOn(ObjectIn(run.State, kUpperPlate), kLowerPlate, kPlateTop);
     EXPECT_NEAR(cake["x"].get<double>(), -2.1, 1e-3);
     // Up on the upper plate's top (its middle 3.36, the top's box 0.02 +- 0.05 over it).
     EXPECT_NEAR(cake["y"].get<double>(), 3.36 + 0.02 - 0.05 + 0.5, 1e-3);
@@ -185,20 +124,20 @@ TEST(DwarfHouse, TheClosedDresserRefusesABallUntilATapOpensItAndHidesItWhenClose
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
-    const auto refused = Object(ReadState(dir + "/refused.json"), kBall);
+    const auto refused = ObjectIn(ReadJson(dir + "/refused.json"), kBall);
     ExpectOn(refused, kFloor, kFloorBase);  // it fell to the floor in front of the closed doors
     EXPECT_NEAR(refused["y"].get<double>(), 3.02 + 0.36, 1e-3);
 
-    const auto shelved = Object(ReadState(dir + "/shelved.json"), kBall);
+    const auto shelved = ObjectIn(ReadJson(dir + "/shelved.json"), kBall);
     ExpectOn(shelved, kDresser, kDresserMiddleShelf);
     EXPECT_NEAR(shelved["y"].get<double>(), 5.87 + 0.36, 1e-3);
     EXPECT_TRUE(shelved["active"].get<bool>());
 
-    const auto closed = Object(ReadState(dir + "/closed.json"), kBall);
+    const auto closed = ObjectIn(ReadJson(dir + "/closed.json"), kBall);
     EXPECT_FALSE(closed["active"].get<bool>());  // inside the closed dresser
     ExpectOn(closed, kDresser, kDresserMiddleShelf);
 
-    const auto reopened = Object(run.State, kBall);
+    const auto reopened = ObjectIn(run.State, kBall);
     EXPECT_TRUE(reopened["active"].get<bool>());
     ExpectOn(reopened, kDresser, kDresserMiddleShelf);
     EXPECT_NEAR(reopened["y"].get<double>(), 5.87 + 0.36, 1e-3);
@@ -217,8 +156,8 @@ TEST(DwarfHouse, AShirtHangsOnTheCoatStandInItsHangingLookAndFoldsOnTheTable) {
     GameRun run = RunGame(dir, hang + fold, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
-    const nlohmann::json hungState = ReadState(dir + "/hung.json");
-    const auto hung = Object(hungState, kShirt);
+    const nlohmann::json hungState = ReadJson(dir + "/hung.json");
+    const auto hung = ObjectIn(hungState, kShirt);
     ExpectOn(hung, kCoatStand, kLowLeftHook);
     // Its hang point (0.12 right of and 0.84 above its middle) on the hook at (-44.05, 5.42).
     EXPECT_NEAR(hung["x"].get<double>(), -43.75 - 0.2976 - 0.12, 1e-3);
@@ -228,7 +167,7 @@ TEST(DwarfHouse, AShirtHangsOnTheCoatStandInItsHangingLookAndFoldsOnTheTable) {
     EXPECT_TRUE(Green(ColourAt(dir + "/hung.png", hungState["camera_x"].get<double>(), hungX - 0.25,
                                hungY - 0.45)));
 
-    const auto folded = Object(run.State, kShirt);
+    const auto folded = ObjectIn(run.State, kShirt);
     ExpectOn(folded, kTable, kTableTop);
     const double x = folded["x"].get<double>(), y = folded["y"].get<double>();
     EXPECT_NEAR(x, 1.0, 1e-3);
@@ -243,7 +182,7 @@ TEST(DwarfHouse, APropDraggedPastTheRoomsEdgeStaysInside) {
     GameRun run = House("edge", ScrollTo(0, 45) + Press(50.6, 2.3) + "move 0 1279 " + W(1.6) +
                                     " 20\nframes 10\nup 0\nframes 90\n");
     EXPECT_NEAR(run.State["camera_x"].get<double>(), kRoomEdge - 1280 / kPixelsPerUnit / 2, 1e-2);
-    const auto horse = Object(run.State, kHorse);
+    const auto horse = ObjectIn(run.State, kHorse);
     ExpectOn(horse, kFloor, kFloorBase);
     // Its whole width (1.19) inside the room.
     EXPECT_NEAR(horse["x"].get<double>(), kRoomEdge - 1.19 / 2, 5e-3);

@@ -17,6 +17,7 @@
 
 #include "game/scenes/save_manager.h"
 #include "game_run.h"
+#include "script_steps.h"
 
 extern char** environ;
 
@@ -92,12 +93,6 @@ RecordList Room(const std::string& path) {
     return read && *read ? **read : RecordList{};
 }
 
-const nlohmann::json* Find(const GameRun& run, int objectId) {
-    for (const auto& object : run.State["objects"])
-        if (object["ObjectID"] == objectId) return &object;
-    return nullptr;
-}
-
 TEST(Saves, FirstStartCopiesTheStartingFilesAndTheNextCopiesNothing) {
     const std::string dir = FreshDir("first-start");
     TestContent content(dir);
@@ -141,15 +136,15 @@ TEST(Saves, APropOnABaseStaysOnItAfterTheGameIsClosedAndStartedAgain) {
     fs::remove_all(content.Root() + "/startdata");
     GameRun second = RunGame(dir, "", {"--scene", "1", "--frames", "20"});
     ASSERT_EQ(second.ExitStatus, 0) << second.Output;
-    const nlohmann::json* table = Find(second, 11);
-    const nlohmann::json* cup = Find(second, 12);
+    const nlohmann::json* table = FindObject(second.State, 11);
+    const nlohmann::json* cup = FindObject(second.State, 12);
     ASSERT_TRUE(table && cup) << second.State.dump();
     EXPECT_FLOAT_EQ((*table)["x"].get<float>(), saved[0]->x);
     EXPECT_EQ((*cup)["parent_object"], 11);
     EXPECT_EQ((*cup)["parent_base"], 7);
     EXPECT_FLOAT_EQ((*cup)["x"].get<float>(), saved[1]->x);
-    ASSERT_TRUE(Find(second, 1000001));             // the mug, with the identity the tool gave it
-    EXPECT_EQ(second.State["objects"].size(), 3u);  // the scene's own copies were replaced
+    ASSERT_TRUE(FindObject(second.State, 1000001));  // the mug, with the identity the tool gave it
+    EXPECT_EQ(second.State["objects"].size(), 3u);   // the scene's own copies were replaced
 }
 
 TEST(Saves, ADamagedRoomFileIsKeptAsideAndTheRoomStartsFromTheShippedCopy) {
@@ -163,7 +158,7 @@ TEST(Saves, ADamagedRoomFileIsKeptAsideAndTheRoomStartsFromTheShippedCopy) {
     EXPECT_NE(run.Output.find("kept it as " + room + ".damaged"), std::string::npos) << run.Output;
     std::ifstream aside(room + ".damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "this is no room");
-    const nlohmann::json* cup = Find(run, 12);
+    const nlohmann::json* cup = FindObject(run.State, 12);
     ASSERT_TRUE(cup) << run.State.dump();
     EXPECT_EQ((*cup)["parent_object"], 11);
     EXPECT_EQ(Room(room).size(), 3u);

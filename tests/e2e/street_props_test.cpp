@@ -11,18 +11,12 @@
 #include <sstream>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
 
 // 1280x720 shows 10.8 units of height: 66.67 pixels per unit; the camera rests at y 5.4.
-constexpr double kPixelsPerUnit = 720 / 10.8;
-
-std::string W(double world) {
-    std::ostringstream out;
-    out << "w:" << world;
-    return out.str();
-}
 
 // Drags the sky (nothing to pick up there) until the camera has moved from `fromX` to `toX`,
 // holding still before letting go so that it does not glide on.
@@ -72,12 +66,6 @@ const Move kMoves[] = {
     {"car onto the bench", 163.2, 1224, 168.485, 1.94, 171.0, 4.4, 1227, 20201, 171.0, 3.59 + 0.34},
 };
 
-const nlohmann::json* Find(const nlohmann::json& state, int objectId) {
-    for (const auto& object : state["objects"])
-        if (object["ObjectID"] == objectId) return &object;
-    return nullptr;
-}
-
 TEST(StreetProps, PropsCarriedAlongTheStreetLandWhereTheyFitAndStayAfterAVisitToTheDwarfHouse) {
     const std::string dir = FreshDir("street-props");
     std::string script = "frames 40\n";  // every object is put back on its base as the room starts
@@ -110,7 +98,7 @@ TEST(StreetProps, PropsCarriedAlongTheStreetLandWhereTheyFitAndStayAfterAVisitTo
         for (const nlohmann::json* state : {&before, &after}) {
             SCOPED_TRACE(std::string(move.What) +
                          (state == &before ? ", landed" : ", after the visit"));
-            const nlohmann::json* prop = Find(*state, move.Object);
+            const nlohmann::json* prop = FindObject(*state, move.Object);
             ASSERT_TRUE(prop) << "no object " << move.Object;
             EXPECT_EQ((*prop)["parent_object"], move.Carrier) << prop->dump();
             EXPECT_EQ((*prop)["parent_base"], move.Base) << prop->dump();

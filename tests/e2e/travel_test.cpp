@@ -12,6 +12,7 @@
 #include "frame_layout.h"
 #include "game/scenes/save_manager.h"
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
@@ -42,12 +43,6 @@ constexpr int kPear = 2219, kBasket = 2224, kDwarfFloor = 2001;
 // room ships with a prop of its own to move.
 constexpr int kBallPrefab = 40, kStreetBall = 9001, kWitchBall = 9002;
 
-std::string W(double world) {
-    std::ostringstream out;
-    out << "w:" << world;
-    return out.str();
-}
-
 std::string Tap(Spot at) {
     return "down 0 " + W(at.X) + " " + W(at.Y) + "\nframes 3\nup 0\nframes 3\n";
 }
@@ -71,13 +66,6 @@ nlohmann::json Snapshot(const std::string& dir, const std::string& name) {
     nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
     EXPECT_TRUE(state.is_object()) << name << " was not written";
     return state;
-}
-
-nlohmann::json Object(const nlohmann::json& state, int objectId) {
-    for (const auto& object : state["objects"])
-        if (object["ObjectID"] == objectId) return object;
-    ADD_FAILURE() << "no object " << objectId << " in " << state["scene"];
-    return nlohmann::json::object({{"x", NAN}, {"y", NAN}});
 }
 
 std::shared_ptr<ObjectSaveData> Record(const RecordList& room, int objectId) {
@@ -141,7 +129,7 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     const nlohmann::json street = Snapshot(dir, "street");
     EXPECT_EQ(street["scene"], 1);
     EXPECT_NEAR(street["camera_x"].get<double>(), kTargets[1], 1e-3);
-    EXPECT_FLOAT_EQ(Object(street, kStreetBall)["x"].get<float>(), -168);  // from its file
+    EXPECT_FLOAT_EQ(ObjectIn(street, kStreetBall)["x"].get<float>(), -168);  // from its file
 
     // The home button is hidden while a house is entered and shown once it is in; leaving a
     // house for the street shows it at once.
@@ -155,32 +143,32 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     const nlohmann::json dwarf = Snapshot(dir, "dwarf");
     EXPECT_TRUE(dwarf["frame"]["home_button"].get<bool>());
     EXPECT_EQ(dwarf["scene"], 2);
-    EXPECT_NEAR(Object(dwarf, kBasket)["x"].get<double>(), -46.6, 0.01);  // as shipped
+    EXPECT_NEAR(ObjectIn(dwarf, kBasket)["x"].get<double>(), -46.6, 0.01);  // as shipped
 
     // Back in the street at the dwarfs' door (target 4), the ball where it was left.
     const nlohmann::json fromDwarf = Snapshot(dir, "street-from-dwarf");
     EXPECT_EQ(fromDwarf["scene"], 1);
     EXPECT_NEAR(fromDwarf["camera_x"].get<double>(), kTargets[4], 1e-3);
-    EXPECT_NEAR(Object(fromDwarf, kStreetBall)["x"].get<double>(), -173, 0.1);
+    EXPECT_NEAR(ObjectIn(fromDwarf, kStreetBall)["x"].get<double>(), -173, 0.1);
     EXPECT_TRUE(fromDwarf["frame"]["navigation"].get<bool>());
     EXPECT_TRUE(fromDwarf["frame"]["home_button"].get<bool>());
 
     const nlohmann::json witch = Snapshot(dir, "witch");
     EXPECT_EQ(witch["scene"], 3);
-    EXPECT_FLOAT_EQ(Object(witch, kWitchBall)["x"].get<float>(), -27);  // from its file
+    EXPECT_FLOAT_EQ(ObjectIn(witch, kWitchBall)["x"].get<float>(), -27);  // from its file
 
     // Back in the street at the witch's door (target 0).
     const nlohmann::json fromWitch = Snapshot(dir, "street-from-witch");
     EXPECT_EQ(fromWitch["scene"], 1);
     EXPECT_NEAR(fromWitch["camera_x"].get<double>(), kTargets[0], 1e-3);
-    EXPECT_NEAR(Object(fromWitch, kStreetBall)["x"].get<double>(), -173, 0.1);
+    EXPECT_NEAR(ObjectIn(fromWitch, kStreetBall)["x"].get<double>(), -173, 0.1);
 
     // The dwarf house again: the basket on the floor where it was left, the pear in it.
     EXPECT_EQ(run.State["scene"], 2);
-    const nlohmann::json basket = Object(run.State, kBasket);
+    const nlohmann::json basket = ObjectIn(run.State, kBasket);
     EXPECT_EQ(basket["parent_object"], kDwarfFloor);
     EXPECT_NEAR(basket["x"].get<double>(), -41, 0.3);
-    EXPECT_EQ(Object(run.State, kPear)["parent_object"], kBasket);
+    EXPECT_EQ(ObjectIn(run.State, kPear)["parent_object"], kBasket);
 
     // The files hold what leaving each room saved.
     EXPECT_NEAR(Record(Room(data + std::string(SaveManager::LongScene)), kStreetBall)->x, -173,
@@ -239,7 +227,7 @@ TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScen
         EXPECT_EQ(run.State["scene"], 1);
         EXPECT_NEAR(run.State["camera_x"].get<double>(), kTargets[1], 1e-3);
         EXPECT_EQ(run.State["music"]["track"], 1);
-        EXPECT_NEAR(Object(run.State, kStreetBall)["x"].get<double>(), ballX + 3, 0.1);
+        EXPECT_NEAR(ObjectIn(run.State, kStreetBall)["x"].get<double>(), ballX + 3, 0.1);
     }
 }
 

@@ -6,20 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
 
 // 1280x720 shows 10.8 units of height: 66.67 pixels per unit; the camera rests at y 5.4.
-constexpr double kPixelsPerUnit = 720 / 10.8;
 
 constexpr int kFloor = 3001, kFloorBase = 300101;
 constexpr int kHolders[3] = {3021, 3022, 3023};
@@ -34,12 +32,6 @@ constexpr double kGemHalfHeight = 0.34;  // a gem's middle over its foot
 // Every object is put back on its base 0.1 s after entry and hops once when it arrives.
 const std::string kSettle = "frames 40\n";
 
-std::string W(double world) {
-    std::ostringstream out;
-    out << "w:" << world;
-    return out.str();
-}
-
 // Presses at `from` until the finger holds what is there, carries it to `to` and lets go; then
 // it has time to fall and land.
 std::string Carry(double fromX, double fromY, double toX, double toY) {
@@ -49,59 +41,6 @@ std::string Carry(double fromX, double fromY, double toX, double toY) {
 
 std::string Tap(double x, double y) {
     return "down 0 " + W(x) + " " + W(y) + "\nframes 2\nup 0\nframes 3\n";
-}
-
-// Drags the empty floor until the camera has moved from `fromX` to `cameraX`, holding still
-// before letting go so that it does not glide on.
-std::string ScrollTo(double fromX, double cameraX) {
-    std::string script;
-    double pixels = (fromX - cameraX) * kPixelsPerUnit;
-    while (std::abs(pixels) > 0.5) {
-        const double step = std::clamp(pixels, -1100.0, 1100.0);
-        script += "down 0 " + std::to_string(640 - step / 2) + " 560\nmove 0 " +
-                  std::to_string(640 + step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
-        pixels -= step;
-    }
-    return script;
-}
-
-nlohmann::json ReadState(const std::string& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-nlohmann::json Object(const nlohmann::json& state, int objectId) {
-    for (const auto& object : state["objects"]) {
-        if (object["ObjectID"] == objectId) return object;
-    }
-    ADD_FAILURE() << "no object " << objectId;
-    return nlohmann::json::object();
-}
-
-// The mean colour of a screenshot around a world point, for a camera at `cameraX`.
-SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) {
-        ADD_FAILURE() << png << ": " << IMG_GetError();
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const int px = int((x - cameraX) * kPixelsPerUnit + 640);
-    const int py = int((10.8 - y) * kPixelsPerUnit);
-    int sum[3] = {0, 0, 0}, n = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int cx = px + dx, cy = py + dy;
-            if (cx < 0 || cy < 0 || cx >= rgba->w || cy >= rgba->h) continue;
-            const auto* p = static_cast<const Uint8*>(rgba->pixels) + cy * rgba->pitch + cx * 4;
-            for (int c = 0; c < 3; ++c) sum[c] += p[c];
-            ++n;
-        }
-    }
-    SDL_FreeSurface(rgba);
-    if (n == 0) return {};
-    return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
 }
 
 std::string Rgb(SDL_Color c) {
@@ -133,30 +72,30 @@ TEST(WitchHouse, TheThreeGemsInTheirHoldersOpenTheMagicDoor) {
     GameRun run = RunGame(dir, script, {"--scene", "3"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
-    const auto shut = ReadState(dir + "/shut.json");
+    const auto shut = ReadJson(dir + "/shut.json");
     for (int gem : {kGemDrop, kGemHeart, kGemStar}) {
-        const auto object = Object(shut, gem);
+        const auto object = ObjectIn(shut, gem);
         EXPECT_EQ(object["parent_object"], kFloor) << object.dump();
         EXPECT_EQ(object["parent_base"], kFloorBase) << object.dump();
     }
-    const auto two = ReadState(dir + "/two.json");
+    const auto two = ReadJson(dir + "/two.json");
     for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(Object(two, kHolders[k])["y"].get<double>(), kHolderY[k], 1e-3)
+        EXPECT_NEAR(ObjectIn(two, kHolders[k])["y"].get<double>(), kHolderY[k], 1e-3)
             << "shut while a holder is empty";
 
-    const auto rising = ReadState(dir + "/rising.json");
+    const auto rising = ReadJson(dir + "/rising.json");
     const int gems[3] = {kGemHeart, kGemDrop, kGemStar};
     for (int k = 0; k < 3; ++k) {
-        const auto gem = Object(rising, gems[k]);
+        const auto gem = ObjectIn(rising, gems[k]);
         EXPECT_EQ(gem["parent_object"], kHolders[k]) << gem.dump();
         EXPECT_EQ(gem["parent_base"], kHolderBases[k]) << gem.dump();
-        const double risen = Object(rising, kHolders[k])["y"].get<double>() - kHolderY[k];
+        const double risen = ObjectIn(rising, kHolders[k])["y"].get<double>() - kHolderY[k];
         EXPECT_GT(risen, 1.0) << "holder " << k << " rises with the door";
         EXPECT_LT(risen, 2.0) << "holder " << k;
     }
-    const auto open = ReadState(dir + "/open.json");
+    const auto open = ReadJson(dir + "/open.json");
     for (int holder : kHolders)
-        EXPECT_FALSE(Object(open, holder)["active"].get<bool>()) << "gone once it has risen";
+        EXPECT_FALSE(ObjectIn(open, holder)["active"].get<bool>()) << "gone once it has risen";
 }
 
 TEST(WitchHouse, ABluePotionHeldToTheWitchsMouthTurnsHerBlue) {
@@ -176,10 +115,10 @@ TEST(WitchHouse, ABluePotionHeldToTheWitchsMouthTurnsHerBlue) {
     const SDL_Color after = ColourAt(dir + "/after.png", camera, cheekX, cheekY);
     EXPECT_GT(before.r, before.b) << "a skin colour at first: " << Rgb(before);
     EXPECT_GT(after.b, after.r + 40) << "blue once she has drunk: " << Rgb(after);
-    const auto potion = Object(run.State, kBluePotion);
+    const auto potion = ObjectIn(run.State, kBluePotion);
     EXPECT_TRUE(potion["active"].get<bool>()) << "a blue potion is not used up";
     EXPECT_NE(potion["parent_object"], nullptr) << "it settled on a base when let go";
-    EXPECT_EQ(Object(run.State, kWitch)["parent_object"], kFloor);
+    EXPECT_EQ(ObjectIn(run.State, kWitch)["parent_object"], kFloor);
 }
 
 }  // namespace

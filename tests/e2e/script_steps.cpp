@@ -1,0 +1,76 @@
+#include "script_steps.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+std::string W(double world) {
+    std::ostringstream out;
+    out << "w:" << world;
+    return out.str();
+}
+
+std::string ScrollTo(double fromX, double cameraX) {
+    std::string script;
+    double pixels = (fromX - cameraX) * kPixelsPerUnit;
+    while (std::abs(pixels) > 0.5) {
+        const double step = std::clamp(pixels, -1100.0, 1100.0);
+        script += "down 0 " + std::to_string(640 - step / 2) + " 560\nmove 0 " +
+                  std::to_string(640 + step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
+        pixels -= step;
+    }
+    return script;
+}
+
+const nlohmann::json* FindObject(const nlohmann::json& state, int objectId) {
+    if (!state.is_object() || !state.contains("objects")) return nullptr;
+    for (const auto& object : state["objects"]) {
+        if (object["ObjectID"] == objectId) return &object;
+    }
+    return nullptr;
+}
+
+nlohmann::json ObjectIn(const nlohmann::json& state, int objectId) {
+    if (const nlohmann::json* object = FindObject(state, objectId)) return *object;
+    ADD_FAILURE() << "no object " << objectId << " in scene "
+                  << (state.is_object() ? state.value("scene", nlohmann::json()) : nullptr);
+    return nlohmann::json::object({{"x", NAN}, {"y", NAN}});
+}
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << png << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int px = int((x - cameraX) * kPixelsPerUnit + 640);
+    const int py = int((10.8 - y) * kPixelsPerUnit);
+    int sum[3] = {0, 0, 0}, n = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int cx = px + dx, cy = py + dy;
+            if (cx < 0 || cy < 0 || cx >= rgba->w || cy >= rgba->h) continue;
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + cy * rgba->pitch + cx * 4;
+            for (int c = 0; c < 3; ++c) sum[c] += p[c];
+            ++n;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    if (n == 0) return {};
+    return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
+}
+
+}  // namespace e2e

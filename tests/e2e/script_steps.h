@@ -1,0 +1,31 @@
+#pragma once
+// Building blocks of the end-to-end scripts and of what they check: world coordinates in a
+// script, scrolling a room, finding an object in a state snapshot, reading a screenshot's colour.
+#include <string>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+// Pixels per world unit on the 1280x720 screen the scripts play on (half height 5.4).
+inline constexpr double kPixelsPerUnit = 720 / 10.8;
+
+// A world coordinate as a script writes it: "w:<value>".
+std::string W(double world);
+// Script steps that drag the room (at screen height 560) until the camera, now at `fromX`, is at
+// `cameraX`, in drags of at most 1100 pixels.
+std::string ScrollTo(double fromX, double cameraX);
+
+// The snapshot's object of that ObjectID, or null.
+const nlohmann::json* FindObject(const nlohmann::json& state, int objectId);
+// The snapshot's object of that ObjectID; a test failure, and x and y NaN, when there is none.
+nlohmann::json ObjectIn(const nlohmann::json& state, int objectId);
+// A JSON file's contents, or a discarded value when it is missing or damaged.
+nlohmann::json ReadJson(const std::string& path);
+
+// The mean colour of the 5x5 pixels of screenshot `png` around world point (x, y), the camera
+// being at `cameraX`; a test failure when the picture cannot be read.
+SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y);
+
+}  // namespace e2e
