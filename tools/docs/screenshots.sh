@@ -13,7 +13,8 @@ shoot() {  # scene, script, picture
 # The street at the market square: drag the view 23.8 units right, hold still, let go.
 shoot 1 'down 0 1250 300\nmove 0 -336.7 300 20\nframes 10\nup 0\nframes 5\n' street.png
 shoot 2 'frames 10\n' dwarf_house.png
-shoot 3 'frames 10\n' witch_house.png
-printf 'frames 200\n' > "$data/title.txt"
+# The witch's house by her potion shelf: drag the view 9.5 units left.
+shoot 3 'down 0 200 300\nmove 0 833 300 20\nframes 10\nup 0\nframes 5\n' witch_house.png
+printf 'frames 550\n' > "$data/title.txt"
 "$game" --headless --data-dir "$data/title" --script "$data/title.txt" --screenshot "$root/docs/title.png" >/dev/null 2>&1
 echo "wrote docs/street.png docs/dwarf_house.png docs/witch_house.png docs/title.png"
