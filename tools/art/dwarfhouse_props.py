@@ -1,9 +1,8 @@
 """The dwarfs' house props: which pictures there are and how they are written."""
 
-import os
 
-from svgkit import PX
 import props_kit as kit
+from prop_pictures import write_props
 
 NOTE = ("width, height: picture size (world units; each picture's box is at least 0.8 units on each side so "
         "a finger finds small props; the lit and unlit looks of a light share one box); body: the solid "
@@ -13,7 +12,6 @@ NOTE = ("width, height: picture size (world units; each picture's box is at leas
         "rimY: local y of the opening's rim; hangX, hangY: local point by which it hangs from a hook or "
         "fingers; cover: a picture of the same box drawn in front of the prop's contents (a pot's body and "
         "front rim, a basket's front); lidFor: the prop whose rim the lid sits on")
-MIN = 0.8  # smallest picture side, world units
 
 PROPS = [
     ("pot.svg", kit.pot, {"cover": "pot_front.svg"}),
@@ -54,27 +52,7 @@ PROPS = [
 ]
 
 
-def padded(box):
-    """A box grown to at least MIN units on each side, around the same centre."""
-    x0, y0, x1, y1 = box
-    least = MIN * PX
-    if x1 - x0 < least:
-        grow = (least - (x1 - x0)) / 2
-        x0, x1 = x0 - grow, x1 + grow
-    if y1 - y0 < least:
-        grow = (least - (y1 - y0)) / 2
-        y0, y1 = y0 - grow, y1 + grow
-    return (round(x0, 1), round(y0, 1), round(x1, 1), round(y1, 1))
 
-
-def union(boxes):
-    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
-
-
-def body_box(sheets):
-    """Bounds of the solid drawing: everything but glows and contact shadows."""
-    boxes = [bb for s in sheets if s is not None for svg, bb in s.items if "glow" not in svg and "url(#shadow)" not in svg]
-    return union(boxes)
 
 
 # Looks of one prop that the game swaps in place share one picture box.
@@ -83,38 +61,4 @@ SHARED_BOX = [("candle_lit.svg", "candle_off.svg"), ("lantern_lit.svg", "lantern
 
 def build(out_dir):
     """Writes every prop picture into out_dir and returns their entries for props.json."""
-    os.makedirs(out_dir, exist_ok=True)
-    made = [(file, make(), extra) for file, make, extra in PROPS]
-    boxes = {}
-    for file, p, _ in made:
-        bb = union([s.bounds() for s in (p.s, p.cover) if s is not None])
-        boxes[file] = (bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2)
-    for group in SHARED_BOX:
-        shared = union([boxes[f] for f in group])
-        for f in group:
-            boxes[f] = shared
-    entries = []
-    for file, p, extra in made:
-        box = padded(boxes[file])
-        x0, y0, x1, y1 = box
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        p.s.write(os.path.join(out_dir, file), box)
-        if p.cover is not None:
-            p.cover.write(os.path.join(out_dir, extra["cover"]), box)
-        body = body_box([p.s, p.cover])
-        foot = 0.0 if p.standing else body[3]
-        entry = {"file": file, "kind": p.kind, "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4),
-                 "footY": round(-(foot - cy) / PX, 4), "standing": p.standing,
-                 "body": {"x": round(((body[0] + body[2]) / 2 - cx) / PX, 4), "y": round(-((body[1] + body[3]) / 2 - cy) / PX, 4),
-                          "width": round((body[2] - body[0]) / PX, 4), "height": round((body[3] - body[1]) / PX, 4)}}
-        if p.surfaces:
-            entry["surfaces"] = [{"name": name, "x": round(((a + b) / 2 - cx) / PX, 4), "y": round(-(y - cy) / PX, 4),
-                                  "width": round((b - a) / PX, 4)} for name, y, a, b in p.surfaces]
-        if p.rim is not None:
-            entry["rimY"] = round(-(p.rim - cy) / PX, 4)
-        if p.hang is not None:
-            entry["hangX"] = round((p.hang[0] - cx) / PX, 4)
-            entry["hangY"] = round(-(p.hang[1] - cy) / PX, 4)
-        entry.update(extra)
-        entries.append(entry)
-    return entries
+    return write_props(out_dir, PROPS, SHARED_BOX)

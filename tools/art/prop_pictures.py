@@ -8,13 +8,37 @@ game swaps in place share one box.
 import os
 
 from svgkit import PX
-from dwarfhouse_props import body_box, padded, union
+
+MIN = 0.8  # smallest picture side, world units
 
 NOTE = ("width, height: picture size (world units); body: the solid drawing's box without glow or contact "
         "shadow (local centre x, y and size), for a touch outline; footY: local y (from the picture centre, "
         "y up) of the line the prop stands on; surfaces: where other props go on or into it (local x, y of "
         "the line and usable width); rimY: local y of the opening's rim; hangX, hangY: local point by which it "
         "hangs; cover: a picture of the same box drawn in front of the prop's contents")
+
+
+def padded(box):
+    """A box grown to at least MIN units on each side, around the same centre."""
+    x0, y0, x1, y1 = box
+    least = MIN * PX
+    if x1 - x0 < least:
+        grow = (least - (x1 - x0)) / 2
+        x0, x1 = x0 - grow, x1 + grow
+    if y1 - y0 < least:
+        grow = (least - (y1 - y0)) / 2
+        y0, y1 = y0 - grow, y1 + grow
+    return (round(x0, 1), round(y0, 1), round(x1, 1), round(y1, 1))
+
+
+def union(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def body_box(sheets):
+    """Bounds of the solid drawing: everything but glows and contact shadows."""
+    boxes = [bb for s in sheets if s is not None for svg, bb in s.items if "glow" not in svg and "url(#shadow)" not in svg]
+    return union(boxes)
 
 
 def local_x(px, cx):
@@ -25,9 +49,26 @@ def local_y(py, cy):
     return round(-(py - cy) / PX, 4)
 
 
-def write_props(out_dir, props, shared_boxes=()):
+def scaled(entry, factor):
+    """An entry's measures (world units) for its picture shown `factor` times its drawn size."""
+    out = {}
+    for key, value in entry.items():
+        if isinstance(value, dict):
+            out[key] = scaled(value, factor)
+        elif isinstance(value, list):
+            out[key] = [scaled(v, factor) if isinstance(v, dict) else v for v in value]
+        elif isinstance(value, float) or (isinstance(value, int) and not isinstance(value, bool)):
+            out[key] = round(value * factor, 4)
+        else:
+            out[key] = value
+    return out
+
+
+def write_props(out_dir, props, shared_boxes=(), shown_scales=None):
     """Writes every (file, make, extra) of `props` into out_dir; `extra` may name a "cover" picture.
-    Returns their entries for props.json, in the same order."""
+    `shown_scales` maps a file to the factor it is shown at (a small prop drawn at the room's
+    usual detail). Returns their entries for props.json, in the same order."""
+    shown_scales = shown_scales or {}
     os.makedirs(out_dir, exist_ok=True)
     made = [(file, make(), extra) for file, make, extra in props]
     boxes = {}
@@ -42,9 +83,10 @@ def write_props(out_dir, props, shared_boxes=()):
     for file, p, extra in made:
         x0, y0, x1, y1 = padded(boxes[file])
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        p.s.write(os.path.join(out_dir, file), (x0, y0, x1, y1))
+        factor = shown_scales.get(file, 1.0)
+        p.s.write(os.path.join(out_dir, file), (x0, y0, x1, y1), factor)
         if p.cover is not None:
-            p.cover.write(os.path.join(out_dir, extra["cover"]), (x0, y0, x1, y1))
+            p.cover.write(os.path.join(out_dir, extra["cover"]), (x0, y0, x1, y1), factor)
         body = body_box([p.s, p.cover])
         foot = 0.0 if p.standing else body[3]
         entry = {"file": file, "kind": p.kind, "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4),
@@ -59,6 +101,8 @@ def write_props(out_dir, props, shared_boxes=()):
         if p.hang is not None:
             entry["hangX"] = local_x(p.hang[0], cx)
             entry["hangY"] = local_y(p.hang[1], cy)
+        if factor != 1.0:
+            entry = scaled(entry, factor)
         entry.update(extra)
         entries.append(entry)
     return entries

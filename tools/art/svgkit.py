@@ -27,6 +27,13 @@ STYLE = (
 )
 
 
+def shown(v, scale):
+    """Format a picture's shown size: as drawn, or scaled with up to two decimals."""
+    if scale == 1.0:
+        return n(v)
+    return ("%.2f" % (v * scale)).rstrip("0").rstrip(".")
+
+
 def n(v):
     """Format a coordinate with one decimal, without trailing zeros."""
     s = "%.1f" % v
@@ -161,8 +168,9 @@ class Sheet:
         return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
                 max(b[3] for b in boxes))
 
-    def write(self, path, box):
-        """Write the elements overlapping box (px: x0, y0, x1, y1) as an SVG of exactly that view."""
+    def write(self, path, box, scale=1.0):
+        """Write the elements overlapping box (px: x0, y0, x1, y1) as an SVG of exactly that view,
+        shown `scale` times its drawn size."""
         x0, y0, x1, y1 = box
         body = [s for s, bb in self.items if bb[2] > x0 and bb[0] < x1 and bb[3] > y0 and bb[1] < y1]
         text = "".join(body)
@@ -176,7 +184,7 @@ class Sheet:
         h = y1 - y0
         svg = (
             '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">'
-            % (n(w), n(h), n(x0), n(y0), n(w), n(h))
+            % (shown(w, scale), shown(h, scale), n(x0), n(y0), n(w), n(h))
             + STYLE
             + ("<defs>" + "".join(defs) + "</defs>" if defs else "")
             + text

@@ -7,20 +7,20 @@ middle of the line it stands on (or, for hanging things, any fixed point; the ha
 """
 
 import math
-import os
 
-from svgkit import OUT, PX, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
+from svgkit import OUT, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
 from scenery_kit import clip, dgrad
 from street_buildings import star
 import interior_kit as kit
 from props_kit import Prop, contact, shine
-from dwarfhouse_props import body_box, padded, union
+from prop_pictures import write_props
 import witchhouse_kit as wk
 from witchhouse_decor import black_cat_face
 from witchhouse_plan import PLUM, TEAL
 
 NOTE = ("width, height: picture size (world units; each picture's box is at least 0.8 units on each side so "
-        "a finger finds small props; the looks of one prop that the game swaps in place, corked and open, lit and "
+        "a finger finds small props, except the potions and sweet jars, drawn small to stand in the shelves' "
+        "compartments; the looks of one prop that the game swaps in place, corked and open, lit and "
         "unlit, share one box); body: the solid drawing's box without glow or contact shadow (local centre x, y "
         "and size), for a touch outline; footY: local y (from the picture centre, y up) of the line the prop "
         "stands on; surfaces: where other props go on or into it (local x, y of the line and usable width); "
@@ -543,40 +543,12 @@ SHARED_BOX = [("potion_%s.svg" % k, "potion_%s_open.svg" % k) for k, _, _ in POT
     ("candles_lit.svg", "candles_off.svg")]
 
 
+# Potions and sweet jars are drawn at the detail of the other props and shown small enough for
+# the shelf's compartments.
+SHOWN_SCALES = dict([(f, 0.56) for k, _, _ in POTIONS for f in ("potion_%s.svg" % k, "potion_%s_open.svg" % k)] +
+                    [("sweets_%s.svg" % k, 0.6) for k in ("humbugs", "lollies", "stars")])
+
+
 def build(out_dir):
     """Writes every prop picture into out_dir and returns their entries for props.json."""
-    os.makedirs(out_dir, exist_ok=True)
-    made = [(file, make(), extra) for file, make, extra in PROPS]
-    boxes = {}
-    for file, p, _ in made:
-        bb = union([s.bounds() for s in (p.s, p.cover) if s is not None])
-        boxes[file] = (bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2)
-    for group_ in SHARED_BOX:
-        shared = union([boxes[f] for f in group_])
-        for f in group_:
-            boxes[f] = shared
-    entries = []
-    for file, p, extra in made:
-        box = padded(boxes[file])
-        x0, y0, x1, y1 = box
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        p.s.write(os.path.join(out_dir, file), box)
-        if p.cover is not None:
-            p.cover.write(os.path.join(out_dir, extra["cover"]), box)
-        body = body_box([p.s, p.cover])
-        foot = 0.0 if p.standing else body[3]
-        entry = {"file": file, "kind": p.kind, "width": round((x1 - x0) / PX, 4), "height": round((y1 - y0) / PX, 4),
-                 "footY": round(-(foot - cy) / PX, 4), "standing": p.standing,
-                 "body": {"x": round(((body[0] + body[2]) / 2 - cx) / PX, 4), "y": round(-((body[1] + body[3]) / 2 - cy) / PX, 4),
-                          "width": round((body[2] - body[0]) / PX, 4), "height": round((body[3] - body[1]) / PX, 4)}}
-        if p.surfaces:
-            entry["surfaces"] = [{"name": name, "x": round(((a + b) / 2 - cx) / PX, 4), "y": round(-(y - cy) / PX, 4),
-                                  "width": round((b - a) / PX, 4)} for name, y, a, b in p.surfaces]
-        if p.rim is not None:
-            entry["rimY"] = round(-(p.rim - cy) / PX, 4)
-        if p.hang is not None:
-            entry["hangX"] = round((p.hang[0] - cx) / PX, 4)
-            entry["hangY"] = round(-(p.hang[1] - cy) / PX, 4)
-        entry.update(extra)
-        entries.append(entry)
-    return entries
+    return write_props(out_dir, PROPS, SHARED_BOX, SHOWN_SCALES)

@@ -8,7 +8,7 @@ Writes, under content/:
 - Cloth/yifu<n>.svg (folded) and clothhang/yifu<n>.svg (spread out, hanging) for the human
   outfits 1..40; AirenCloth/aiyifu<n>.svg and AirenClothHang/aiyifu<n>.svg for the dwarf
   outfits 1..6;
-- art/props/dwarfhouse/ pictures of the worn props of the dwarf house: two hats, a face mask and
+- art/props/worn/ pictures of the worn props of the dwarf house: two hats, a face mask and
   a glove, each the picture the skeleton shows when it is worn;
 - Prefabs2/descriptions/clothes.json, the description file of all these props (template
   numbers from 46 up, the dwarf house's block);
@@ -154,7 +154,7 @@ def main():
                         "find": find,
                         "modules": [{"type": "ClothControl", "fields": {"ClothIndex": n}}]})
     for name, picture, draw in WORN_PROPS:
-        path = "art/props/dwarfhouse/%s.svg" % picture
+        path = "art/props/worn/%s.svg" % picture
         pic = draw()
         write(content, path, pic.svg_text())
         entry = {"name": name, "sprite": path, "foot": foot(pic)}
