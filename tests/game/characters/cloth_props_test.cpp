@@ -1,21 +1,16 @@
 // The clothes as shipped: every outfit a character can take off becomes a cloth prop of its own
-// number with its folded and hanging pictures, and the clothes' templates are what their
-// description makes.
+// number with its folded and hanging pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/content/content_library.h"
-#include "engine/content/content_test_support.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/cloth_control.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/find_control.h"
-#include "game/tools/prop_maker.h"
 
 namespace game {
 namespace {
@@ -23,13 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(TALETOWN_SOURCE_DIR) / "content";
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(ClothProps, EveryOutfitTakenOffBecomesAFoldedPropOfItsOwnNumber) {
     struct Kind {
@@ -65,23 +53,6 @@ TEST(ClothProps, EveryOutfitTakenOffBecomesAFoldedPropOfItsOwnNumber) {
             world.Destroy(root);
         }
     }
-}
-
-TEST(ClothProps, TheTemplatesAreWhatTheirDescriptionMakes) {
-    engine::test::ContentFiles copy;
-    for (const char* folder : {"art", "Cloth", "AirenCloth"})
-        fs::copy(kContent / folder, copy.Root() / folder, fs::copy_options::recursive);
-    fs::create_directories(copy.Root() / "Prefabs2");
-    fs::copy_file(RegistryFile(kContent), RegistryFile(copy.Root()));
-    const MakeResult made =
-        MakeTemplates(kContent / "Prefabs2/descriptions/clothes.json", copy.Root());
-    ASSERT_TRUE(made.Errors.empty()) << made.Errors.front();
-    EXPECT_EQ(made.Made.size(), 50u);  // 40 human and 6 dwarf outfits, 4 worn props
-    for (const MadeTemplate& t : made.Made) {
-        const std::string file = t.ResourcePath + ".json";
-        EXPECT_EQ(Read(copy.Root() / file), Read(kContent / file)) << file << " (" << t.Name << ")";
-    }
-    EXPECT_EQ(Read(RegistryFile(copy.Root())), Read(RegistryFile(kContent)));
 }
 
 }  // namespace

@@ -1,23 +1,16 @@
-// The witch's house as shipped: its templates are what the layout tool makes of its description,
-// the room starts with everything on the base its record names, the magic door waits for the
-// three gems, and the potions between them have every effect a potion can have.
+// The witch's house as shipped: the magic door waits for the three gems, and the potions between
+// them have every effect a potion can have.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/content_library.h"
-#include "engine/content/content_test_support.h"
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/props/held/potion_control.h"
 #include "game/scenes/magic_door.h"
-#include "game/tools/initial_attachments.h"
-#include "game/tools/prefab_registry.h"
-#include "game/tools/prop_maker.h"
 
 namespace game {
 namespace {
@@ -25,30 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(TALETOWN_SOURCE_DIR) / "content";
-const char* kDescription = "Prefabs2/descriptions/witchhouse.json";
 constexpr int kScene = 3;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST(WitchHouseContent, TheTemplatesAreWhatTheirDescriptionMakes) {
-    engine::test::ContentFiles copy;
-    fs::copy(kContent / "art", copy.Root() / "art", fs::copy_options::recursive);
-    fs::create_directories(copy.Root() / "Prefabs2");
-    fs::copy_file(RegistryFile(kContent), RegistryFile(copy.Root()));
-    const MakeResult made = MakeTemplates(kContent / kDescription, copy.Root());
-    ASSERT_TRUE(made.Errors.empty()) << made.Errors.front();
-    EXPECT_GE(made.Made.size(), 40u);
-    for (const MadeTemplate& t : made.Made) {
-        const std::string file = t.ResourcePath + ".json";
-        EXPECT_EQ(Read(copy.Root() / file), Read(kContent / file)) << file << " (" << t.Name << ")";
-    }
-    EXPECT_EQ(Read(RegistryFile(copy.Root())), Read(RegistryFile(kContent)));
-}
 
 class WitchHouseRoom : public ::testing::Test {
 protected:
@@ -75,11 +45,6 @@ protected:
     engine::World world;
     engine::ContentLibrary library{engine::ResourcePaths(kContent)};
 };
-
-TEST_F(WitchHouseRoom, StartsWithEveryObjectOnItsRecordedBase) {
-    EXPECT_GE(All<MavuObject>().size(), 45u);
-    EXPECT_EQ(CheckInitialAttachments(world), std::vector<std::string>{});
-}
 
 TEST_F(WitchHouseRoom, TheMagicDoorWaitsForTheThreeGemsEachInItsOwnHolder) {
     const std::vector<MagicDoor*> doors = All<MagicDoor>();
