@@ -10,6 +10,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/state_change_control.h"
 #include "game/tools/prefab_registry.h"
+#include "game/tools/prop_maker.h"
 
 namespace game {
 namespace {
