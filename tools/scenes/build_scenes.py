@@ -339,26 +339,34 @@ class Furnisher:
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
 
-def dwarf_house():
-    layout, back = backdrop("dwarfhouse")
-    room = Furnisher("Prefabs2/descriptions/dwarfhouse.json")
-    # The clothes and worn props have a description file of their own (tools/characters).
-    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/clothes.json")["objects"]})
+def room_surfaces(room, layout, floor_id):
+    """Puts a house's floor (ObjectID floor_id) and the backdrop's own shelves (the ids after it)
+    into the room; returns where each piece of the layout's furniture stands: name -> (x, foot y).
+    """
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     # The floor: props and characters stand where they are let go within the band; its foot far
     # back, so that every surface standing on it is in front of it.
-    room.surface(fixed_surface("Floor", 2001, x0, x1, floor["standTo"], floor["standTo"] - floor["standFrom"],
+    room.surface(fixed_surface("Floor", floor_id, x0, x1, floor["standTo"], floor["standTo"] - floor["standFrom"],
                                0, {"SnapWithHuman": True}, foot=50))
     # The backdrop's own shelves: what is let go over one stands on its line.
     for k, wall in enumerate(layout["wallSurfaces"]):
-        room.surface(fixed_surface(wall["name"], 2002 + k, wall["x0"], wall["x1"], wall["y"], 0.1, 0.6,
+        room.surface(fixed_surface(wall["name"], floor_id + 1 + k, wall["x0"], wall["x1"], wall["y"], 0.1, 0.6,
                                    {"PropVerticalSnapType": "PointSnap", "IgnoreLimit": False, "SnapLimit": 3}))
     furniture = {f["name"]: f for f in layout["furniture"]}
 
     def art(name):
         f = furniture[name]
         return f["x"], f["y"] + f["footY"]
+    return art
+
+
+def dwarf_house():
+    layout, back = backdrop("dwarfhouse")
+    room = Furnisher("Prefabs2/descriptions/dwarfhouse.json")
+    # The clothes and worn props have a description file of their own (tools/characters).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/clothes.json")["objects"]})
+    art = room_surfaces(room, layout, 2001)
 
     # Fixed furniture against the wall.
     fixed = [("dresser", "dresser", 2011), ("wall_shelf", "wall_shelf", 2012), ("bookshelf", "bookshelf", 2013),
@@ -369,12 +377,12 @@ def dwarf_house():
         room.put(name, template, object_id, x, foot)
     # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
     # against the wall, are brought to the floor's back edge).
-    back_edge = floor["standTo"] - 0.02
+    back_edge = layout["floor"]["standTo"] - 0.02
     room.put("table", "table", 2101, *art("table"), on="Floor")
     for k in range(7):
         room.put(f"chair_{k}", f"chair_{k}", 2102 + k, *art(f"chair_{k}"), on="Floor")
-    room.put("coat_stand", "coat_stand", 2109, furniture["coat_stand"]["x"], back_edge, on="Floor")
-    room.put("nightstand", "nightstand", 2110, furniture["nightstand"]["x"], back_edge, on="Floor")
+    room.put("coat_stand", "coat_stand", 2109, art("coat_stand")[0], back_edge, on="Floor")
+    room.put("nightstand", "nightstand", 2110, art("nightstand")[0], back_edge, on="Floor")
 
     # The laid table.
     room.put("candle", "candle", 2201, on="table", base="top", dx=-3.3)
@@ -493,18 +501,7 @@ def witch_house():
     parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
     parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
     room = Furnisher("Prefabs2/descriptions/witchhouse.json")
-    floor = layout["floor"]
-    x0, x1 = layout["xRange"]
-    room.surface(fixed_surface("Floor", 3001, x0, x1, floor["standTo"], floor["standTo"] - floor["standFrom"],
-                               0, {"SnapWithHuman": True}, foot=50))
-    for k, wall in enumerate(layout["wallSurfaces"]):
-        room.surface(fixed_surface(wall["name"], 3002 + k, wall["x0"], wall["x1"], wall["y"], 0.1, 0.6,
-                                   {"PropVerticalSnapType": "PointSnap", "IgnoreLimit": False, "SnapLimit": 3}))
-    furniture = {f["name"]: f for f in layout["furniture"]}
-
-    def art(name):
-        f = furniture[name]
-        return f["x"], f["y"] + f["footY"]
+    art = room_surfaces(room, layout, 3001)
 
     # Fixed furniture against the wall, and the holders by the magic door.
     for name, object_id in [("broom_stand", 3011), ("cauldron", 3012), ("potion_shelf", 3013), ("cupboard", 3014),
