@@ -328,8 +328,8 @@ def _happy_eye(pic, f, side):
 
 def _big_star_eye(pic, f, side):
     cx, y = side * f.eye_dx, f.eye_y
-    for a in (90, 162, 234, 306, 18):
-        c, sn = math.cos(math.radians(a + 36)), math.sin(math.radians(a + 36))
+    for k in range(5):  # short rays between the star's points
+        c, sn = math.cos(math.radians(126 + 72 * k)), math.sin(math.radians(126 + 72 * k))
         pic.line([(cx + 0.15 * c, y + 0.15 * sn), (cx + 0.21 * c, y + 0.21 * sn)], "#FFB830", 4, smooth=False)
     acc._star(pic, cx, y, 0.19, "#FFD23F", width=4.5)
     acc._star(pic, cx, y + 0.005, 0.085, "#FFF6C8", width=0.01)
@@ -374,7 +374,8 @@ def _glare_eye(pic, f, side):
 
 def _droopy_eye(pic, f, side):
     cx, y = side * f.eye_dx, f.eye_y
-    pts = [(cx - 0.12, y + 0.0)] + [(cx + 0.12 * math.cos(math.radians(a)), y - 0.1 * math.sin(math.radians(a)))
+    # only the lower half of the eye shows under the lid
+    pts = [(cx - 0.12, y + 0.0)] + [(cx + 0.12 * math.cos(math.radians(a)), y + 0.1 * math.sin(math.radians(a)))
                                     for a in (200, 240, 270, 300, 340)] + [(cx + 0.12, y + 0.0)]
     pic.shape(pts, "#FFFFFF", width=3.5, tension=0.8)
     pic.circle(cx, y - 0.04, 0.045, "#4A3226", outline=False)
