@@ -19,9 +19,10 @@ public:
     // The scene's panel, or null.
     static EmoteControl* Instance();
 
-    // The expressions of the panel's buttons, by button index.
+    // The expressions of the panel's buttons, by button index: smiling, star eyes, drooling,
+    // frightened, crying, angry, unwell.
     static constexpr std::array<std::string_view, 7> ButtonExpressions = {
-        "jinbi", "shangxin", "daizhi", "hongyaowan1", "hongyaowan2", "biezui", "xuanyun"};
+        "xiao", "xingxingyan", "chan", "jingkong", "ku", "shengqi", "nanshou"};
     // Seconds between two buttons appearing or disappearing.
     static constexpr float ButtonStep = 0.1f;
     // A touch farther than this from the panel (pixels, in x or y) closes it.

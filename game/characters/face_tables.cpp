@@ -1,5 +1,6 @@
 #include "game/characters/face_tables.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -38,6 +39,26 @@ Pieces Run(const char* slot, int firstSlot, const char* attachment, int firstAtt
         out.push_back({slot + std::to_string(firstSlot + i),
                        attachment + std::to_string(firstAttachment + i)});
     return out;
+}
+
+// A face of the expression panel named `name`: the default variant shows both eyes and the mouth
+// ("<name>yanjing", "<name>zui"); skins 16 and 6 show the eyes as a right ("y") and a left ("z")
+// piece and the mouth in slots of their own. `everySkin` pieces show whatever the skin.
+Expression PanelFace(std::string_view name, std::string_view animation, std::string_view skin16,
+                     std::string_view skin6, std::initializer_list<const char*> everySkin) {
+    const std::string n(name);
+    return {name,
+            {{{n + "yanjing", n + "yanjing"}, {n + "zui", n + "zui"}}, animation},
+            {{{n + "yanjingy-2", n + "yanjingy-1"},
+              {n + "yanjingz-2", n + "yanjingz-1"},
+              {n + "zui3", n + "zui"}},
+             skin16},
+            {{{n + "yanjingy-1", n + "yanjingy-1"},
+              {n + "yanjingz-1", n + "yanjingz-1"},
+              {n + "zui2", n + "zui"}},
+             skin6},
+            Same(everySkin),
+            true};
 }
 
 Pieces Join(std::initializer_list<Pieces> parts) {
@@ -147,6 +168,20 @@ std::vector<Expression> Build() {
                      {{To("paopao2", "paopao"), To("paopaozui2", "paopaozui")}, "PaoPaoLieRen"},
                      {},
                      false});
+    // The faces of the expression panel's buttons.
+    table.push_back(PanelFace("xiao", "Xiao", "XiaoShiWei", "XiaoLieRen", {"xiaolian"}));
+    table.push_back(PanelFace(
+        "xingxingyan", "XingXingYan", "XingXingYanShiWei", "XingXingYanLieRen",
+        {"xingxingyanguang1", "xingxingyanguang2", "xingxingyanguang3", "xingxingyanguang4"}));
+    table.push_back(PanelFace("chan", "Chan", "ChanShiWei", "ChanLieRen", {"chankoushui"}));
+    table.push_back(PanelFace("jingkong", "JingKong", "JingKongShiWei", "JingKongLieRen",
+                              {"jingkongxian", "jingkonghan1", "jingkonghan2"}));
+    table.push_back(PanelFace("ku", "Ku", "KuShiWei", "KuLieRen",
+                              {"kulei1", "kulei2", "kulei3", "kulei4", "kulei5", "kulei6"}));
+    table.push_back(PanelFace("shengqi", "ShengQi", "ShengQiShiWei", "ShengQiLieRen",
+                              {"shengqilian", "shengqijin", "shengqiqi1", "shengqiqi2"}));
+    table.push_back(PanelFace("nanshou", "NanShou", "NanShouShiWei", "NanShouLieRen",
+                              {"nanshoulian", "nanshouhan"}));
     return table;
 }
 
@@ -194,6 +229,15 @@ const std::vector<std::string>& ExpressionSlots() {
         add(Run("jinbixingxing", 7, "jinbixingxing", 1, 6));
         out.push_back("jinbiyan2");
         out.push_back("jinbizui2");
+        // Then the default-variant and every-skin slots of the expressions the list above lacks.
+        for (const Expression& e : Expressions()) {
+            for (const Pieces* p : {&e.Default.Pieces, &e.AllSkins}) {
+                for (const FacePiece& piece : *p) {
+                    if (std::find(out.begin(), out.end(), piece.Slot) == out.end())
+                        out.push_back(piece.Slot);
+                }
+            }
+        }
         return out;
     }();
     return slots;

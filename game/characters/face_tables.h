@@ -43,7 +43,8 @@ const std::vector<Expression>& Expressions();
 const Expression* FindExpression(std::string_view name);
 // The variant a skin shows: its own for skins 16 and 6, the default for every other.
 const ExpressionVariant& VariantFor(const Expression& expression, int skinIndex);
-// The default-variant expression slots (each one a slot of the human skeleton).
+// The default-variant and every-skin expression slots (each one a slot of the human skeleton),
+// those of the panel's faces last.
 const std::vector<std::string>& ExpressionSlots();
 // The slots of the skin 16 and skin 6 variants, in table order.
 const std::vector<std::string>& VariantSlots();

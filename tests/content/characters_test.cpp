@@ -142,6 +142,21 @@ const std::vector<SlotNames> HumanExpressionPieces = [] {
     // paopao
     same({"paopao", "paopaozui"});
     mapped({"paopao2", "paopaozui2"}, {"paopao", "paopaozui"});
+    // The panel's faces: both eyes and the mouth (default), right and left eyes ("y", "z") and
+    // the mouth in slots of their own (skins 16 and 6), and the pieces of every skin.
+    auto panelFace = [&](const std::string& n, const std::vector<std::string>& everySkin) {
+        same({n + "yanjing", n + "zui", n + "yanjingy-1", n + "yanjingz-1"});
+        mapped({n + "yanjingy-2", n + "yanjingz-2", n + "zui3", n + "zui2"},
+               {n + "yanjingy-1", n + "yanjingz-1", n + "zui", n + "zui"});
+        same(everySkin);
+    };
+    panelFace("xiao", {"xiaolian"});
+    panelFace("xingxingyan", Numbered("xingxingyanguang", 1, 4));
+    panelFace("chan", {"chankoushui"});
+    panelFace("jingkong", {"jingkongxian", "jingkonghan1", "jingkonghan2"});
+    panelFace("ku", Numbered("kulei", 1, 6));
+    panelFace("shengqi", {"shengqilian", "shengqijin", "shengqiqi1", "shengqiqi2"});
+    panelFace("nanshou", {"nanshoulian", "nanshouhan"});
     return pieces;
 }();
 
@@ -226,6 +241,27 @@ const std::vector<std::string> HumanAnimations = {"LeftHandRaise",
                                                   "ShangXinShiWei",
                                                   "HongYaoWanShiWei",
                                                   "HongYaoWan2ShiWei",
+                                                  "Xiao",
+                                                  "XiaoShiWei",
+                                                  "XiaoLieRen",
+                                                  "XingXingYan",
+                                                  "XingXingYanShiWei",
+                                                  "XingXingYanLieRen",
+                                                  "Chan",
+                                                  "ChanShiWei",
+                                                  "ChanLieRen",
+                                                  "JingKong",
+                                                  "JingKongShiWei",
+                                                  "JingKongLieRen",
+                                                  "Ku",
+                                                  "KuShiWei",
+                                                  "KuLieRen",
+                                                  "ShengQi",
+                                                  "ShengQiShiWei",
+                                                  "ShengQiLieRen",
+                                                  "NanShou",
+                                                  "NanShouShiWei",
+                                                  "NanShouLieRen",
                                                   "Sleep",
                                                   "WakeUp"};
 

@@ -357,34 +357,71 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST(Characters, AnExpressionTappedOnThePanelShowsOnTheFaceAndEnds) {
-    // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its first
-    // button ("jinbi") stands on the panel's arc, 190 canvas units out at 171 degrees, and a
-    // canvas unit is 2/3 of a pixel at 1280x720.
+// The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the
+// animation it loops.
+struct PanelFace {
+    const char* Name;
+    const char* Eyes;
+    const char* Mouth;
+    const char* Animation;
+};
+const PanelFace kPanelFaces[] = {
+    {"xiao", "xiaoyanjing", "xiaozui", "Xiao"},
+    {"xingxingyan", "xingxingyanyanjing", "xingxingyanzui", "XingXingYan"},
+    {"chan", "chanyanjing", "chanzui", "Chan"},
+    {"jingkong", "jingkongyanjing", "jingkongzui", "JingKong"},
+    {"ku", "kuyanjing", "kuzui", "Ku"},
+    {"shengqi", "shengqiyanjing", "shengqizui", "ShengQi"},
+    {"nanshou", "nanshouyanjing", "nanshouzui", "NanShou"},
+};
+
+TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
+    // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its seven
+    // buttons stand on the panel's arc, 190 canvas units out, from 171 degrees down to 9, and a
+    // canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
+    // screenshot taken while its face shows.
     const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
-    const double angle = 3.14159265 * 0.95, radius = 190 * 720.0 / 1080;
-    const std::string button = std::to_string(panelX + radius * std::cos(angle)) + " " +
-                               std::to_string(panelY + radius * std::sin(angle));
+    const double radius = 190 * 720.0 / 1080;
+    auto button = [&](int i) {
+        const double angle = 3.14159265 * (0.95 - 0.9 * i / 6.0);
+        return std::to_string(panelX + radius * std::cos(angle)) + " " +
+               std::to_string(panelY + radius * std::sin(angle));
+    };
     GameRun run = House("emote", [&](const GameRun& r) {
-        return State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
-               "\nframes 2\nup 0\nframes 60\ndown 0 " + button + "\nframes 2\nup 0\nframes 30\n" +
-               State(r, "showing") + "shot " + r.Dir + "/emote-showing.png\nframes 200\n";
+        std::string script = State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
+                             "\nframes 2\nup 0\nframes 60\n";
+        for (int i = 0; i < 7; ++i) {
+            const std::string name = kPanelFaces[i].Name;
+            script += "down 0 " + button(i) + "\nframes 2\nup 0\nframes 20\n" +
+                      State(r, "face-" + name) + "shot " + r.Dir + "/face-" + name + ".png\n";
+        }
+        return script + "frames 200\n";
     });
     const nlohmann::json plain = Character(Read(run, "plain"), kSeatedGuest);
-    const nlohmann::json showing = Character(Read(run, "showing"), kSeatedGuest);
-    EXPECT_TRUE(showing["emote_showing"].get<bool>());
-    EXPECT_EQ(Track(showing, 10), "JinBi");
-    // Star eyes and a big smile instead of the guest's own eyes and mouth.
-    EXPECT_EQ(Shows(showing, "jinbiyan2"), "jinbiyan");
-    EXPECT_EQ(Shows(showing, "jinbizui2"), "jinbizui");
-    EXPECT_EQ(Shows(showing, "yanjing4"), "");
-    EXPECT_EQ(Shows(showing, "zui4"), "");
+    for (const PanelFace& face : kPanelFaces) {
+        SCOPED_TRACE(face.Name);
+        const nlohmann::json showing =
+            Character(Read(run, std::string("face-") + face.Name), kSeatedGuest);
+        EXPECT_TRUE(showing["emote_showing"].get<bool>());
+        EXPECT_EQ(Track(showing, 10), face.Animation);
+        // The face's own eyes and mouth instead of the guest's.
+        EXPECT_EQ(Shows(showing, face.Eyes), face.Eyes);
+        EXPECT_EQ(Shows(showing, face.Mouth), face.Mouth);
+        for (const char* slot : {"yanjing4", "yanqiu4", "zui4"})
+            EXPECT_EQ(Shows(showing, slot), "") << slot;
+        // The face before it has gone.
+        for (const PanelFace& other : kPanelFaces) {
+            if (&other == &face) continue;
+            EXPECT_EQ(Shows(showing, other.Eyes), "") << other.Name;
+            EXPECT_EQ(Shows(showing, other.Mouth), "") << other.Name;
+        }
+    }
 
-    // Three seconds later the guest's own face is back.
+    // Three seconds after the last tap the guest's own face is back.
     const nlohmann::json ended = Character(run.State, kSeatedGuest);
     EXPECT_FALSE(ended["emote_showing"].get<bool>());
     EXPECT_EQ(Track(ended, 10), "");
-    EXPECT_EQ(Shows(ended, "jinbiyan2"), "");
+    EXPECT_EQ(Shows(ended, "nanshouzui"), "");
     for (const char* slot : {"yanjing4", "yanqiu4", "zui4"})
         EXPECT_EQ(Shows(ended, slot), Shows(plain, slot)) << slot;
 }

@@ -81,7 +81,7 @@ def build_bones(rig):
                                ("zuotuimubiao", "bone", "bone16"), ("youtuimubiao", "bone", "bone18")):
         b = rig.by_name[bone]
         rig.bone(name, parent, b.wx, b.wy, 0)
-    expressions.add_bones(rig, F)
+    expressions.add_bones(rig, F, "dwarf")
 
 
 def build_slots(rig):

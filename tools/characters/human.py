@@ -54,7 +54,7 @@ def build_bones(rig):
                                ("zuotuimubiao", "bone", "bone14"), ("youtuimubiao", "bone", "bone16")):
         b = rig.by_name[bone]
         rig.bone(name, parent, b.wx, b.wy, 0)
-    expressions.add_bones(rig, F)
+    expressions.add_bones(rig, F, "human")
 
 
 def _along(x, y, deg, t):

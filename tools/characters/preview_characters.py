@@ -5,6 +5,7 @@ at chosen times, IK), their parts composed as SVG images and rendered with rsvg-
     python3 tools/characters/preview_characters.py OUTDIR [--scale PX_PER_UNIT]
 
 Writes people.png (the 24 village people), outfits.png (outfits 1..40), expressions.png,
+faces_a.png and faces_b.png (expressions close up), faces_panel.png (the expression panel's faces),
 poses.png (sitting, standing, holding, eating, asleep), editor.png (made-up people) and
 dwarves.png (the dwarves beside humans). Needs rsvg-convert (Debian librsvg2-bin).
 """
@@ -451,8 +452,8 @@ def main():
     sc.write(os.path.join(args.out, "outfits.png"))
 
     # expressions, eating and sleeping for three people (the default and both own variants)
-    names = list(expressions.ANIMS)
-    sc = Scene(int(10 * 1.9 * s), int(3 * 3.7 * s), s)
+    names = [n for n in expressions.ANIMS if n not in expressions.PANEL]
+    sc = Scene(int((len(names) + 2) * 1.9 * s), int(3 * 3.7 * s), s)
     for row, person in enumerate((1, 16, 6)):
         for col, name in enumerate(names + ["eat", "sleep"]):
             look = human_room(H, person)
@@ -481,6 +482,17 @@ def main():
                 p = posed(D, [(express(look, name), 0.35)])
                 sc.add(D, look, p, 0.8 + col * 1.6, 1.5 + 1.75 - 2.6 - 0.15 - 0.1)
         sc.write(os.path.join(args.out, "faces_%s.png" % part))
+
+    # the panel's faces close up, in button order, on a villager and on the skin 16 and 6 people
+    panel = list(expressions.PANEL)
+    cs = s * 2.5
+    sc = Scene(int(len(panel) * 1.6 * cs), int(3 * 1.9 * cs), cs, bottom=1.75)
+    for row, person in enumerate((8, 16, 6)):
+        for col, name in enumerate(panel):
+            look = human_room(H, person)
+            p = posed(H, [(express(look, name), 0.35)])
+            sc.add(H, look, p, 0.8 + col * 1.6, 4.1 - 1.9 * row)
+    sc.write(os.path.join(args.out, "faces_panel.png"))
 
     # poses: standing, sitting on chairs, holding up a hand, both hands, sitting and holding
     sc = Scene(int(12 * s), int(4 * s), s, "#EAF4F8")

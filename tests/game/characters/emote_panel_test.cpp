@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "character_room.h"
 #include "game/characters/emote_control.h"
@@ -39,10 +41,34 @@ TEST_F(EmotePanelTest, ItsButtonsAppearOneByOneAndIgnoreClicksMeanwhile) {
     EXPECT_FALSE(panel->Showing);
     EXPECT_TRUE(panel->GetNode().Child(2)->ActiveSelf());
 
-    panel->SetEmote(0);
-    EXPECT_TRUE(rig.EmoteShowing);
-    EXPECT_EQ(human.Shows("jinbizui2"), "jinbizui");
-    panel->SetEmote(7);  // no such button
+    // Each button shows its face: its eyes, its mouth and its looping animation.
+    struct Button {
+        int Index;
+        const char* Eyes;
+        const char* Mouth;
+        const char* Animation;
+    };
+    const Button buttons[] = {{0, "xiaoyanjing", "xiaozui", "Xiao"},
+                              {1, "xingxingyanyanjing", "xingxingyanzui", "XingXingYan"},
+                              {2, "chanyanjing", "chanzui", "Chan"},
+                              {3, "jingkongyanjing", "jingkongzui", "JingKong"},
+                              {4, "kuyanjing", "kuzui", "Ku"},
+                              {5, "shengqiyanjing", "shengqizui", "ShengQi"},
+                              {6, "nanshouyanjing", "nanshouzui", "NanShou"}};
+    for (const Button& b : buttons) {
+        panel->SetEmote(b.Index);
+        EXPECT_TRUE(rig.EmoteShowing) << b.Index;
+        EXPECT_EQ(human.Shows(b.Eyes), b.Eyes) << b.Index;
+        EXPECT_EQ(human.Shows(b.Mouth), b.Mouth) << b.Index;
+        EXPECT_EQ(human.Shows("yanjing1"), "") << b.Index;
+        const engine::TrackEntry* track = human.State().GetCurrent(10);
+        ASSERT_NE(track, nullptr) << b.Index;
+        EXPECT_EQ(track->GetAnimation().Name, b.Animation);
+    }
+    for (int index : {7, -1}) {  // no such button: the last face stays
+        panel->SetEmote(index);
+        EXPECT_EQ(human.Shows("nanshouzui"), "nanshouzui") << index;
+    }
 
     // A touch far away closes it; one nearby does not.
     const glm::vec3 at = panel->GetNode().WorldPosition();
@@ -52,6 +78,13 @@ TEST_F(EmotePanelTest, ItsButtonsAppearOneByOneAndIgnoreClicksMeanwhile) {
     EXPECT_FALSE(panel->Active);
     room.Seconds(0.35f);
     EXPECT_FALSE(panel->GetNode().Child(0)->ActiveSelf());
+}
+
+TEST(EmotePanelContentTest, EveryButtonHasItsPicture) {
+    const std::filesystem::path panel =
+        std::filesystem::path(TALETOWN_SOURCE_DIR) / "content/characters/panel";
+    for (std::string_view name : EmoteControl::ButtonExpressions)
+        EXPECT_TRUE(std::filesystem::is_regular_file(panel / (std::string(name) + ".svg"))) << name;
 }
 
 TEST(SleepEffectsTest, TheMarksPulseOneAfterAnotherAndBreathingSwells) {

@@ -2,6 +2,9 @@
 // mouth respect a showing expression.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "character_room.h"
 #include "engine/content/template_ref.h"
 #include "engine/render/particle_emitter.h"
@@ -64,14 +67,67 @@ TEST_F(FaceTest, EveryExpressionShowsItsSkinVariantsPiecesAndLoopsItsAnimation) 
 
 TEST_F(FaceTest, ANameThatIsNoExpressionChangesNothing) {
     Character c = Person(0);
-    c.Rig->SetBiaoqing("xiao");
-    EXPECT_FALSE(c.Rig->EmoteShowing);
-    EXPECT_EQ(c.Shows("yanjing1"), "yanjing1");
-    EXPECT_EQ(c.Shows("zui1"), "zui1");
-    EXPECT_EQ(Expression(c), "");
-    // The panel's buttons all name expressions.
-    for (std::string_view name : EmoteControl::ButtonExpressions)
-        EXPECT_NE(FindExpression(name), nullptr) << name;
+    // Names are compared exactly: another case or a longer name is no expression.
+    for (const char* name : {"xiaoxiao", "Xiao", "XIAO", "", "laugh"}) {
+        c.Rig->SetBiaoqing(name);
+        EXPECT_FALSE(c.Rig->EmoteShowing) << name;
+        EXPECT_EQ(c.Shows("yanjing1"), "yanjing1") << name;
+        EXPECT_EQ(c.Shows("yanqiu1"), "yanqiu1") << name;
+        EXPECT_EQ(c.Shows("zui1"), "zui1") << name;
+        EXPECT_EQ(Expression(c), "") << name;
+    }
+}
+
+TEST_F(FaceTest, ThePanelsButtonsNameTheSevenPanelFaces) {
+    // Smiling, star eyes, drooling, frightened, crying, angry, unwell, in button order.
+    const std::array<std::string_view, 7> faces = {"xiao", "xingxingyan", "chan",   "jingkong",
+                                                   "ku",   "shengqi",     "nanshou"};
+    EXPECT_EQ(EmoteControl::ButtonExpressions, faces);
+    for (std::string_view name : EmoteControl::ButtonExpressions) {
+        const game::Expression* e = FindExpression(name);
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_TRUE(e->Timed) << name;
+        // Each face replaces the eyes and the mouth in every variant.
+        for (int skin : {0, 6, 16}) {
+            const ExpressionVariant& variant = VariantFor(*e, skin);
+            EXPECT_GE(variant.Pieces.size(), 2u) << name << " skin " << skin;
+            EXPECT_FALSE(variant.Animation.empty()) << name << " skin " << skin;
+        }
+        // Its slots are slot controls that the rig empties with every other expression piece.
+        const auto& slots = ExpressionSlots();
+        for (const FacePiece& piece : e->Default.Pieces)
+            EXPECT_NE(std::find(slots.begin(), slots.end(), piece.Slot), slots.end()) << piece.Slot;
+        for (const FacePiece& piece : e->AllSkins)
+            EXPECT_NE(std::find(slots.begin(), slots.end(), piece.Slot), slots.end()) << piece.Slot;
+    }
+}
+
+TEST_F(FaceTest, APanelFaceGivesWayToTheNextAndLeavesNoPieceBehind) {
+    // Every piece of one face is gone when the next shows, and when the last one ends.
+    for (int skin : {0, 6, 16}) {
+        CharacterRoom fresh;
+        Character c = fresh.Human({0, 0}, 1, "human", skin);
+        fresh.Frames(2);
+        const game::Expression* previous = nullptr;
+        for (std::string_view name : EmoteControl::ButtonExpressions) {
+            c.Rig->SetBiaoqing(std::string(name));
+            const game::Expression* e = FindExpression(name);
+            if (previous) {
+                for (const FacePiece& piece : VariantFor(*previous, skin).Pieces)
+                    EXPECT_EQ(c.Shows(piece.Slot), "") << previous->Name << " under " << name;
+                for (const FacePiece& piece : previous->AllSkins)
+                    EXPECT_EQ(c.Shows(piece.Slot), "") << previous->Name << " under " << name;
+            }
+            for (const FacePiece& piece : VariantFor(*e, skin).Pieces)
+                EXPECT_EQ(c.Shows(piece.Slot), piece.Attachment) << name << " skin " << skin;
+            previous = e;
+        }
+        fresh.Seconds(ExpressionSeconds + 0.1f);
+        for (const FacePiece& piece : previous->AllSkins) EXPECT_EQ(c.Shows(piece.Slot), "");
+        const FaceRow& face = FaceTable[size_t(skin)];
+        const std::string eye = "yanjing" + std::to_string(face.Eye);
+        EXPECT_EQ(c.Shows(eye), eye) << skin;
+    }
 }
 
 TEST_F(FaceTest, ExpressionsAreRefusedWhileEatingOrAsleep) {
