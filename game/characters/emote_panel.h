@@ -11,8 +11,8 @@ public:
     // Canvases above the room and below the frame's own screens.
     static constexpr int SortOrder = 5;
     // The buttons stand on an arc over the panel's point, in canvas units.
-    static constexpr float ArcRadius = 190;
-    static constexpr float ButtonSize = 120;
+    static constexpr float ArcRadius = 260;
+    static constexpr float ButtonSize = 110;
 
     // Makes the canvas, the panel and its buttons.
     void Awake() override;

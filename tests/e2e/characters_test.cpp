@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/characters/emote_panel.h"
 #include "game_run.h"
 
 namespace e2e {
@@ -377,11 +378,11 @@ const PanelFace kPanelFaces[] = {
 
 TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
     // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its seven
-    // buttons stand on the panel's arc, 190 canvas units out, from 171 degrees down to 9, and a
-    // canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
+    // buttons stand on the panel's arc, ArcRadius canvas units out, from 171 degrees down to 9, and
+    // a canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
     // screenshot taken while its face shows.
     const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
-    const double radius = 190 * 720.0 / 1080;
+    const double radius = game::EmotePanel::ArcRadius * 720.0 / 1080;
     auto button = [&](int i) {
         const double angle = 3.14159265 * (0.95 - 0.9 * i / 6.0);
         return std::to_string(panelX + radius * std::cos(angle)) + " " +
