@@ -205,6 +205,9 @@ TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScen
                                   TapAt(layout.Start) + kChange,
                               {"--scene", c.scene});
         ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        // The stage behind the title is a scene of its own, built without complaint.
+        EXPECT_EQ(run.Output.find("scenes/4.json"), std::string::npos) << run.Output;
+        EXPECT_EQ(run.Output.find("no content to build"), std::string::npos) << run.Output;
         const nlohmann::json street = Snapshot(dir, "street");
         EXPECT_EQ(street["scene"], 1);
         EXPECT_NEAR(street["camera_x"].get<double>(), c.cameraX, 1e-3);

@@ -569,6 +569,12 @@ def write_json(relative, value):
     print("wrote", os.path.relpath(path, ROOT))
 
 
+def selection_stage():
+    """Scene 4, where the character selection will stand: the stage behind the title when it is
+    shown again. Empty until the selection is built; it takes no touches, as the title is over it."""
+    return {"nodes": [{"name": "Selection stage"}]}
+
+
 def write(index, scene):
     path = os.path.join(CONTENT, "scenes", f"{index}.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -585,3 +591,4 @@ if __name__ == "__main__":
     write(2, dwarf_house())
     write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())
+    write(4, selection_stage())
