@@ -11,15 +11,15 @@ void AdvertService::Poll() {
     for (auto& call : due) call();
 }
 
-void OfflineAdvertService::UpdateConsentInfo(bool, Done done) {
+void ConsentFreeAdvertService::UpdateConsentInfo(bool, Done done) {
     Later([done] { done(""); });
 }
 
-void OfflineAdvertService::LoadAndShowConsentFormIfRequired(Done done) {
+void ConsentFreeAdvertService::LoadAndShowConsentFormIfRequired(Done done) {
     Later([done] { done(""); });
 }
 
-void OfflineAdvertService::Initialize(std::function<void()> done) {
+void ConsentFreeAdvertService::Initialize(std::function<void()> done) {
     Later(std::move(done));
 }
 
@@ -41,19 +41,6 @@ void HouseAdvert::Dismiss() {
     if (!shown_ || closed_ || destroyed_) return;
     closed_ = true;
     if (On.Closed) On.Closed();
-}
-
-void HouseAdvertService::UpdateConsentInfo(bool, Done done) {
-    Later([done] { done(""); });
-}
-
-void HouseAdvertService::LoadAndShowConsentFormIfRequired(Done done) {
-    // Our own card asks nothing of the player and tracks nothing: no form is needed.
-    Later([done] { done(""); });
-}
-
-void HouseAdvertService::Initialize(std::function<void()> done) {
-    Later(std::move(done));
 }
 
 void HouseAdvertService::LoadInterstitial(const std::string& adUnitId, Loaded done) {

@@ -74,8 +74,9 @@ private:
     std::deque<std::function<void()>> pending_;
 };
 
-// No network: consent is not needed and no advert ever loads.
-class OfflineAdvertService : public AdvertService {
+// A service that tracks nothing and asks nothing of the player: consent is not needed, so the
+// consent steps and the start report at once (at the next poll) and requests are always allowed.
+class ConsentFreeAdvertService : public AdvertService {
 public:
     void UpdateConsentInfo(bool underAgeOfConsent, Done done) override;
     void LoadAndShowConsentFormIfRequired(Done done) override;
@@ -85,10 +86,15 @@ public:
         configuration_ = configuration;
     }
     const AdRequestConfiguration& RequestConfiguration() const override { return configuration_; }
-    void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
 
 private:
     AdRequestConfiguration configuration_;
+};
+
+// No network: no advert ever loads.
+class OfflineAdvertService : public ConsentFreeAdvertService {
+public:
+    void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
 };
 
 class HouseAdvertService;
@@ -115,23 +121,13 @@ private:
     bool shown_ = false, closed_ = false, destroyed_ = false;
 };
 
-class HouseAdvertService : public AdvertService {
+// Our own card, which asks nothing of the player and tracks nothing.
+class HouseAdvertService : public ConsentFreeAdvertService {
 public:
     // Draws a shown card; the game sets it. Without it a shown card reports Failed.
     std::function<void(HouseAdvert&)> Present;
 
-    void UpdateConsentInfo(bool underAgeOfConsent, Done done) override;
-    void LoadAndShowConsentFormIfRequired(Done done) override;
-    bool CanRequestAds() const override { return true; }
-    void Initialize(std::function<void()> done) override;
-    void SetRequestConfiguration(const AdRequestConfiguration& configuration) override {
-        configuration_ = configuration;
-    }
-    const AdRequestConfiguration& RequestConfiguration() const override { return configuration_; }
     void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
-
-private:
-    AdRequestConfiguration configuration_;
 };
 
 // The platform named by the setting "ads_provider"; an unknown name is logged and gives "none".
