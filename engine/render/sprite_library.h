@@ -59,6 +59,18 @@ inline SliceGrid MakeSliceGrid(glm::vec2 lo, glm::vec2 hi, glm::vec4 border,
             {0, b.x / pictureSize.x, 1 - b.z / pictureSize.x, 1},
             {1, 1 - b.y / pictureSize.y, b.w / pictureSize.y, 0}};
 }
+// Calls `cell(lo, hi, uvLo, uvHi)` for each of the grid's nine cells that has an area, row by row
+// from the bottom: its corners and the texture coordinates at those corners.
+template <typename Cell>
+void ForEachSliceCell(const SliceGrid& g, Cell&& cell) {
+    for (int iy = 0; iy < 3; ++iy) {
+        for (int ix = 0; ix < 3; ++ix) {
+            if (g.Xs[ix + 1] <= g.Xs[ix] || g.Ys[iy + 1] <= g.Ys[iy]) continue;
+            cell(glm::vec2(g.Xs[ix], g.Ys[iy]), glm::vec2(g.Xs[ix + 1], g.Ys[iy + 1]),
+                 glm::vec2(g.Us[ix], g.Vs[iy]), glm::vec2(g.Us[ix + 1], g.Vs[iy + 1]));
+        }
+    }
+}
 
 // A renderer's view of its sprite: the asset of a path, looked up again only when the path
 // changes (or while it is still missing).

@@ -80,17 +80,10 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
             // Left, bottom, right, top, in world units on the picture and on the rectangle alike.
             const SliceGrid g = MakeSliceGrid(origin, origin + size, asset->Border, asset->Border,
                                               asset->WorldSize);
-            const float* xs = g.Xs;
-            const float* ys = g.Ys;
-            const float* us = g.Us;
-            const float* vs = g.Vs;
-            for (int iy = 0; iy < 3; ++iy) {
-                for (int ix = 0; ix < 3; ++ix) {
-                    if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
-                    EmitRect(context, m, asset->Texture, {xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]},
-                             uvAt({us[ix], 1 - vs[iy + 1]}), uvAt({us[ix + 1], 1 - vs[iy]}), color);
-                }
-            }
+            ForEachSliceCell(g, [&](glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi) {
+                EmitRect(context, m, asset->Texture, lo, hi, uvAt({uvLo.x, 1 - uvHi.y}),
+                         uvAt({uvHi.x, 1 - uvLo.y}), color);
+            });
             break;
         }
     }

@@ -84,17 +84,9 @@ void UiImage::Emit(UiDrawContext& context) {
     const float fitY = border.y + border.w > size.y ? size.y / (border.y + border.w) : 1.0f;
     border *= glm::vec4(fitX, fitY, fitX, fitY);
     const SliceGrid g = MakeSliceGrid(rect.Min, rect.Max, border, b, asset->WorldSize);
-    const float* xs = g.Xs;
-    const float* ys = g.Ys;
-    const float* us = g.Us;
-    const float* vs = g.Vs;
-    for (int iy = 0; iy < 3; ++iy) {
-        for (int ix = 0; ix < 3; ++ix) {
-            if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
-            EmitRect(context, texture, {xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]},
-                     {us[ix], vs[iy + 1]}, {us[ix + 1], vs[iy]}, color);
-        }
-    }
+    ForEachSliceCell(g, [&](glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi) {
+        EmitRect(context, texture, lo, hi, {uvLo.x, uvHi.y}, {uvHi.x, uvLo.y}, color);
+    });
 }
 
 }  // namespace engine
