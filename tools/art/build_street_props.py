@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import props_kit as kit  # noqa: E402
 import street_props as sp  # noqa: E402
-from prop_pictures import NOTE, write_props  # noqa: E402
+from prop_pictures import NOTE, write_props, write_props_json  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "longscene")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "longscene.json")
@@ -174,10 +174,7 @@ def main():
     entries = write_props(PROPS_DIR, PROPS)
     for f in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
         ElementTree.parse(f)
-    with open(os.path.join(PROPS_DIR, "props.json"), "w") as fh:
-        json.dump({"units": "world units; each picture is drawn at 100 px per unit", "note": NOTE, "props": entries},
-                  fh, indent=1)
-        fh.write("\n")
+    write_props_json(PROPS_DIR, NOTE, entries)
     with open(DESCRIPTION, "w") as fh:
         json.dump(description(entries), fh, indent=1)
         fh.write("\n")

@@ -9,7 +9,6 @@ is the same on every run.
 """
 
 import glob
-import json
 import os
 import sys
 
@@ -17,7 +16,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import PX  # noqa: E402
-from interior_layout import BANDS, RoomLayout, snap  # noqa: E402
+from interior_layout import BANDS, RoomLayout, snap, write_room  # noqa: E402
+from prop_pictures import write_props_json  # noqa: E402
 import witchhouse_room as room  # noqa: E402
 import witchhouse_decor as decor  # noqa: E402
 import witchhouse_doors as doors  # noqa: E402
@@ -134,17 +134,8 @@ def main():
         "furniture": placed,
         "pieces": layout.pieces,
     }
-    with open(os.path.join(OUT_DIR, "layout.json"), "w") as fh:
-        json.dump(doc, fh, indent=1)
-        fh.write("\n")
-    with open(os.path.join(PROPS_DIR, "props.json"), "w") as fh:
-        json.dump({"units": "world units; each picture is drawn at 100 px per unit",
-                   "note": props.NOTE, "props": prop_list}, fh, indent=1)
-        fh.write("\n")
-    total = sum(os.path.getsize(f) for f in files)
-    print("%d pieces, %d furniture pictures, %d props, %d files, %.1f MB of SVG" % (
-        len(layout.pieces), len(glob.glob(os.path.join(OUT_DIR, "furniture", "*.svg"))), len(prop_list), len(files),
-        total / 1e6))
+    write_room(OUT_DIR, doc, files, len(prop_list))
+    write_props_json(PROPS_DIR, props.NOTE, prop_list)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@ the layout, wall and floor cut into tiles whose joins miss see-through elements,
 grouped into pieces that never draw an element twice, and the checks of a finished layout.
 """
 
+import glob
+import json
 import os
 import re
 import sys
@@ -149,3 +151,14 @@ def groups(sheet, gap=0.3):
             parts[k].append(i)
         out += [sorted(p) for p in parts if p]
     return out
+
+
+def write_room(out_dir, doc, files, prop_count):
+    """Writes a house's layout.json and says what was made: `files` are every SVG written."""
+    with open(os.path.join(out_dir, "layout.json"), "w") as fh:
+        json.dump(doc, fh, indent=1)
+        fh.write("\n")
+    total = sum(os.path.getsize(f) for f in files)
+    print("%d pieces, %d furniture pictures, %d props, %d files, %.1f MB of SVG" % (
+        len(doc["pieces"]), len(glob.glob(os.path.join(out_dir, "furniture", "*.svg"))), prop_count, len(files),
+        total / 1e6))

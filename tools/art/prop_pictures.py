@@ -5,6 +5,7 @@ included) grown to at least MIN units on each side, so a finger finds small prop
 game swaps in place share one box.
 """
 
+import json
 import os
 
 from svgkit import PX
@@ -106,3 +107,11 @@ def write_props(out_dir, props, shared_boxes=(), shown_scales=None):
         entry.update(extra)
         entries.append(entry)
     return entries
+
+
+def write_props_json(props_dir, note, entries):
+    """Writes a room's props.json: the entries write_props returned, with their note."""
+    with open(os.path.join(props_dir, "props.json"), "w") as fh:
+        json.dump({"units": "world units; each picture is drawn at 100 px per unit", "note": note, "props": entries},
+                  fh, indent=1)
+        fh.write("\n")
