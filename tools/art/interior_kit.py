@@ -185,6 +185,54 @@ def board(parts, sheet, x0, x1, top, depth, thick, col=WOOD, inset=None, round_r
 # --- windows and views ---------------------------------------------------------------------
 
 
+# What a window's landscape is made of, by time of day: hill line (share of the height) and
+# waviness, hill colours (fill, outline), the band the trees stand in, how many are conifers and
+# their height range, the three tiers' colours and their outline, the round trees' radius range
+# and colours (dark, middle, light, outline), the meadow's colours (fill, outline).
+DAY_LANDSCAPE = {
+    "hill_y": 0.55, "hill_wave": 0.06, "hills": ("#B9D9B0", "#8DAF8F"), "tree_base": (0.72, 0.8),
+    "conifer_share": 0.45, "conifer_height": (0.32, 0.45), "conifers": ("#4E7F47", "#5E8F4E", "#6C9A55"),
+    "conifer_outline": "#3F6B36", "round_radius": (0.1, 0.14), "round": ("#5E8A3E", "#7FAF55", "#B7D77A", "#4F7A3A"),
+    "meadow": ("#8DBB5C", "#5E8F43"),
+}
+
+
+def hills_trees_meadow(sub, x0, y0, x1, y1, rng, look):
+    """Far hills, a line of conifers and round trees, and the meadow right outside, in a window's box
+    (px) with the colours and sizes of `look`; returns the meadow's top line y."""
+    w, h = x1 - x0, y1 - y0
+    hy = y0 + h * look["hill_y"]
+    pts = [(x0 - 10 + k * (w + 20) / 12, hy + math.sin(k * 0.9 + rng.uniform(0, 6)) * h * look["hill_wave"])
+           for k in range(13)]
+    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
+                 look["hills"][0], None, ' stroke="%s" stroke-width="2.5"' % look["hills"][1]), (x0, y0, x1, y1))
+    x = x0 - rng.uniform(0, 30)
+    while x < x1 + 20:
+        base = y0 + h * rng.uniform(*look["tree_base"])
+        if rng.random() < look["conifer_share"]:
+            th = h * rng.uniform(*look["conifer_height"])
+            tw = th * 0.34
+            for t in range(3):
+                ty = base - th * (0.15 + t * 0.28)
+                tww = tw * (1 - t * 0.28)
+                sub.add(path(poly_d([(x - tww, ty), (x, ty - th * 0.42), (x + tww, ty)]),
+                             look["conifers"][t], None,
+                             ' stroke="%s" stroke-width="2.5" stroke-linejoin="round"' % look["conifer_outline"]),
+                        (x - tw, base - th * 1.2, x + tw, base))
+            x += tw * rng.uniform(1.2, 1.8)
+        else:
+            r = h * rng.uniform(*look["round_radius"])
+            dark, middle, light, outline = look["round"]
+            blob(sub, [(x, base - r * 1.3, r), (x - r * 0.7, base - r * 0.7, r * 0.75), (x + r * 0.7, base - r * 0.6, r * 0.8)],
+                 dark, middle, light, outline=outline, ow=2.5)
+            x += r * rng.uniform(1.6, 2.3)
+    gy = y0 + h * 0.8
+    pts = [(x0 - 10 + k * (w + 20) / 8, gy + math.sin(k * 1.3 + rng.uniform(0, 3)) * h * 0.02) for k in range(9)]
+    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
+                 look["meadow"][0], None, ' stroke="%s" stroke-width="2.5"' % look["meadow"][1]), (x0, y0, x1, y1))
+    return gy
+
+
 def forest_view(sub, x0, y0, x1, y1, rng):
     """Sky, hills and friendly trees filling a box (px); meant to be clipped to a window."""
     w, h = x1 - x0, y1 - y0
@@ -197,36 +245,7 @@ def forest_view(sub, x0, y0, x1, y1, rng):
         r = h * 0.07
         blob(sub, [(cx, cy, r), (cx + r * 1.2, cy + r * 0.2, r * 0.8), (cx - r * 1.1, cy + r * 0.3, r * 0.7)],
              "#D3E8F4", "#F3FAFD", "#FFFFFF", outline="#8DB4CC", ow=2.5)
-    # far hills
-    hy = y0 + h * 0.55
-    pts = [(x0 - 10 + k * (w + 20) / 12, hy + math.sin(k * 0.9 + rng.uniform(0, 6)) * h * 0.06) for k in range(13)]
-    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
-                 "#B9D9B0", None, ' stroke="#8DAF8F" stroke-width="2.5"'), (x0, y0, x1, y1))
-    # trees on the hills
-    x = x0 - rng.uniform(0, 30)
-    while x < x1 + 20:
-        base = y0 + h * rng.uniform(0.72, 0.8)
-        if rng.random() < 0.45:
-            th = h * rng.uniform(0.32, 0.45)
-            tw = th * 0.34
-            for t in range(3):
-                ty = base - th * (0.15 + t * 0.28)
-                tww = tw * (1 - t * 0.28)
-                sub.add(path(poly_d([(x - tww, ty), (x, ty - th * 0.42), (x + tww, ty)]),
-                             ["#4E7F47", "#5E8F4E", "#6C9A55"][t], None,
-                             ' stroke="#3F6B36" stroke-width="2.5" stroke-linejoin="round"'),
-                        (x - tw, base - th * 1.2, x + tw, base))
-            x += tw * rng.uniform(1.2, 1.8)
-        else:
-            r = h * rng.uniform(0.1, 0.14)
-            blob(sub, [(x, base - r * 1.3, r), (x - r * 0.7, base - r * 0.7, r * 0.75), (x + r * 0.7, base - r * 0.6, r * 0.8)],
-                 "#5E8A3E", "#7FAF55", "#B7D77A", outline="#4F7A3A", ow=2.5)
-            x += r * rng.uniform(1.6, 2.3)
-    # the meadow right outside, with a few flowers
-    gy = y0 + h * 0.8
-    pts = [(x0 - 10 + k * (w + 20) / 8, gy + math.sin(k * 1.3 + rng.uniform(0, 3)) * h * 0.02) for k in range(9)]
-    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
-                 "#8DBB5C", None, ' stroke="#5E8F43" stroke-width="2.5"'), (x0, y0, x1, y1))
+    gy = hills_trees_meadow(sub, x0, y0, x1, y1, rng, DAY_LANDSCAPE)
     for _ in range(int(w / 30)):
         fx, fy = rng.uniform(x0, x1), rng.uniform(gy + 8, y1 - 4)
         sub.add(circle(fx, fy, 3.5, rng.choice(["#FFFFFF", "#F4C95D", "#E98BA6"])), (fx - 4, fy - 4, fx + 4, fy + 4))

@@ -368,6 +368,15 @@ def star_curtains(s, cx, top, w, h, col):
     s.add(group(parts), (cx - w / 2 - 96, top - 36, cx + w / 2 + 96, top + h * 1.06 + 8))
 
 
+# The window's landscape on a moonlit evening (see interior_kit.DAY_LANDSCAPE).
+NIGHT_LANDSCAPE = {
+    "hill_y": 0.58, "hill_wave": 0.05, "hills": ("#8FA9C8", "#6E86AA"), "tree_base": (0.74, 0.8),
+    "conifer_share": 0.55, "conifer_height": (0.3, 0.44), "conifers": ("#3F7F77", "#4C9088", "#5DA096"),
+    "conifer_outline": "#2F6660", "round_radius": (0.09, 0.12), "round": ("#3D6E5E", "#4F8A72", "#7DB59A", "#2F5E52"),
+    "meadow": ("#6FA88A", "#4F8A72"),
+}
+
+
 def moon_forest_view(sub, x0, y0, x1, y1, rng):
     """A bright moonlit evening: a lilac sky with a smiling moon and stars over teal hills and trees,
     fireflies over the meadow. Meant to be clipped to a window."""
@@ -393,33 +402,7 @@ def moon_forest_view(sub, x0, y0, x1, y1, rng):
         blob(sub, [(cx, cy, r), (cx + r * 1.2, cy + r * 0.2, r * 0.8), (cx - r * 1.1, cy + r * 0.3, r * 0.7)],
              "#C9BEEA", "#E6DDF6", "#F8F3FF", outline="#9A90C8", ow=2.5)
     # far hills and the forest
-    hy = y0 + h * 0.58
-    pts = [(x0 - 10 + k * (w + 20) / 12, hy + math.sin(k * 0.9 + rng.uniform(0, 6)) * h * 0.05) for k in range(13)]
-    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
-                 "#8FA9C8", None, ' stroke="#6E86AA" stroke-width="2.5"'), (x0, y0, x1, y1))
-    x = x0 - rng.uniform(0, 30)
-    while x < x1 + 20:
-        base = y0 + h * rng.uniform(0.74, 0.8)
-        if rng.random() < 0.55:
-            th = h * rng.uniform(0.3, 0.44)
-            tw = th * 0.34
-            for t in range(3):
-                ty = base - th * (0.15 + t * 0.28)
-                tww = tw * (1 - t * 0.28)
-                sub.add(path(poly_d([(x - tww, ty), (x, ty - th * 0.42), (x + tww, ty)]),
-                             ["#3F7F77", "#4C9088", "#5DA096"][t], None,
-                             ' stroke="#2F6660" stroke-width="2.5" stroke-linejoin="round"'),
-                        (x - tw, base - th * 1.2, x + tw, base))
-            x += tw * rng.uniform(1.2, 1.8)
-        else:
-            r = h * rng.uniform(0.09, 0.12)
-            blob(sub, [(x, base - r * 1.3, r), (x - r * 0.7, base - r * 0.7, r * 0.75), (x + r * 0.7, base - r * 0.6, r * 0.8)],
-                 "#3D6E5E", "#4F8A72", "#7DB59A", outline="#2F5E52", ow=2.5)
-            x += r * rng.uniform(1.6, 2.3)
-    gy = y0 + h * 0.8
-    pts = [(x0 - 10 + k * (w + 20) / 8, gy + math.sin(k * 1.3 + rng.uniform(0, 3)) * h * 0.02) for k in range(9)]
-    sub.add(path(smooth_d(pts, False) + "L%s,%sL%s,%sZ" % (n(x1 + 10), n(y1 + 10), n(x0 - 10), n(y1 + 10)),
-                 "#6FA88A", None, ' stroke="#4F8A72" stroke-width="2.5"'), (x0, y0, x1, y1))
+    gy = kit.hills_trees_meadow(sub, x0, y0, x1, y1, rng, NIGHT_LANDSCAPE)
     fly = sub.radial("firefly", [(0, "#F8FFB0", 0.9), (0.4, "#E8F890", 0.45), (1, "#E8F890", 0)])
     for _ in range(9):
         fx, fy = rng.uniform(x0 + 10, x1 - 10), rng.uniform(y0 + h * 0.55, y1 - 10)
