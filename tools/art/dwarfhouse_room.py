@@ -783,21 +783,10 @@ def front_door(s, open_=False):
 BOARDS = ["#C99258", "#BF8650", "#D09C62", "#C48B54", "#B98049"]
 
 
-def floor_rows():
-    rows = []
-    y = WALL_BASE
-    h = 0.27
-    while y > FLOOR_BOTTOM - 0.05:
-        rows.append((y, y - h))
-        y -= h
-        h = min(h * 1.075, 0.62)
-    return rows
-
-
 def floor_sheet():
     s = Sheet()
     rng = random.Random(9)
-    for ri, (ytop, ybot) in enumerate(floor_rows()):
+    for ri, (ytop, ybot) in enumerate(kit.floor_rows(WALL_BASE, FLOOR_BOTTOM)):
         top, bot = Y(ytop), Y(ybot)
         # darker against the wall and towards the viewer, baked into the boards so tiles join cleanly
         shade = max(0.0, 0.16 - ri * 0.07) + max(0.0, (0.4 - ytop) / 3.3) * 0.16

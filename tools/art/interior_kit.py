@@ -182,6 +182,22 @@ def board(parts, sheet, x0, x1, top, depth, thick, col=WOOD, inset=None, round_r
     return top + depth / 2
 
 
+# --- floors -----------------------------------------------------------------------------------
+
+
+def floor_rows(wall_base, floor_bottom):
+    """The board rows (top, bottom, world y) from the wall's foot down past the floor's front edge,
+    each a little deeper than the one behind it."""
+    rows = []
+    y = wall_base
+    h = 0.27
+    while y > floor_bottom - 0.05:
+        rows.append((y, y - h))
+        y -= h
+        h = min(h * 1.075, 0.62)
+    return rows
+
+
 # --- windows and views ---------------------------------------------------------------------
 
 

@@ -450,22 +450,11 @@ def round_window(s, rng):
 BOARDS = ["#C08A5E", "#B67F56", "#C9966A", "#BC8658", "#B27B50"]
 
 
-def floor_rows():
-    rows = []
-    y = WALL_BASE
-    h = 0.27
-    while y > FLOOR_BOTTOM - 0.05:
-        rows.append((y, y - h))
-        y -= h
-        h = min(h * 1.075, 0.62)
-    return rows
-
-
 def floor_sheet():
     """Boards that are not quite straight (each row wavers a little), rugs and pools of light."""
     s = Sheet()
     rng = random.Random(11)
-    rows = floor_rows()
+    rows = kit.floor_rows(WALL_BASE, FLOOR_BOTTOM)
     for ri, (ytop, ybot) in enumerate(rows):
         top, bot = Y(ytop), Y(ybot)
         shade = max(0.0, 0.16 - ri * 0.07) + max(0.0, (0.4 - ytop) / 3.3) * 0.16
