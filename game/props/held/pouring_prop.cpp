@@ -5,9 +5,9 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/eat_control.h"
-#include "game/core/global_parameter_helpers.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/sound_effects.h"
+#include "game/props/held/tilt.h"
 #include "game/props/held/top_point.h"
 
 namespace game {
@@ -25,12 +25,11 @@ void PouringProp::Start() {
 }
 
 float PouringProp::WrappedAngle() const {
-    return ClampAngle(GetNode().LocalEulerZ());
+    return TiltOf(GetNode());
 }
 
 void PouringProp::Turn(float degreesPerSecond) {
-    engine::Node& node = GetNode();
-    node.SetLocalEulerZ(node.LocalEulerZ() + degreesPerSecond * GetWorld().Time().DeltaTime);
+    TiltBy(GetNode(), degreesPerSecond);
 }
 
 void PouringProp::ShowPouringLook() {

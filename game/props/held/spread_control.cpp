@@ -5,9 +5,9 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "game/core/global_parameter.h"
-#include "game/core/global_parameter_helpers.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/sound_effects.h"
+#include "game/props/held/tilt.h"
 #include "game/props/held/top_point.h"
 
 namespace game {
@@ -18,12 +18,11 @@ void SpreadControl::Start() {
 }
 
 float SpreadControl::WrappedAngle() const {
-    return ClampAngle(GetNode().LocalEulerZ());
+    return TiltOf(GetNode());
 }
 
 void SpreadControl::Turn(float degreesPerSecond) {
-    engine::Node& node = GetNode();
-    node.SetLocalEulerZ(node.LocalEulerZ() + degreesPerSecond * GetWorld().Time().DeltaTime);
+    TiltBy(GetNode(), degreesPerSecond);
 }
 
 void SpreadControl::Update() {
