@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/characters/emote_panel.h"
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
@@ -27,17 +26,8 @@ constexpr int kCloth3 = 2311, kDwarfCloth4 = 2312, kPointyHat = 2313, kGlove = 2
 // The bases of a character's template, by BaseID.
 constexpr int kLeftHand = 1, kRightHand = 2, kHead = 5, kLeftGlove = 11, kRightGlove = 12;
 
-// 1280x720 shows 10.8 units of height; the camera rests at x 0, y 5.4.
-constexpr double kPixelsPerUnit = 720 / 10.8;
-
 // The room settles: every object is put back on its base 0.1 s after entry.
 const std::string kSettle = "frames 40\n";
-
-std::string W(double world) {
-    std::ostringstream out;
-    out << "w:" << world;
-    return out.str();
-}
 
 // A finger presses at `from` until it holds what is there and glides to `to`, still holding.
 std::string Hold(double fromX, double fromY, double toX, double toY, int frames = 20) {
@@ -47,20 +37,6 @@ std::string Hold(double fromX, double fromY, double toX, double toY, int frames 
 // ... and lets go there; then what it carried has time to land.
 std::string Carry(double fromX, double fromY, double toX, double toY) {
     return Hold(fromX, fromY, toX, toY) + "frames 5\nup 0\nframes 60\n";
-}
-
-// Drags the empty floor until the camera, resting at x 0, has moved to `cameraX`, holding
-// still before letting go so that it does not glide on.
-std::string ScrollTo(double cameraX) {
-    std::string script;
-    double pixels = cameraX * kPixelsPerUnit;
-    while (std::abs(pixels) > 0.5) {
-        const double step = std::clamp(pixels, -1100.0, 1100.0);
-        script += "down 0 " + std::to_string(640 + step / 2) + " 560\nmove 0 " +
-                  std::to_string(640 - step / 2) + " 560 20\nframes 5\nup 0\nframes 2\n";
-        pixels -= step;
-    }
-    return script;
 }
 
 std::string State(const GameRun& run, const std::string& name) {
@@ -80,26 +56,13 @@ GameRun House(const std::string& name, Script script) {
     return run;
 }
 
+// The snapshot the run wrote as `name`.json.
 nlohmann::json Read(const GameRun& run, const std::string& name) {
-    std::ifstream in(run.Dir + "/" + name + ".json");
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-const nlohmann::json* Find(const nlohmann::json& state, int objectId) {
-    for (const auto& object : state["objects"]) {
-        if (object["ObjectID"] == objectId) return &object;
-    }
-    return nullptr;
-}
-
-nlohmann::json Object(const nlohmann::json& state, int objectId) {
-    if (const nlohmann::json* object = Find(state, objectId)) return *object;
-    ADD_FAILURE() << "no object " << objectId;
-    return nlohmann::json::object();
+    return ReadJson(run.Dir + "/" + name + ".json");
 }
 
 nlohmann::json Character(const nlohmann::json& state, int objectId) {
-    nlohmann::json object = Object(state, objectId);
+    nlohmann::json object = ObjectIn(state, objectId);
     EXPECT_TRUE(object.contains("character")) << object.dump();
     return object.value("character", nlohmann::json::object());
 }
@@ -145,17 +108,17 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
 
     const nlohmann::json seatedState = Read(run, "seated");
     const nlohmann::json seated = Character(seatedState, kStandingGuest);
-    ExpectOn(Object(seatedState, kStandingGuest), kChair6, kChair6Seat);
+    ExpectOn(ObjectIn(seatedState, kStandingGuest), kChair6, kChair6Seat);
     EXPECT_EQ(Track(seated, 3), "Sit");
     // The hip on the seat (the chair's root at 2.0, its seat 0.06 below), the feet below it.
     EXPECT_NEAR(seated["hip"][0].get<double>(), 4.75, 1e-3);
     EXPECT_NEAR(seated["hip"][1].get<double>(), 1.94, 1e-3);
-    EXPECT_NEAR(Object(seatedState, kStandingGuest)["y"].get<double>(),
+    EXPECT_NEAR(ObjectIn(seatedState, kStandingGuest)["y"].get<double>(),
                 1.94 - seated["hip_offset"].get<double>(), 1e-3);
     // Drawn in front of the chair it sits on, in the room's layer.
-    EXPECT_EQ(Object(seatedState, kStandingGuest)["sorting_layer"], "Objects");
-    EXPECT_GT(Object(seatedState, kStandingGuest)["order"].get<int>(),
-              Object(seatedState, kChair6)["order"].get<int>());
+    EXPECT_EQ(ObjectIn(seatedState, kStandingGuest)["sorting_layer"], "Objects");
+    EXPECT_GT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
+              ObjectIn(seatedState, kChair6)["order"].get<int>());
 
     const nlohmann::json lifted = Character(Read(run, "lifted"), kStandingGuest);
     EXPECT_EQ(Track(lifted, 3), "Stand");
@@ -197,13 +160,13 @@ TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFaci
         EXPECT_LE(arm, c.ReachFrom + 10);
         const nlohmann::json heldState = Read(run, "held");
         const nlohmann::json held = Character(heldState, kSeatedGuest);
-        const nlohmann::json cup = Object(heldState, c.Cup);
+        const nlohmann::json cup = ObjectIn(heldState, c.Cup);
         ExpectOn(cup, kSeatedGuest, c.Base);
         EXPECT_EQ(Track(held, c.Track), c.Raise);
         // The hand has risen and stays up while it holds the cup.
         EXPECT_GT(held[c.HandKey][1].get<double>(), before[c.HandKey][1].get<double>() + 0.15);
         // The cup after the character, in its layer, pulled onto the hand and facing it.
-        const nlohmann::json guest = Object(heldState, kSeatedGuest);
+        const nlohmann::json guest = ObjectIn(heldState, kSeatedGuest);
         EXPECT_EQ(cup["sorting_layer"], guest["sorting_layer"]);
         EXPECT_GT(cup["order"].get<int>(), guest["order"].get<int>());
         EXPECT_NEAR(cup["x"].get<double>(), held[c.HandKey][0].get<double>(), 0.05);
@@ -211,8 +174,8 @@ TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFaci
 
         const nlohmann::json afterState = Read(run, "after");
         const nlohmann::json after = Character(afterState, kSeatedGuest);
-        EXPECT_NE(Object(afterState, c.Cup)["parent_object"], kSeatedGuest);
-        EXPECT_EQ(Object(afterState, c.Cup)["scale_x"].get<double>(), 1);
+        EXPECT_NE(ObjectIn(afterState, c.Cup)["parent_object"], kSeatedGuest);
+        EXPECT_EQ(ObjectIn(afterState, c.Cup)["scale_x"].get<double>(), 1);
         EXPECT_EQ(Track(after, c.Track), c.Drop);
         EXPECT_NEAR(after[c.HandKey][1].get<double>(), before[c.HandKey][1].get<double>(), 1e-3);
     }
@@ -229,7 +192,7 @@ TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
     EXPECT_EQ(Shows(offered, "zui4"), "");
 
     const nlohmann::json eatingState = Read(run, "eating");
-    EXPECT_EQ(Find(eatingState, kCheese), nullptr) << "the cheese is eaten";
+    EXPECT_EQ(FindObject(eatingState, kCheese), nullptr) << "the cheese is eaten";
     const nlohmann::json eating = Character(eatingState, kSeatedGuest);
     EXPECT_TRUE(eating["eating"].get<bool>());
     EXPECT_EQ(Track(eating, 4), "Eat");
@@ -239,7 +202,7 @@ TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
     EXPECT_FALSE(eaten["eating"].get<bool>());
     EXPECT_EQ(Shows(eaten, "zui4"), "zui4");
     EXPECT_EQ(Shows(eaten, "chidongxi"), "");
-    EXPECT_EQ(Find(run.State, kCheese), nullptr);
+    EXPECT_EQ(FindObject(run.State, kCheese), nullptr);
 }
 
 TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFoldedProp) {
@@ -267,7 +230,7 @@ TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFo
         GameRun run = House(std::string("dress-") + c.Name, [&](const GameRun&) {
             return Carry(c.ClothX, 0.62, c.WearerX, c.BodyY);
         });
-        EXPECT_EQ(Find(run.State, c.Cloth), nullptr) << "the cloth prop is worn";
+        EXPECT_EQ(FindObject(run.State, c.Cloth), nullptr) << "the cloth prop is worn";
         const nlohmann::json wearer = Character(run.State, c.Wearer);
         EXPECT_EQ(wearer["skin"], c.Skin);
         if (c.Slot) {
@@ -309,12 +272,12 @@ TEST(Characters, AHatOrAMaskOnTheHeadIsDrawnByTheSkeletonAndThePropHides) {
                    Carry(c.HeadX, c.HeadY + 0.2, c.HeadX + 1.5, 0.4);
         });
         const nlohmann::json wornState = Read(run, "worn");
-        const nlohmann::json prop = Object(wornState, c.Prop);
+        const nlohmann::json prop = ObjectIn(wornState, c.Prop);
         ExpectOn(prop, c.Wearer, kHead);
         EXPECT_FALSE(prop["shown"].get<bool>());
         EXPECT_EQ(Shows(Character(wornState, c.Wearer), c.Slot), c.Shown);
 
-        EXPECT_TRUE(Object(run.State, c.Prop)["shown"].get<bool>());
+        EXPECT_TRUE(ObjectIn(run.State, c.Prop)["shown"].get<bool>());
         EXPECT_EQ(Shows(Character(run.State, c.Wearer), c.Slot), "");
     }
 }
@@ -329,7 +292,7 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json dwarf = Character(glovedState, kDwarf);
     EXPECT_EQ(Shows(dwarf, "zuoshoutao1"), "zuoshoutao1");
     EXPECT_EQ(Shows(dwarf, "youshoutao1"), "youshoutao1");
-    const nlohmann::json glove = Object(glovedState, kGlove);
+    const nlohmann::json glove = ObjectIn(glovedState, kGlove);
     ExpectOn(glove, kDwarf, kLeftGlove);
     EXPECT_FALSE(glove["shown"].get<bool>());
     // A hidden copy holds the other hand.
@@ -346,7 +309,8 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json bare = Character(bareState, kDwarf);
     EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
     EXPECT_EQ(Shows(bare, "youshoutao1"), "");
-    EXPECT_EQ(Find(bareState, kGlove), nullptr) << "the glove left on the other hand goes too";
+    EXPECT_EQ(FindObject(bareState, kGlove), nullptr)
+        << "the glove left on the other hand goes too";
     int shown = 0;
     for (const auto& object : bareState["objects"]) {
         if (object["name"] != "glove_622") continue;
@@ -429,11 +393,11 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
 
 TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenTakenOut) {
     GameRun run = House("sleep", [](const GameRun& r) {
-        return ScrollTo(43.6) + "frames 60\n" + State(r, "asleep") + "shot " + r.Dir +
+        return ScrollTo(0, 43.6) + "frames 60\n" + State(r, "asleep") + "shot " + r.Dir +
                "/asleep.png\n" + Carry(46.2, 4.9, 42.5, 1.2) + State(r, "awake");
     });
     const nlohmann::json asleepState = Read(run, "asleep");
-    const nlohmann::json bed = Object(asleepState, kSleeper);
+    const nlohmann::json bed = ObjectIn(asleepState, kSleeper);
     ExpectOn(bed, kRightBunkBed, kRightLowerBunk);
     const nlohmann::json asleep = Character(asleepState, kSleeper);
     EXPECT_TRUE(asleep["sleeping"].get<bool>());
@@ -453,7 +417,7 @@ TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenT
     EXPECT_EQ(Shows(awake, "yanjing1"), "yanjing14");  // dwarf 4's own eyes
     EXPECT_EQ(Shows(awake, "biyan"), "");
     EXPECT_NEAR(awake["hip"][0].get<double>(),
-                Object(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
+                ObjectIn(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
 }
 
 }  // namespace
