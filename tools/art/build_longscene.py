@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import PX  # noqa: E402
+from interior_layout import piece_entry  # noqa: E402
 import street_ground as ground  # noqa: E402
 import street_scenery as scenery  # noqa: E402
 from street_plan import DOORS, HALF, PLACES, POND, WIDTH, ZONES  # noqa: E402
@@ -34,18 +35,7 @@ class Layout:
     def put(self, sheet, name, box_px, band, order, **extra):
         """Write one piece and record it; box in picture pixels (x0, y0, x1, y1)."""
         size = sheet.write(os.path.join(OUT_DIR, name), box_px)
-        x0, y0, x1, y1 = box_px
-        entry = {
-            "file": name,
-            "x": round((x0 + x1) / 2 / PX, 4),
-            "y": round(-(y0 + y1) / 2 / PX, 4),
-            "width": round((x1 - x0) / PX, 4),
-            "height": round((y1 - y0) / PX, 4),
-            "band": BANDS[band],
-            "order": BANDS[band] * 100 + order,
-        }
-        entry.update(extra)
-        self.pieces.append(entry)
+        self.pieces.append(piece_entry(name, box_px, BANDS[band], order, extra))
         return size
 
 

@@ -23,6 +23,23 @@ def snap(box_px):
     return tuple(round(v, 1) for v in box_px)
 
 
+def piece_entry(name, box_px, band, order, extra):
+    """A backdrop piece's entry in a layout.json: picture `name` over box_px (x0, y0, x1, y1, picture
+    pixels) placed in world units, drawn in band number `band` at `order` within it."""
+    x0, y0, x1, y1 = box_px
+    entry = {
+        "file": name,
+        "x": round((x0 + x1) / 2 / PX, 4),
+        "y": round(-(y0 + y1) / 2 / PX, 4),
+        "width": round((x1 - x0) / PX, 4),
+        "height": round((y1 - y0) / PX, 4),
+        "band": band,
+        "order": band * 100 + order,
+    }
+    entry.update(extra)
+    return entry
+
+
 class RoomLayout:
     """The pieces of one room `width` units wide, written into `out_dir`; its wall and floor are
     cut into `tiles` tiles. With `snap`, boxes are rounded to the 0.1 px an SVG's size is written
@@ -41,18 +58,7 @@ class RoomLayout:
         if self.snap:
             box_px = snap(box_px)
         sheet.write(os.path.join(self.out_dir, name), box_px)
-        x0, y0, x1, y1 = box_px
-        entry = {
-            "file": name,
-            "x": round((x0 + x1) / 2 / PX, 4),
-            "y": round(-(y0 + y1) / 2 / PX, 4),
-            "width": round((x1 - x0) / PX, 4),
-            "height": round((y1 - y0) / PX, 4),
-            "band": BANDS[band],
-            "order": BANDS[band] * 100 + order,
-        }
-        entry.update(extra)
-        self.pieces.append(entry)
+        self.pieces.append(piece_entry(name, box_px, BANDS[band], order, extra))
 
     def tile_edges(self, sheet):
         """Nearly equal tiles whose joins avoid see-through elements (searching up to SHIFT units)."""
