@@ -22,6 +22,11 @@ public:
     // The clip of the WAV file at `path` (see AudioClipCache); never null.
     AudioClipRef LoadClip(const std::filesystem::path& path) { return clips_.Load(path); }
 
+    // How loud a channel plays, 0 to 1 (1 to begin with): every source on it is heard at its
+    // own volume times this. Sources playing now follow at once.
+    float ChannelGain(AudioChannel channel) const;
+    void SetChannelGain(AudioChannel channel, float gain);
+
     // Tells the backend how much game time the frame took.
     void EndFrame() override;
 
@@ -29,6 +34,8 @@ private:
     World& world_;
     std::shared_ptr<AudioBackend> backend_;
     AudioClipCache clips_;  // after the backend: its clips go first
+    float effectsGain_ = 1.0f;
+    float musicGain_ = 1.0f;
 };
 
 }  // namespace engine

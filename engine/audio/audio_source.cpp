@@ -11,6 +11,10 @@ AudioBackend& AudioSource::Backend() const {
     return GetWorld().Service<Audio>().Backend();
 }
 
+float AudioSource::HeardVolume() const {
+    return muted_ ? 0.0f : volume_ * GetWorld().Service<Audio>().ChannelGain(Channel);
+}
+
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (voice_) Backend().SetVolume(voice_, HeardVolume());

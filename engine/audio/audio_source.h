@@ -14,7 +14,7 @@ public:
     bool Loop = false;
     AudioChannel Channel = AudioChannel::Effects;
 
-    // 0 to 1.
+    // 0 to 1; heard times the channel's gain (Audio::ChannelGain).
     float Volume() const { return volume_; }
     // Sets the volume, clamped to 0..1; a playing sound follows at once.
     void SetVolume(float volume);
@@ -34,7 +34,7 @@ public:
 
 private:
     AudioBackend& Backend() const;
-    float HeardVolume() const { return muted_ ? 0.0f : volume_; }
+    float HeardVolume() const;
 
     float volume_ = 1.0f;
     bool muted_ = false;

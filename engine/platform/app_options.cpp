@@ -27,6 +27,9 @@ std::string AppUsage(const std::string& program) {
         "  --screenshot FILE   write a PNG of the last frame\n"
         "  --state FILE        write a JSON snapshot of the game when the run ends\n"
         "  --size WxH          window or picture size in pixels (default 1280x720)\n"
+        "  --fullscreen        fill the screen\n"
+        "  --kiosk             a shared screen: fullscreen, keys cannot close the game, only the\n"
+        "                      grown-ups' corner can\n"
         "  --sound-test        show the sound test panel\n"
         "  --test-transition   open the long scene with the bare test starter (no title)\n"
         "  --help              this text\n",
@@ -51,6 +54,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.Headless = true;
         } else if (flag == "--help" || flag == "-h") {
             options.Help = true;
+        } else if (flag == "--fullscreen") {
+            options.Fullscreen = true;
+        } else if (flag == "--kiosk") {
+            options.Kiosk = true;
         } else if (flag == "--sound-test") {
             options.SoundTest = true;
         } else if (flag == "--test-transition") {

@@ -18,6 +18,10 @@ struct AppOptions {
     std::string State;         // state snapshot written when the run ends
     int Width = 1280;
     int Height = 720;
+    bool Fullscreen = false;
+    // A shared screen: fullscreen, the window not closed by keys, the grown-ups' corner the way
+    // out.
+    bool Kiosk = false;
     bool Help = false;
     bool SoundTest = false;       // show the sound test panel
     bool TestTransition = false;  // the bare long-scene starter instead of the title

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/platform/app_requests.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
@@ -45,8 +46,10 @@ public:
 private:
     bool OpenWindow();
     void PumpEvents();
-    void DrawFrame(RenderBackend& backend);
+    // The room, then (unless `roomOnly`) the UI over it.
+    void DrawFrame(RenderBackend& backend, bool roomOnly = false);
     void Screenshot(const std::string& path);
+    void RoomPicture(const std::string& path);
     void WriteState(const std::string& path);
 
     const AppOptions& options_;
@@ -77,15 +80,20 @@ bool Runner::OpenWindow() {
         return false;
     }
     Log::Info("video driver '{}'", driver);
+    const bool fullscreen = options_.Fullscreen || options_.Kiosk;
     window_ = SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.Width, options_.Height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                   (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         Log::Error("cannot open a window ({}); run with --headless to play without one",
                    SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 480, 270);
+    // On a shared screen the game keeps the keyboard, so a child's key presses reach no other
+    // program and close nothing.
+    if (options_.Kiosk) SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     backend_ = SdlRenderBackend::ForWindow(window_);
     if (!backend_) return false;
     backend_->KeepFrames(!options_.Screenshot.empty() || !options_.Script.empty());
@@ -103,7 +111,11 @@ void Runner::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                quit_ = true;
+                // On a shared screen only the grown-ups' corner (or a signal) ends the game.
+                if (options_.Kiosk)
+                    Log::Info("the window is kept open: the grown-ups' corner closes the game");
+                else
+                    quit_ = true;
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -139,7 +151,7 @@ void Runner::PumpEvents() {
     }
 }
 
-void Runner::DrawFrame(RenderBackend& backend) {
+void Runner::DrawFrame(RenderBackend& backend, bool roomOnly) {
     RenderWorld& render = world_.Service<RenderWorld>();
     render.SetViewportSize(backend.OutputSize());
     Camera* camera = render.MainCamera();
@@ -149,7 +161,7 @@ void Runner::DrawFrame(RenderBackend& backend) {
         render.BuildFrame(*camera, list_);
         backend.Submit(list_);
     }
-    if (game_.DrawOverlay) game_.DrawOverlay(world_, backend);
+    if (game_.DrawOverlay && !roomOnly) game_.DrawOverlay(world_, backend);
     backend.EndFrame();
 }
 
@@ -163,6 +175,18 @@ void Runner::Screenshot(const std::string& path) {
         return;
     }
     SavePng(path, pixels, size);
+}
+
+void Runner::RoomPicture(const std::string& path) {
+    DrawFrame(*backend_, true);
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size;
+    if (backend_->ReadPixels(pixels, size) && SavePng(path, pixels, size))
+        Log::Info("picture of the room saved: {}", path);
+    else
+        Log::Error("{}: the picture of the room was not saved", path);
+    // A window shows the frame with its UI again; headless runs draw only what they keep.
+    if (window_) DrawFrame(*backend_);
 }
 
 void Runner::WriteState(const std::string& path) {
@@ -212,10 +236,12 @@ int Runner::Run() {
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
     Input& input = world_.Service<Input>();
+    AppRequests& requests = world_.Service<AppRequests>();
     uint64_t last = SDL_GetPerformanceCounter();
     // Headless without a script or a frame count: one frame, enough for a screenshot.
     const long long frames = options_.Frames.value_or(options_.Headless && !script_ ? 1 : -1);
-    for (long long frame = 0; !quit_ && !stopRequested && frame != frames; ++frame) {
+    for (long long frame = 0;
+         !quit_ && !stopRequested && !requests.QuitRequested() && frame != frames; ++frame) {
         if (window_) PumpEvents();
         if (script_ && !script_->PrepareFrame(input)) {
             script_.reset();
@@ -237,6 +263,7 @@ int Runner::Run() {
         }
         world_.Step(dt);
         if (window_) DrawFrame(*backend_);
+        if (std::optional<std::string> picture = requests.TakeRoomPicture()) RoomPicture(*picture);
     }
 
     if (!options_.Screenshot.empty()) Screenshot(options_.Screenshot);

@@ -22,6 +22,14 @@ std::string ResolveContentDir() {
     return TALETOWN_SOURCE_DIR "/content";
 }
 
+std::string ResolvePicturesDir() {
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
+        return (fs::path(xdg) / "taletown").string();
+    const char* home = std::getenv("HOME");
+    const fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
+    return (base / "Pictures" / "taletown").string();
+}
+
 DataPaths ResolveDataPaths(const std::string& overrideDir) {
     DataPaths paths;
     paths.ContentDir = ResolveContentDir();

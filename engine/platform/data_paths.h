@@ -19,6 +19,10 @@ struct DataPaths {
 // a folder under the system temp directory and logs why.
 DataPaths ResolveDataPaths(const std::string& overrideDir);
 
+// The folder of the player's pictures from the game: taletown/ in $XDG_PICTURES_DIR, else in
+// ~/Pictures (not made here).
+std::string ResolvePicturesDir();
+
 // The content folder: TALETOWN_CONTENT_DIR when set, else content/ beside the executable's
 // install, else the source tree's content/.
 std::string ResolveContentDir();

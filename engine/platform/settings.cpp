@@ -16,6 +16,9 @@ Settings::Settings()
           {"ad_unit_id", ""},
           // Offline by default: no advert is ever requested.
           {"ads_provider", "none"},
+          // The grown-ups' corner keeps its volumes here, 0 to 1.
+          {"music_volume", "1"},
+          {"effects_volume", "1"},
       } {}
 
 bool Settings::LoadFile(const std::string& path) {
@@ -40,6 +43,37 @@ bool Settings::LoadFile(const std::string& path) {
         }
     }
     return ok;
+}
+
+bool Settings::SaveKeys(const std::string& path, const std::vector<std::string>& keys) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    nlohmann::json json = nlohmann::json::object();
+    if (fs::exists(path, ec)) {
+        std::ifstream file(path);
+        json = nlohmann::json::parse(file, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            fs::rename(path, path + ".damaged", ec);
+            Log::Warning("{}: not a JSON object of settings; kept it as {}.damaged", path, path);
+            json = nlohmann::json::object();
+        }
+    }
+    for (const std::string& key : keys) json[key] = Get(key);
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << json.dump(2) << '\n';
+        if (!out.flush()) {
+            Log::Error("{}: cannot write the settings", path);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        Log::Error("{}: cannot write the settings: {}", path, ec.message());
+        return false;
+    }
+    return true;
 }
 
 const std::string& Settings::Get(const std::string& key) const {

@@ -4,6 +4,7 @@
 // settings.json in the data directory; a broken file is reported and skipped.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +17,13 @@ public:
     // and that file (or that key) is skipped.
     bool LoadFile(const std::string& path);
 
-    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider").
+    // Writes the values of `keys` into the player's settings file at `path`, keeping what else
+    // it holds; a file that cannot be read is kept aside as `path`.damaged first. The write goes
+    // to a temporary file that is renamed over the old one. False with a logged reason.
+    bool SaveKeys(const std::string& path, const std::vector<std::string>& keys) const;
+
+    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider", "music_volume",
+    // "effects_volume").
     const std::string& Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
 

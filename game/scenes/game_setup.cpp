@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
@@ -10,6 +12,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/platform/advert_service.h"
+#include "engine/platform/app_requests.h"
 #include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -22,6 +25,7 @@
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
 #include "game/interaction/sprite_outlines.h"
+#include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 #include "game/scenes/main_frame_layout.h"
@@ -92,6 +96,10 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
         };
+        if (GrownUpsCorner* corner = main->Corner.Get()) {
+            corner->CanUndoReset = &SaveManager::CanUndoReset;
+            corner->UndoReset = &SaveManager::UndoReset;
+        }
     }
 }
 
@@ -111,6 +119,34 @@ engine::Settings LoadSettings(const engine::DataPaths& paths) {
     settings.LoadFile(paths.ContentFile("settings.json"));
     settings.LoadFile(paths.UserFile("settings.json"));
     return settings;
+}
+
+// A volume setting (0 to 1); anything else is reported and heard at full volume.
+float VolumeSetting(const engine::Settings& settings, const std::string& key) {
+    const std::string& text = settings.Get(key);
+    char* end = nullptr;
+    const float volume = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(volume >= 0 && volume <= 1)) {
+        engine::Log::Warning("setting '{}' must be a number from 0 to 1, not '{}'; using 1", key,
+                             text);
+        return 1.0f;
+    }
+    return volume;
+}
+
+// The grown-ups' corner keeps its volumes in the player's settings and ends the game when asked.
+void ConnectCorner(engine::World& world, GrownUpsCorner& corner, const engine::DataPaths& paths) {
+    corner.SaveSettings = [&corner, file = paths.UserFile("settings.json")] {
+        engine::Settings settings;
+        settings.Set("music_volume", fmt::format("{:.1f}", corner.MusicVolume));
+        settings.Set("effects_volume", fmt::format("{:.1f}", corner.EffectsVolume));
+        settings.SaveKeys(file, {"music_volume", "effects_volume"});
+    };
+    corner.Quit = [&world] {
+        engine::Log::Info("the grown-ups' corner closes the game");
+        world.Service<engine::AppRequests>().RequestQuit();
+    };
+    corner.ApplyVolumes();
 }
 
 }  // namespace
@@ -138,10 +174,18 @@ engine::AppGame MakeGame() {
             return true;
         }
         const engine::Settings settings = LoadSettings(paths);
+        // Headless runs keep their pictures in the data folder, away from the player's own.
         FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
                             .AdUnitId = settings.Get("ad_unit_id"),
-                            .Headless = options.Headless};
+                            .Headless = options.Headless,
+                            .PicturesFolder = options.Headless ? paths.UserFile("pictures")
+                                                               : engine::ResolvePicturesDir(),
+                            .Kiosk = options.Kiosk,
+                            .MusicVolume = VolumeSetting(settings, "music_volume"),
+                            .EffectsVolume = VolumeSetting(settings, "effects_volume")};
         BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
+        if (Main* main = Main::Instance.Get(); main && main->Corner)
+            ConnectCorner(world, *main->Corner, paths);
         if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
             // The character track and the selection join here, one line each:
             // loading->Track.*, loading->SetSelectionPreScene; and Main::Instance->ResetTrackData,

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_skeleton_graphic.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/camera_controller.h"
+#include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/my_button.h"
 #include "game/scenes/parental_gate.h"
@@ -219,8 +220,18 @@ void Main::Highlight() {
     oldTarget = highlighted;
 }
 
+bool Main::InRoom() const {
+    const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+    return loading && !loading->Loading && !loading->LoadingScreenShowing() &&
+           loading->CurrentScene >= LoadingCtrl::LongScene &&
+           loading->CurrentScene < LoadingCtrl::SelectionScene && !IsShown(OpeningAnimation) &&
+           !IsShown(FeskLogo);
+}
+
 void Main::Update() {
     Highlight();
+    if (const bool room = InRoom(); PhotoButton && IsShown(PhotoButton) != room)
+        SetShown(PhotoButton, room);
     if (GetWorld().Service<engine::Input>().KeyDown("P")) SetNavi(true);
 }
 
@@ -300,15 +311,26 @@ engine::Sequence Main::ResetProgress() {
     reseting = false;
 }
 
+void Main::PastGate(std::function<void()> then) {
+    ParentalGate* gate = Gate.Get();
+    if (gate && !gate->Passed())
+        gate->Ask(std::move(then));
+    else
+        then();
+}
+
 void Main::OpenPrivacy() {
     engine::Handle<Main> self(this);
-    auto open = [self] {
+    PastGate([self] {
         if (self) engine::OpenWebPage(self->PrivacyUrl, self->Headless);
-    };
-    if (ParentalGate* gate = Gate.Get())
-        gate->Ask(open);
-    else
-        open();
+    });
+}
+
+void Main::OpenGrownUps() {
+    engine::Handle<GrownUpsCorner> corner = Corner;
+    PastGate([corner] {
+        if (GrownUpsCorner* open = corner.Get()) open->Open();
+    });
 }
 
 namespace {
@@ -329,7 +351,9 @@ const bool registered = engine::RegisterComponent<Main>("Main", [](auto& type) {
         .Field("NaviAnimation", &Main::NaviAnimation)
         .Field("NaviOpen", &Main::NaviOpen)
         .Field("A222", &Main::A222)
-        .Field("Gate", &Main::Gate);
+        .Field("PhotoButton", &Main::PhotoButton)
+        .Field("Gate", &Main::Gate)
+        .Field("Corner", &Main::Corner);
 });
 }  // namespace
 

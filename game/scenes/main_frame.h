@@ -1,9 +1,10 @@
 #pragma once
 // The game's frame around the rooms. At launch: the maker's logo for 3 s, then the title with its
-// opening picture, the start button, the privacy button and the hold-to-reset button, all fitted
-// to the screen width. In the long scene: the navigation bar, six buttons that jump the camera
-// along the street, with the button for the place in view highlighted and bounced. Everywhere
-// but the title: the home button. And whether the camera may be dragged now.
+// opening picture, the start button, the small grown-ups' button and the hold-to-reset button,
+// all fitted to the screen width. In the long scene: the navigation bar, six buttons that jump the
+// camera along the street, with the button for the place in view highlighted and bounced.
+// Everywhere but the title: the home button. In the rooms: the photo button. And whether the camera
+// may be dragged now.
 #include <array>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ class UiSkeletonGraphic;
 
 namespace game {
 
+class GrownUpsCorner;
 class ParentalGate;
 
 class Main : public engine::Component {
@@ -60,7 +62,11 @@ public:
     // The maker's logo shown at launch.
     engine::Handle<engine::Node> FeskLogo;
     engine::Handle<engine::Node> HomeButton;
+    // The title's small grown-ups' button: the grown-ups' check, then the grown-ups' corner
+    // (which holds the privacy page's link).
     engine::Handle<engine::Node> PrivacyButton;
+    // Shown in the rooms: a picture of the room.
+    engine::Handle<engine::Node> PhotoButton;
     // A UI button with a MyButton; its second child's UI image fills with the hold.
     engine::Handle<engine::Node> ResetButton;
     // Scaled to the screen width at start: at least 0.703125, or exactly the width.
@@ -82,8 +88,9 @@ public:
     // The privacy-policy page (the setting "privacy_url"); headless runs log it instead.
     std::string PrivacyUrl;
     bool Headless = false;
-    // Asks a grown-up before the page opens.
+    // Asks a grown-up before the corner or the page opens.
     engine::Handle<ParentalGate> Gate;
+    engine::Handle<GrownUpsCorner> Corner;
 
     // --- seams filled by the game's setup -----------------------------------------------------
     // The save service's progress reset, then the character track's; each skipped while empty.
@@ -101,7 +108,8 @@ public:
     void Awake() override;
     // Start-up: what survives scene changes, screen-width scaling, the logo's timer.
     void Start() override;
-    // The highlight, the P key and the end of a reset hold whose button went away.
+    // The highlight, the P key, the photo button and the end of a reset hold whose button went
+    // away.
     void Update() override;
     void OnDestroy() override;
 
@@ -119,8 +127,10 @@ public:
     void ButtonPop(int index);
     // Starts the reset hold unless one runs.
     void ResetButtonClick();
-    // The privacy button: the parental gate, then the page.
+    // The privacy page, past the grown-ups' check (at once while it stands passed).
     void OpenPrivacy();
+    // The grown-ups' button: the grown-ups' check, then the corner.
+    void OpenGrownUps();
     // The logo gives way to the title.
     void Swap();
     // Leaves out the logo and the title (the game started straight in a room).
@@ -139,6 +149,10 @@ public:
 private:
     bool titleSkipped_ = false;
     bool ResetHeld() const;
+    // A room shows, with nothing over it.
+    bool InRoom() const;
+    // Runs `then` past the grown-ups' check.
+    void PastGate(std::function<void()> then);
     void Highlight();
     // The skeleton drawn on `node`, or null.
     static engine::UiSkeletonGraphic* SkeletonOf(const engine::Handle<engine::Node>& node);

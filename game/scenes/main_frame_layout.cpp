@@ -10,12 +10,14 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_skeleton_graphic.h"
 #include "game/scenes/ads_manager.h"
+#include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 #include "game/scenes/my_button.h"
 #include "game/scenes/open_scene.h"
 #include "game/scenes/open_scene_start_game.h"
 #include "game/scenes/parental_gate.h"
+#include "game/scenes/photo_camera.h"
 
 namespace game {
 namespace {
@@ -115,10 +117,10 @@ void BuildTitle(engine::Node& canvas, Main& main) {
                      engine::Handle<engine::Node>(startHolder)};
     title->SetActive(false);
 
-    engine::Node* privacy = PictureButton(canvas, "PrivacyButton", {0, 0}, {90, 90}, {110, 110},
-                                          "art/ui/privacy.svg", OnMain(&Main::OpenPrivacy));
-    main.PrivacyButton = privacy;
-    privacy->SetActive(false);
+    engine::Node* grownUps = PictureButton(canvas, "GrownUpsButton", {0, 0}, {90, 90}, {110, 110},
+                                           "art/ui/grown_ups.svg", OnMain(&Main::OpenGrownUps));
+    main.PrivacyButton = grownUps;
+    grownUps->SetActive(false);
 
     // Child 0 the label, child 1 the fill that empties while it is held.
     engine::Node* reset = PictureButton(canvas, "ResetButton", {1, 0}, {-100, 100}, {130, 130},
@@ -169,6 +171,45 @@ void BuildNavigation(engine::Node& canvas, Main& main) {
     opening->SetActive(false);
 }
 
+struct GrownUps {
+    ParentalGate* Gate;
+    GrownUpsCorner* Corner;
+};
+
+// The grown-ups' check and, behind it, the corner: over everything but the loading screen.
+GrownUps BuildGrownUps(engine::World& world, const FrameSettings& settings) {
+    engine::Node* root = Overlay(world, "GrownUps", 50);
+    engine::World::BuildScope scope(world, root);
+    engine::Node* cornerNode = Stretched(*root, "Corner");
+    auto* corner = cornerNode->AddComponent<GrownUpsCorner>();
+    corner->MusicVolume = settings.MusicVolume;
+    corner->EffectsVolume = settings.EffectsVolume;
+    corner->Kiosk = settings.Kiosk;
+    corner->PicturesFolder = settings.PicturesFolder;
+    corner->Headless = settings.Headless;
+    cornerNode->SetActive(false);
+    // The check draws over the corner it opens.
+    engine::Node* gateNode = Stretched(*root, "Gate");
+    auto* gate = gateNode->AddComponent<ParentalGate>();
+    gateNode->SetActive(false);
+    corner->Gate = gate;
+    return {gate, corner};
+}
+
+// The photo's camera and its flash over the whole screen.
+PhotoCamera* BuildPhotoCamera(engine::World& world, const FrameSettings& settings) {
+    engine::Node* root = Overlay(world, "PhotoFlash", 45);
+    engine::World::BuildScope scope(world, root);
+    engine::Node* flash = Stretched(*root, "Flash");
+    engine::UiImage* white = Shape(*flash, {1, 1, 1, 0});
+    white->RaycastTarget = false;
+    flash->SetActive(false);
+    auto* camera = root->AddComponent<PhotoCamera>();
+    camera->Folder = settings.PicturesFolder;
+    camera->Flash = white;
+    return camera;
+}
+
 void BuildLoadingScreen(engine::World& world) {
     engine::Node* root = Overlay(world, "LoadingScreen", 100);
     engine::World::BuildScope scope(world, root);
@@ -189,15 +230,8 @@ void BuildLoadingScreen(engine::World& world) {
 void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings& settings,
                 std::unique_ptr<engine::AdvertService> ads) {
     BuildLoadingScreen(world);
-
-    engine::Node* gateRoot = Overlay(world, "ParentalGate", 50);
-    ParentalGate* gate;
-    {
-        engine::World::BuildScope scope(world, gateRoot);
-        engine::Node* panel = Ui(*gateRoot, "Gate", {0.5f, 0.5f}, {0, 0}, {1000, 640});
-        gate = panel->AddComponent<ParentalGate>();
-        panel->SetActive(false);
-    }
+    const GrownUps grownUps = BuildGrownUps(world, settings);
+    engine::Handle<PhotoCamera> camera(BuildPhotoCamera(world, settings));
 
     engine::World::BuildScope scope(world, &canvas);
     engine::Node* frame = world.CreateNode("Main", &canvas);
@@ -205,14 +239,21 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     main->Canvas = &canvas;
     main->PrivacyUrl = settings.PrivacyUrl;
     main->Headless = settings.Headless;
-    main->Gate = gate;
     main->SelectedSprite = "art/navigation/navi_selected.svg";
     main->UnselectSprite = "art/navigation/navi_unselected.svg";
+    main->Gate = grownUps.Gate;
+    main->Corner = grownUps.Corner;
     BuildTitle(canvas, *main);
     BuildNavigation(canvas, *main);
     engine::Node* home = PictureButton(canvas, "HomeButton", {0, 1}, {90, -90}, {120, 120},
                                        "art/ui/home.svg", OnMain(&Main::MainMenuButton));
     main->HomeButton = home;
+    engine::Node* photo = PictureButton(canvas, "PhotoButton", {1, 1}, {-240, -90}, {120, 120},
+                                        "art/ui/photo.svg", [camera] {
+                                            if (camera) camera->TakePhoto();
+                                        });
+    main->PhotoButton = photo;
+    photo->SetActive(false);
 
     // Scaled to the view at start (about 0.64 by 0.7): large enough to cover any screen then.
     engine::Node* logo = Ui(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the frame around the rooms on the screen: the maker's logo, the title (opening picture,
-// start, privacy and reset buttons), the home button, the navigation bar, the grown-ups' check,
-// the loading screen and the advert service. The title picture and the bar's opening are
-// skeletons (content/title); plain UI shapes back the logo and the loading screen.
+// start, grown-ups' and reset buttons), the home and photo buttons, the navigation bar, the
+// grown-ups' check and corner, the photo's flash, the loading screen and the advert service. The
+// title picture and the bar's opening are skeletons (content/title); plain UI shapes back the logo
+// and the loading screen.
 #include <memory>
 #include <string>
 
@@ -19,6 +20,12 @@ struct FrameSettings {
     std::string AdUnitId;
     // Pages are logged instead of opened.
     bool Headless = false;
+    // The photo button's folder.
+    std::string PicturesFolder;
+    // A shared screen: the grown-ups' corner offers the way out of the game.
+    bool Kiosk = false;
+    float MusicVolume = 1.0f;
+    float EffectsVolume = 1.0f;
 };
 
 // Pictures the frame shows once its art is in.

@@ -1,21 +1,22 @@
 #include "game/scenes/parental_gate.h"
 
-#include <algorithm>
-
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/scenes/number_words.h"
 
 namespace game {
 namespace {
 
-engine::Node* Piece(engine::Node& parent, const char* name, glm::vec2 position, glm::vec2 size) {
+constexpr glm::vec4 Ink{0.29f, 0.2f, 0.15f, 1};
+
+engine::Node* Piece(engine::Node& parent, const std::string& name, glm::vec2 position,
+                    glm::vec2 size) {
     engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
     auto* rect = node->AddComponent<engine::RectTransform>();
     rect->SizeDelta = size;
@@ -26,91 +27,149 @@ engine::Node* Piece(engine::Node& parent, const char* name, glm::vec2 position, 
 engine::UiText* Label(engine::Node& parent, glm::vec2 size, float fontSize) {
     auto* label = Piece(parent, "Label", {0, 0}, size)->AddComponent<engine::UiText>();
     label->FontSize = fontSize;
-    label->Color = {0.29f, 0.2f, 0.15f, 1};
+    label->Color = Ink;
     label->RaycastTarget = false;
     return label;
+}
+
+engine::UiImage* Picture(engine::Node& node, const char* sprite) {
+    auto* image = node.AddComponent<engine::UiImage>();
+    image->Sprite = sprite;
+    return image;
+}
+
+engine::UiButton* Key(engine::Node& panel, const std::string& name, glm::vec2 at, glm::vec2 size,
+                      const char* sprite, std::function<void()> press) {
+    engine::Node* node = Piece(panel, name, at, size);
+    Picture(*node, sprite);
+    auto* button = node->AddComponent<engine::UiButton>();
+    button->AddClickListener(std::move(press));
+    return button;
+}
+
+// The keypad: digits 1 to 5 over 6 to 9 and 0, OK to their right.
+glm::vec2 KeyPosition(int digit) {
+    const int place = digit == 0 ? 9 : digit - 1;
+    return {-400.0f + 135.0f * float(place % 5), place < 5 ? -40.0f : -175.0f};
 }
 
 }  // namespace
 
 void ParentalGate::Build() {
     built_ = true;
-    engine::Node& panel = GetNode();
-    if (!panel.GetComponent<engine::RectTransform>()) {
-        auto* rect = panel.AddComponent<engine::RectTransform>();
-        rect->SizeDelta = {1000, 640};
-    }
-    if (!panel.GetComponent<engine::UiImage>())
-        panel.AddComponent<engine::UiImage>()->Color = {0.96f, 0.91f, 0.78f, 0.97f};
+    engine::Node& root = GetNode();
     engine::Handle<ParentalGate> self(this);
-    Label(*Piece(panel, "Hint", {0, 220}, {900, 100}), {900, 100}, 40)->Text =
-        "For grown-ups: hold two fingers on the screen, or answer";
-    question_ = Label(*Piece(panel, "Question", {0, 90}, {600, 120}), {600, 120}, 72);
-    for (int i = 0; i < Answers; ++i) {
-        engine::Node* button =
-            Piece(panel, "Answer", {-280.0f + 280.0f * float(i), -110}, {220, 150});
-        button->AddComponent<engine::UiImage>()->Color = {1, 1, 1, 1};
-        button->AddComponent<engine::UiButton>()->AddClickListener([self, i] {
-            if (self) self->Choose(i);
-        });
-        labels_[size_t(i)] = Label(*button, {220, 150}, 64);
+    auto call = [self](void (ParentalGate::*what)()) {
+        return [self, what] {
+            if (self) (self.Get()->*what)();
+        };
+    };
+    // A press anywhere off the panel shuts the check.
+    engine::Node* outside = root.GetWorld().CreateNode("GateOutside", &root);
+    auto* cover = outside->AddComponent<engine::RectTransform>();
+    cover->AnchorMin = {0, 0};
+    cover->AnchorMax = {1, 1};
+    cover->SizeDelta = {0, 0};
+    outside->AddComponent<engine::UiImage>()->Color = {0.23f, 0.14f, 0.09f, 0.55f};
+    outside->AddComponent<engine::UiButton>()->AddClickListener(call(&ParentalGate::Close));
+
+    engine::Node* panel = Piece(root, "GatePanel", {0, 0}, {1100, 700});
+    Picture(*panel, "art/ui/gate_panel.svg");
+    // The hint and the question stay clear of the close button in the top right corner.
+    Label(*Piece(*panel, "Hint", {0, 262}, {760, 70}), {760, 70}, 46)->Text = "For grown-ups";
+    question_ = Label(*Piece(*panel, "Question", {0, 182}, {900, 80}), {900, 80}, 44);
+    engine::Node* entry = Piece(*panel, "Entry", {0, 90}, {320, 100});
+    Picture(*entry, "art/ui/gate_entry.svg")->RaycastTarget = false;
+    entryText_ = Label(*entry, {320, 100}, 64);
+    for (int digit = 0; digit < Digits; ++digit) {
+        keys_[size_t(digit)] = Key(*panel, "GateKey" + std::to_string(digit), KeyPosition(digit),
+                                   {120, 120}, "art/ui/gate_key.svg", [self, digit] {
+                                       if (self) self->PressKey(digit);
+                                   });
+        Label(keys_[size_t(digit)]->GetNode(), {120, 120}, 64)->Text = std::to_string(digit);
     }
-    engine::Node* close = Piece(panel, "Close", {430, 250}, {90, 90});
-    close->AddComponent<engine::UiImage>()->Color = {0.43f, 0.29f, 0.23f, 1};
-    close->AddComponent<engine::UiButton>()->AddClickListener([self] {
-        if (self) self->Close();
-    });
-    Label(*close, {90, 90}, 56)->Text = "X";
+    keys_[Digits] = Key(*panel, "GateOk", {345, -107}, {200, 200}, "art/ui/gate_ok.svg",
+                        call(&ParentalGate::PressOk));
+    Key(*panel, "GateClose", {500, 300}, {100, 100}, "art/ui/close.svg",
+        call(&ParentalGate::Close));
 }
 
 void ParentalGate::Ask(std::function<void()> passed) {
-    passed_ = std::move(passed);
-    held_ = 0;
-    engine::Random& random = GetWorld().Random();
-    Left = random.Range(2, 10);
-    Right = random.Range(2, 10);
-    const int sum = Left + Right;
-    // The right answer and two near misses, in a random order.
-    Choices = {sum, sum + random.Range(1, 4), sum - random.Range(1, 3)};
-    for (int i = Answers - 1; i > 0; --i)
-        std::swap(Choices[size_t(i)], Choices[size_t(random.Range(0, i + 1))]);
-    GetNode().SetActive(true);
+    onPass_ = std::move(passed);
     if (!built_) Build();
-    if (question_) question_->Text = std::to_string(Left) + " + " + std::to_string(Right) + " = ?";
-    for (int i = 0; i < Answers; ++i) {
-        if (engine::UiText* label = labels_[size_t(i)].Get())
-            label->Text = std::to_string(Choices[size_t(i)]);
-    }
+    NewQuestion();
+    GetNode().SetActive(true);
+}
+
+void ParentalGate::NewQuestion() {
+    engine::Random& random = GetWorld().Random();
+    Left = random.Range(SmallestAddend, LargestAddend + 1);
+    Right = random.Range(SmallestAddend, LargestAddend + 1);
+    entry_.clear();
+    Refresh();
+}
+
+std::string ParentalGate::Question() const {
+    return NumberInWords(Left) + " plus " + NumberInWords(Right);
 }
 
 bool ParentalGate::Showing() const {
     return GetNode().ActiveInHierarchy();
 }
 
+bool ParentalGate::Waiting() const {
+    return GetWorld().Time().Now < waitUntil_;
+}
+
 void ParentalGate::Close() {
-    passed_ = nullptr;
+    onPass_ = nullptr;
+    entry_.clear();
     GetNode().SetActive(false);
 }
 
-void ParentalGate::Pass() {
-    std::function<void()> passed = std::move(passed_);
-    Close();
-    if (passed) passed();
+void ParentalGate::Forget() {
+    passed_ = false;
 }
 
-void ParentalGate::Choose(int index) {
-    if (index < 0 || index >= Answers) return;
-    if (Choices[size_t(index)] == Left + Right)
-        Pass();
-    else
+void ParentalGate::PressKey(int digit) {
+    if (!Showing() || Waiting() || digit < 0 || digit >= Digits) return;
+    if (int(entry_.size()) < MaxDigits) entry_ += char('0' + digit);
+    Refresh();
+}
+
+void ParentalGate::PressOk() {
+    if (!Showing() || Waiting() || entry_.empty()) return;
+    if (entry_ == std::to_string(Answer())) {
+        failures_ = 0;
+        passed_ = true;
+        engine::Log::Info("grown-ups' check passed");
+        std::function<void()> passed = std::move(onPass_);
         Close();
+        if (passed) passed();
+        return;
+    }
+    if (++failures_ >= FailuresBeforeWait) {
+        failures_ = 0;
+        waitUntil_ = GetWorld().Time().Now + WaitTime;
+    }
+    NewQuestion();
+}
+
+void ParentalGate::Refresh() {
+    const bool waiting = Waiting();
+    if (engine::UiText* question = question_.Get())
+        question->Text = waiting ? "Please wait a moment" : "What is " + Question() + "?";
+    if (engine::UiText* entry = entryText_.Get()) entry->Text = waiting ? "" : entry_;
+    for (const auto& key : keys_) {
+        if (engine::UiButton* button = key.Get()) button->Interactable = !waiting;
+    }
 }
 
 void ParentalGate::Update() {
-    held_ = GetWorld().Service<engine::Input>().Touches().size() >= 2
-                ? held_ + GetWorld().Time().DeltaTime
-                : 0;
-    if (held_ >= HoldTime) Pass();
+    if (waitUntil_ >= 0 && !Waiting()) {
+        waitUntil_ = -1;
+        Refresh();
+    }
 }
 
 namespace {

@@ -223,8 +223,57 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
     }
 }
 
+namespace {
+
+// Copies the file at `from` to `to` through a temporary file; false (logged) on failure.
+bool CopyFileAtomically(const std::string& from, const std::string& to) {
+    Result<std::vector<uint8_t>> bytes = ReadFileBytes(from);
+    SaveStatus written = bytes ? WriteFileAtomically(to, *bytes) : SaveStatus(bytes.Err());
+    if (!written) engine::Log::Error("cannot copy {} to {}: {}", from, to, written.Err().Message);
+    return bool(written);
+}
+
+std::string BeforeResetFile(std::string_view name) {
+    return SaveManager::UserFile(SaveManager::BeforeReset) + std::string(name);
+}
+
+}  // namespace
+
 void SaveManager::ResetSave() {
-    for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::remove_all(UserFile(BeforeReset), ec);
+    fs::create_directories(UserFile(BeforeReset), ec);
+    for (std::string_view name : ShippedFiles) {
+        // A file that cannot be kept is not replaced either: nothing is lost without an undo.
+        if (fs::exists(UserFile(name), ec) &&
+            !CopyFileAtomically(UserFile(name), BeforeResetFile(name)))
+            continue;
+        CopyShippedFile(name);
+    }
+}
+
+bool SaveManager::CanUndoReset() {
+    std::error_code ec;
+    return !UserDir().empty() && std::filesystem::is_directory(UserFile(BeforeReset), ec);
+}
+
+bool SaveManager::UndoReset() {
+    namespace fs = std::filesystem;
+    if (!CanUndoReset()) return false;
+    bool all = true;
+    std::error_code ec;
+    for (std::string_view name : ShippedFiles) {
+        if (fs::exists(BeforeResetFile(name), ec))
+            all = CopyFileAtomically(BeforeResetFile(name), UserFile(name)) && all;
+    }
+    if (all) {
+        fs::remove_all(UserFile(BeforeReset), ec);
+        engine::Log::Info("the rooms are back as they were before the reset");
+    } else {
+        engine::Log::Error("some rooms could not be brought back; the kept files stay");
+    }
+    return all;
 }
 
 RecordList SaveManager::LoadRoom(std::string_view name) {

@@ -43,6 +43,8 @@ public:
     static constexpr std::string_view CharacterTrack = "/CharacterTrack";
     static constexpr std::string_view TrackProps = "/TrackProps";
     static constexpr std::string_view CharacterCreation = "/CharacterCreation";
+    // The folder, in the player's, of the files the last reset replaced.
+    static constexpr std::string_view BeforeReset = "/before_reset";
     // The files with a shipped starting copy, in the order they are copied.
     static constexpr std::array<std::string_view, 5> ShippedFiles = {LongScene, AirenFang, NvwuFang,
                                                                      CharacterTrack, TrackProps};
@@ -88,8 +90,15 @@ public:
     // Gives every record of the character `data` (same UNIQUE_ID) in the three room files that
     // very look, and writes the files back. A file that cannot be read is left alone.
     void TryUpdateSceneData(const std::shared_ptr<CharacterData>& data);
-    // Every shipped file replaces the player's file; "/CharacterCreation" is kept.
+    // Every shipped file replaces the player's file; "/CharacterCreation" is kept. The files it
+    // replaces are kept in the folder BeforeReset (those of an earlier reset give way), so that
+    // UndoReset can bring them back once.
     void ResetSave();
+    // Whether the files the last reset replaced are kept.
+    static bool CanUndoReset();
+    // Puts the files the last reset replaced back and forgets them; false (logged) when there
+    // are none or one cannot be put back (the others are back then, and nothing is forgotten).
+    static bool UndoReset();
 
     // --- reading that always gives the player a room ----------------------------------------
     // The records of the room file (or "/TrackProps") `name` in the player's folder. A file

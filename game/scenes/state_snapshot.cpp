@@ -18,8 +18,10 @@
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
+#include "game/scenes/parental_gate.h"
 
 namespace game {
 namespace {
@@ -184,6 +186,16 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["objects"] = std::move(objects);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    if (const Main* main = Main::Instance.Get()) {
+        if (const ParentalGate* gate = main->Gate.Get())
+            state["gate"] = {{"shown", gate->Showing()},
+                             {"question", gate->Question()},
+                             {"passed", gate->Passed()}};
+        if (const GrownUpsCorner* corner = main->Corner.Get())
+            state["corner"] = {{"shown", corner->Showing()},
+                               {"music_volume", corner->MusicVolume},
+                               {"effects_volume", corner->EffectsVolume}};
+    }
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},

@@ -220,7 +220,7 @@ TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScen
         EXPECT_FALSE(title["frame"]["loading_screen"].get<bool>());
         EXPECT_EQ(title["music"]["track"], 0);
         ButtonIn(title, "Start");
-        ButtonIn(title, "PrivacyButton");
+        ButtonIn(title, "GrownUpsButton");
         for (const auto& button : title["buttons"]) EXPECT_NE(button["name"], "ResetButton");
         const auto& sounds = title["sounds"];
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "80"), sounds.end()) << sounds.dump();

@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame_buttons as buttons  # noqa: E402
+import frame_family as family  # noqa: E402
 import frame_navi as navi  # noqa: E402
 import frame_pictures as pictures  # noqa: E402
 import frame_title as title  # noqa: E402
@@ -141,6 +142,7 @@ def main():
 
     ui_rows = []
     buttons.write_all(folders["ui"], ui_rows)
+    family.write_all(folders["ui"], ui_rows)
     pictures.ad_house().write(os.path.join(folders["ui"], "ad_house.svg"), (0, 0, pictures.CARD_W, pictures.CARD_H))
     ui_uses = {f: u for f, _, u in ui_rows}
     ui_uses["ad_house.svg"] = "the house card: come and make your own character (close button on its corner)"

@@ -1540,6 +1540,15 @@ void ButtonTap(Clip& c, Rng&) {
     Ring(c, 0.06, MidiHz(84), kMarimba, 0.6, 0.5);
 }
 
+// 81: the photo button: a soft toy-camera shutter, "tch-tick", and a little bright chime.
+void Shutter(Clip& c, Rng& rng) {
+    Whoosh(c, rng, 0.0, 0.05, Curve(2600.0), 1.4, StrikeShape(0.001, 0.012), 0.9);
+    Ring(c, 0.0, 1250.0, kWood, 0.7, 0.35, 0.001);
+    Whoosh(c, rng, 0.075, 0.05, Curve(2100.0), 1.4, StrikeShape(0.001, 0.01), 0.7);
+    Ring(c, 0.075, 980.0, kWood, 0.6, 0.35, 0.001);
+    Ring(c, 0.13, MidiHz(91), kMarimba, 0.25, 0.6);
+}
+
 struct Effect {
     int number;
     const char* name;  // shown as the clip's name in the sound test panel
@@ -1650,6 +1659,7 @@ const std::vector<Effect>& Effects() {
          Drip},
         {79, "toy phone", false, "the toy phone rings", 0.95, false, ToyPhone},
         {80, "button tap", true, "the home button; a scene exit is touched", 0.3, false, ButtonTap},
+        {81, "shutter", true, "the photo button takes a picture of the room", 0.45, false, Shutter},
     };
     return effects;
 }

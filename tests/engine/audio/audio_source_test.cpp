@@ -56,6 +56,27 @@ TEST_F(AudioSourceFixture, PlayAsksTheBackendForTheClipAtItsVolume) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(AudioSourceFixture, AChannelsGainScalesWhatItsSourcesPlayAndWhatPlaysFollowsAtOnce) {
+    Node* musicNode = world.CreateNode("music");
+    auto* music = musicNode->AddComponent<AudioSource>();
+    music->Channel = AudioChannel::Music;
+    music->Clip = Clip("1", 1.0f);
+    source->SetVolume(0.8f);
+    Audio& audio = world.Service<Audio>();
+    audio.SetChannelGain(AudioChannel::Effects, 0.5f);
+    source->Play();
+    music->Play();
+    EXPECT_FLOAT_EQ(backend->Events()[0].Volume, 0.4f);
+    EXPECT_FLOAT_EQ(backend->Events()[1].Volume, 1.0f);
+    // Out-of-range gains are held to 0..1; the source keeps its own volume for later.
+    audio.SetChannelGain(AudioChannel::Music, -2.0f);
+    EXPECT_FLOAT_EQ(backend->Find(backend->Events()[1].Voice)->Volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio.ChannelGain(AudioChannel::Music), 0.0f);
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+    audio.SetChannelGain(AudioChannel::Effects, 3.0f);
+    EXPECT_FLOAT_EQ(backend->Find(backend->Events()[0].Voice)->Volume, 0.8f);
+}
+
 TEST_F(AudioSourceFixture, AOneShotSoundEndsWithItsClip) {
     source->Play();
     Frames(10);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,24 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->State, "s.json");
     EXPECT_EQ(o->Width, 640);
     EXPECT_EQ(o->Height, 360);
+}
+
+TEST(AppOptions, FullscreenAndKioskAreFlagsOfTheirOwnAndListedInTheHelp) {
+    const std::tuple<std::vector<std::string>, bool, bool> cases[] = {
+        {{}, false, false},
+        {{"--fullscreen"}, true, false},
+        {{"--kiosk"}, false, true},
+        {{"--kiosk", "--fullscreen"}, true, true}};
+    for (const auto& [args, fullscreen, kiosk] : cases) {
+        std::string error;
+        auto o = ParseAppOptions(args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->Fullscreen, fullscreen);
+        EXPECT_EQ(o->Kiosk, kiosk);
+    }
+    const std::string usage = AppUsage("taletown");
+    EXPECT_NE(usage.find("--fullscreen"), std::string::npos);
+    EXPECT_NE(usage.find("--kiosk"), std::string::npos);
 }
 
 TEST(AppOptions, BadFlagsGiveOneLineReasons) {

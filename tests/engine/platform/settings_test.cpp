@@ -46,5 +46,25 @@ TEST(Settings, BrokenFilesAndValuesAreReportedAndSkipped) {
     }
 }
 
+TEST(Settings, SavedKeysJoinWhatThePlayersFileHoldsAndADamagedFileIsKeptAside) {
+    Settings settings;
+    settings.Set("music_volume", "0.3");
+    settings.Set("effects_volume", "0.7");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"ad_unit_id": "mine"})", false}, {"{broken", true}, {nullptr, false}};
+    for (const auto& [before, damaged] : cases) {
+        const std::string path = WriteFile("saved.json", before ? before : "");
+        std::filesystem::remove(path + ".damaged");
+        if (!before) std::filesystem::remove(path);
+        ASSERT_TRUE(settings.SaveKeys(path, {"music_volume", "effects_volume"}));
+        Settings read;
+        EXPECT_TRUE(read.LoadFile(path)) << before;
+        EXPECT_EQ(read.Get("music_volume"), "0.3");
+        EXPECT_EQ(read.Get("effects_volume"), "0.7");
+        EXPECT_EQ(read.Get("ad_unit_id"), before && !damaged ? "mine" : "");
+        EXPECT_EQ(std::filesystem::exists(path + ".damaged"), damaged) << before;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "frame_world.h"
+#include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/my_button.h"
 #include "game/scenes/parental_gate.h"
 
@@ -194,35 +195,47 @@ TEST(Main, AResetHoldThatEndsEarlyResetsNothing) {
     }
 }
 
-TEST(Main, ThePrivacyPageOpensOnlyPastTheGrownUpsCheck) {
+TEST(Main, ThePrivacyPageAndTheCornerOpenOnlyPastTheGrownUpsCheck) {
     FrameWorld frame;
     frame.Seconds(Main::LogoTime + 0.1f);
     ParentalGate& gate = *frame.main->Gate;
-    auto answer = [&](bool right) {
-        for (int i = 0; i < ParentalGate::Answers; ++i) {
-            if ((gate.Choices[size_t(i)] == gate.Left + gate.Right) == right) return i;
-        }
-        return -1;
+    GrownUpsCorner& corner = *frame.main->Corner;
+    auto answer = [&](int offset) {
+        for (char digit : std::to_string(gate.Answer() + offset)) gate.PressKey(digit - '0');
+        gate.PressOk();
     };
     engine::LogCapture log;
     frame.main->OpenPrivacy();
     EXPECT_TRUE(gate.Showing());
-    gate.Choose(answer(false));
-    EXPECT_FALSE(gate.Showing());
+    answer(1);
+    gate.Close();
     EXPECT_FALSE(log.Contains("web page opened"));
     frame.main->OpenPrivacy();
-    gate.Choose(answer(true));
+    answer(0);
     EXPECT_TRUE(log.Contains("web page opened: https://example.org/privacy"));
 
+    // Two fingers held on the screen no longer pass anything.
     log.Clear();
-    frame.main->OpenPrivacy();
+    gate.Forget();
+    frame.main->OpenGrownUps();
     frame.input.FingerDown(0, {100, 500});
     frame.input.FingerDown(1, {300, 500});
-    frame.Seconds(1.5f);
-    EXPECT_FALSE(log.Contains("web page opened"));
-    frame.Seconds(0.6f);
-    EXPECT_TRUE(log.Contains("web page opened"));
+    frame.Seconds(3);
+    EXPECT_FALSE(corner.Showing());
+    frame.input.FingerUp(0);
+    frame.input.FingerUp(1);
+    frame.Frame();
+    frame.main->OpenGrownUps();
+    answer(0);
+    EXPECT_TRUE(corner.Showing());
+    // Inside the corner the page opens at once; closing the corner forgets the check.
+    frame.main->OpenPrivacy();
     EXPECT_FALSE(gate.Showing());
+    EXPECT_TRUE(log.Contains("web page opened"));
+    corner.Close();
+    EXPECT_FALSE(gate.Passed());
+    frame.main->OpenPrivacy();
+    EXPECT_TRUE(gate.Showing());
 }
 
 }  // namespace
