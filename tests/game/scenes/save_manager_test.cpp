@@ -72,6 +72,30 @@ TEST(SaveManager, ResetRestoresTheShippedFilesAndKeepsTheMadeCharacters) {
     EXPECT_EQ(FileBytes(folders.User(SaveManager::CharacterCreation)), creation);
 }
 
+TEST(SaveManager, TheRoomsALastResetReplacedComeBackOnceAndOnlyThoseOfTheLastReset) {
+    SaveFolders folders;
+    folders.ShipStartingFiles();
+    engine::World world;
+    SaveManager* saves = StartService(world);
+    EXPECT_FALSE(SaveManager::CanUndoReset());
+    EXPECT_FALSE(SaveManager::UndoReset());
+    const RecordList played = {SaveFolders::MakeRecord(7, 4, 1.5f, -1)};
+    ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::AirenFang), played));
+    saves->ResetSave();
+    const auto shipped = FileBytes(folders.Shipped(SaveManager::AirenFang));
+    // A second reset keeps what the first left (the shipped rooms), not the played ones.
+    ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::NvwuFang), played));
+    const auto playedBytes = FileBytes(folders.User(SaveManager::NvwuFang));
+    saves->ResetSave();
+    ASSERT_TRUE(SaveManager::CanUndoReset());
+    EXPECT_TRUE(SaveManager::UndoReset());
+    EXPECT_EQ(FileBytes(folders.User(SaveManager::AirenFang)), shipped);
+    EXPECT_EQ(FileBytes(folders.User(SaveManager::NvwuFang)), playedBytes);
+    EXPECT_FALSE(SaveManager::CanUndoReset());
+    EXPECT_FALSE(SaveManager::UndoReset());
+    EXPECT_EQ(FileBytes(folders.User(SaveManager::NvwuFang)), playedBytes);
+}
+
 TEST(SaveManager, EachFileReadsBackWhatWasWritten) {
     SaveFolders folders;
     const RecordList room = {SaveFolders::MakeRecord(1, 4, 2.5f, -1),
