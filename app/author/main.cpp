@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/author/icon_command.h"
 #include "app/author/prop_commands.h"
 #include "app/author/save_commands.h"
 #include "app/author/start_data.h"
@@ -26,7 +27,8 @@ constexpr const char* kUsage =
     "                       same files\n";
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "taletown-author: %s\n%s%s", problem.c_str(), kUsage, PropUsage().c_str());
+    std::fprintf(stderr, "taletown-author: %s\n%s%s%s", problem.c_str(), kUsage,
+                 PropUsage().c_str(), IconUsage().c_str());
     return 2;
 }
 
@@ -52,10 +54,12 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
         std::fputs(kUsage, stdout);
         std::fputs(PropUsage().c_str(), stdout);
+        std::fputs(IconUsage().c_str(), stdout);
         return 0;
     }
     if (args.empty()) return Usage("no command");
     if (args[0] == "prop") return RunPropCommand({args.begin() + 1, args.end()});
+    if (args[0] == "icon") return RunIconCommand({args.begin() + 1, args.end()});
     if (args[0] != "save") return Usage("unknown command '" + args[0] + "'");
     if (args.size() < 2) return Usage("save needs dump, check or startdata");
     const std::string& verb = args[1];

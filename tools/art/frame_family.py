@@ -141,8 +141,40 @@ def grown_ups(pressed):
     return s
 
 
-# Pieces pressed by a finger get a pressed face too; the panels and the answer box do not.
-UNPRESSED = {"gate_panel", "corner_panel", "gate_entry"}
+@square("app_icon", 512, "the desktop: the game's icon (the install rasterises it at the usual sizes)")
+def app_icon(pressed):
+    """A little house with a red roof under a big tree, on a round sky-blue tile."""
+    s = Sheet()
+    box = (0, 0, 512, 512)
+    s.add(path(rrect_d(28, 40, 460, 460, 110), OUT, None, ' opacity="0.25"'), box)
+    sky = s.linear("iconsky", [(0, "#D9F0FA"), (0.6, "#BFE3F2"), (1, "#8CCBEB")], 0, 0, 0, 1)
+    s.add(path(rrect_d(20, 20, 464, 464, 104), sky, None, ' stroke="%s" stroke-width="12"' % OUT), box)
+    s.add(circle(392, 118, 44, fk.BUTTER, "o") + line_path("M372,96a28,28 0 0 1 26,-12", "#FFF3C4", 8, 0.9), box)
+    # the meadow, inside the tile
+    meadow = s.linear("iconmeadow", [(0, "#B7D77A"), (1, fk.GREEN)], 0, 0, 0, 1)
+    s.add(path("M26,356Q150,318 256,338T486,340V378Q486,478 382,478H130Q26,478 26,378Z", meadow, None,
+               ' stroke="%s" stroke-width="8" stroke-linejoin="round"' % OUT), box)
+    # the tree: a trunk and three round crowns
+    s.add(path(rrect_d(350, 250, 34, 120, 12), fk.WOOD, "o"), box)
+    for cx, cy, r in ((330, 236, 56), (404, 226, 52), (366, 180, 62)):
+        s.add(circle(cx, cy, r, kit.dgrad(s, "#9FCB6A", fk.LEAF, "iconleaf"), "o"), box)
+    s.add(circle(340, 222, 9, fk.RED) + circle(392, 200, 9, fk.RED) + circle(368, 244, 9, fk.RED), box)
+    # the house: cream wall, red roof, blue round door, a window
+    s.add(path(rrect_d(96, 246, 190, 150, 14), "#FFF6E6", "o") +
+          path("M166,396v-58a25,25 0 0 1 50,0v58Z", fk.BLUE, "t") + circle(206, 366, 4, fk.BUTTER) +
+          path(rrect_d(114, 274, 40, 40, 8), "#BFE3F2", "t") +
+          line_path("M134,276V312M116,294H152", OUT, 4) +
+          path(rrect_d(240, 176, 28, 56, 6), "#C4623F", "o"), box)
+    roof = poly_d([(76, 258), (191, 160), (306, 258)])
+    s.add(path(roof, fk.RED, None, ' stroke="%s" stroke-width="20" stroke-linejoin="round"' % OUT) +
+          path(roof, fk.RED, None, ' stroke="%s" stroke-width="8" stroke-linejoin="round"' % fk.RED) +
+          line_path("M104,246L178,184", "#F6A79E", 7), box)
+    return s
+
+
+# Pieces pressed by a finger get a pressed face too; the panels, the answer box and the icon do
+# not.
+UNPRESSED = {"gate_panel", "corner_panel", "gate_entry", "app_icon"}
 
 
 def write_all(out_dir, listing):
