@@ -17,4 +17,29 @@ shoot 2 'frames 10\n' dwarf_house.png
 shoot 3 'down 0 200 300\nmove 0 833 300 20\nframes 10\nup 0\nframes 5\n' witch_house.png
 printf 'frames 550\n' > "$data/title.txt"
 "$game" --headless --data-dir "$data/title" --script "$data/title.txt" --screenshot "$root/docs/title.png" >/dev/null 2>&1
-echo "wrote docs/street.png docs/dwarf_house.png docs/witch_house.png docs/title.png"
+# The grown-ups' check from the title's small button, then the corner behind it: the answer is
+# read from the check's question in the state snapshot, as a grown-up would read it.
+tap() { printf 'down 0 %s %s\\nframes 1\\nup 0\\nframes 2\\n' "$1" "$2"; }  # escapes for %b
+gate="frames 200\n$(tap 60 60)"
+printf '%b' "$gate" > "$data/gate.txt"
+"$game" --headless --data-dir "$data/gate" --script "$data/gate.txt" --state "$data/gate.json" \
+  --screenshot "$root/docs/grown_ups_check.png" >/dev/null 2>&1
+answer=$(python3 -c '
+import json, sys
+words = {w: i for i, w in enumerate("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen".split())}
+words.update({w: 10 * i for i, w in enumerate("- - twenty thirty forty fifty sixty seventy eighty ninety".split()) if i > 1})
+question = json.load(open(sys.argv[1]))["gate"]["question"]
+print(sum(words.get(p, 0) for w in question.split() for p in w.split("-")))' "$data/gate.json")
+keys=""
+for ((i = 0; i < ${#answer}; i++)); do
+  digit=${answer:i:1}
+  place=$(( digit == 0 ? 9 : digit - 1 ))
+  x=$(( 640 + (-400 + 135 * (place % 5)) * 2 / 3 ))
+  y=$(( place < 5 ? 360 - 40 * 2 / 3 : 360 - 175 * 2 / 3 ))
+  keys+=$(tap "$x" "$y")
+done
+printf '%b' "$gate$keys$(tap 870 289)frames 5\n" > "$data/corner.txt"
+"$game" --headless --data-dir "$data/corner" --script "$data/corner.txt" \
+  --screenshot "$root/docs/grown_ups_corner.png" >/dev/null 2>&1
+echo "wrote docs/street.png docs/dwarf_house.png docs/witch_house.png docs/title.png" \
+  "docs/grown_ups_check.png docs/grown_ups_corner.png"
