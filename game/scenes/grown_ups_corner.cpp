@@ -17,46 +17,21 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/scenes/main_frame.h"
+#include "game/scenes/panel_pieces.h"
 #include "game/scenes/parental_gate.h"
 
 namespace game {
 
 namespace {
 
-constexpr glm::vec4 Ink{0.29f, 0.2f, 0.15f, 1};
-
-engine::Node* Piece(engine::Node& parent, const std::string& name, glm::vec2 position,
-                    glm::vec2 size) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->SizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return node;
-}
-
-engine::UiText* Text(engine::Node& parent, glm::vec2 at, glm::vec2 size, float fontSize) {
-    auto* text = Piece(parent, "Label", at, size)->AddComponent<engine::UiText>();
-    text->FontSize = fontSize;
-    text->Color = Ink;
-    text->RaycastTarget = false;
-    return text;
-}
-
-engine::Node* Button(engine::Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                     const char* sprite, std::function<void()> click) {
-    engine::Node* node = Piece(parent, name, at, size);
-    node->AddComponent<engine::UiImage>()->Sprite = sprite;
-    node->AddComponent<engine::UiButton>()->AddClickListener(std::move(click));
-    return node;
-}
-
 // A wide button with its words on it.
 engine::Node* WordButton(engine::Node& parent, const std::string& name, glm::vec2 at,
                          const std::string& words, std::function<void()> click) {
-    engine::Node* node =
-        Button(parent, name, at, {520, 100}, "art/ui/corner_button.svg", std::move(click));
-    Text(*node, {0, 4}, {480, 90}, 38)->Text = words;
-    return node;
+    engine::Node& node =
+        PanelButton(parent, name, at, {520, 100}, "art/ui/corner_button.svg", std::move(click))
+            ->GetNode();
+    PanelText(node, {0, 4}, {480, 90}, 38)->Text = words;
+    return &node;
 }
 
 std::string Percent(float volume) {
@@ -75,27 +50,22 @@ void GrownUpsCorner::Build() {
     };
     engine::Node& root = GetNode();
     // The corner covers the screen: nothing behind it takes a press while it is open.
-    engine::Node* cover = root.GetWorld().CreateNode("CornerCover", &root);
-    auto* rect = cover->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = {0, 0};
-    rect->AnchorMax = {1, 1};
-    rect->SizeDelta = {0, 0};
-    cover->AddComponent<engine::UiImage>()->Color = {0.23f, 0.14f, 0.09f, 0.55f};
+    PanelCover(root, "CornerCover");
 
-    engine::Node* panel = Piece(root, "CornerPanel", {0, 0}, {1300, 800});
+    engine::Node* panel = PanelPiece(root, "CornerPanel", {0, 0}, {1300, 800});
     panel->AddComponent<engine::UiImage>()->Sprite = "art/ui/corner_panel.svg";
-    Text(*panel, {0, 318}, {900, 80}, 54)->Text = "For grown-ups";
-    Button(*panel, "CornerClose", {572, 322}, {100, 100}, "art/ui/close.svg",
-           call([](GrownUpsCorner& c) { c.Close(); }));
+    PanelText(*panel, {0, 318}, {900, 80}, 54)->Text = "For grown-ups";
+    PanelButton(*panel, "CornerClose", {572, 322}, {100, 100}, "art/ui/close.svg",
+                call([](GrownUpsCorner& c) { c.Close(); }));
 
     auto volumeRow = [&](const char* what, float y, const char* quieter, const char* louder,
                          void (GrownUpsCorner::*change)(int)) {
-        Text(*panel, {-260, y}, {420, 90}, 44)->Text = what;
-        Button(*panel, quieter, {90, y}, {100, 100}, "art/ui/volume_down.svg",
-               call([change](GrownUpsCorner& c) { (c.*change)(-1); }));
-        Button(*panel, louder, {390, y}, {100, 100}, "art/ui/volume_up.svg",
-               call([change](GrownUpsCorner& c) { (c.*change)(1); }));
-        return Text(*panel, {240, y}, {180, 90}, 44);
+        PanelText(*panel, {-260, y}, {420, 90}, 44)->Text = what;
+        PanelButton(*panel, quieter, {90, y}, {100, 100}, "art/ui/volume_down.svg",
+                    call([change](GrownUpsCorner& c) { (c.*change)(-1); }));
+        PanelButton(*panel, louder, {390, y}, {100, 100}, "art/ui/volume_up.svg",
+                    call([change](GrownUpsCorner& c) { (c.*change)(1); }));
+        return PanelText(*panel, {240, y}, {180, 90}, 44);
     };
     musicText_ =
         volumeRow("Music", 190, "MusicQuieter", "MusicLouder", &GrownUpsCorner::ChangeMusic);
@@ -113,7 +83,7 @@ void GrownUpsCorner::Build() {
         WordButton(*panel, "CornerQuit", {290, -230}, "Close the game", call([](GrownUpsCorner& c) {
             if (c.Quit) c.Quit();
         }));
-    undoText_ = Text(*panel, {0, -330}, {1100, 60}, 32);
+    undoText_ = PanelText(*panel, {0, -330}, {1100, 60}, 32);
 }
 
 void GrownUpsCorner::Open() {
@@ -134,16 +104,16 @@ bool GrownUpsCorner::Showing() const {
 }
 
 void GrownUpsCorner::ChangeMusic(int steps) {
-    MusicVolume =
-        std::clamp(std::round((MusicVolume + VolumeStep * float(steps)) * 10) / 10, 0.0f, 1.0f);
-    ApplyVolumes();
-    if (SaveSettings) SaveSettings();
-    Refresh();
+    ChangeVolume(MusicVolume, steps);
 }
 
 void GrownUpsCorner::ChangeEffects(int steps) {
-    EffectsVolume =
-        std::clamp(std::round((EffectsVolume + VolumeStep * float(steps)) * 10) / 10, 0.0f, 1.0f);
+    ChangeVolume(EffectsVolume, steps);
+}
+
+void GrownUpsCorner::ChangeVolume(float& volume, int steps) {
+    // Whole tenths, so that repeated steps land on 0 and 1 exactly.
+    volume = std::clamp(std::round((volume + VolumeStep * float(steps)) * 10) / 10, 0.0f, 1.0f);
     ApplyVolumes();
     if (SaveSettings) SaveSettings();
     Refresh();

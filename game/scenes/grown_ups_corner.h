@@ -58,6 +58,7 @@ public:
 private:
     void Build();
     void Refresh();
+    void ChangeVolume(float& volume, int steps);
     bool built_ = false;
     engine::Handle<engine::UiText> musicText_;
     engine::Handle<engine::UiText> effectsText_;

@@ -9,43 +9,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/scenes/number_words.h"
+#include "game/scenes/panel_pieces.h"
 
 namespace game {
 namespace {
-
-constexpr glm::vec4 Ink{0.29f, 0.2f, 0.15f, 1};
-
-engine::Node* Piece(engine::Node& parent, const std::string& name, glm::vec2 position,
-                    glm::vec2 size) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->SizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return node;
-}
-
-engine::UiText* Label(engine::Node& parent, glm::vec2 size, float fontSize) {
-    auto* label = Piece(parent, "Label", {0, 0}, size)->AddComponent<engine::UiText>();
-    label->FontSize = fontSize;
-    label->Color = Ink;
-    label->RaycastTarget = false;
-    return label;
-}
-
-engine::UiImage* Picture(engine::Node& node, const char* sprite) {
-    auto* image = node.AddComponent<engine::UiImage>();
-    image->Sprite = sprite;
-    return image;
-}
-
-engine::UiButton* Key(engine::Node& panel, const std::string& name, glm::vec2 at, glm::vec2 size,
-                      const char* sprite, std::function<void()> press) {
-    engine::Node* node = Piece(panel, name, at, size);
-    Picture(*node, sprite);
-    auto* button = node->AddComponent<engine::UiButton>();
-    button->AddClickListener(std::move(press));
-    return button;
-}
 
 // The keypad: digits 1 to 5 over 6 to 9 and 0, OK to their right.
 glm::vec2 KeyPosition(int digit) {
@@ -65,33 +32,33 @@ void ParentalGate::Build() {
         };
     };
     // A press anywhere off the panel shuts the check.
-    engine::Node* outside = root.GetWorld().CreateNode("GateOutside", &root);
-    auto* cover = outside->AddComponent<engine::RectTransform>();
-    cover->AnchorMin = {0, 0};
-    cover->AnchorMax = {1, 1};
-    cover->SizeDelta = {0, 0};
-    outside->AddComponent<engine::UiImage>()->Color = {0.23f, 0.14f, 0.09f, 0.55f};
-    outside->AddComponent<engine::UiButton>()->AddClickListener(call(&ParentalGate::Close));
+    PanelCover(root, "GateOutside")
+        ->AddComponent<engine::UiButton>()
+        ->AddClickListener(call(&ParentalGate::Close));
 
-    engine::Node* panel = Piece(root, "GatePanel", {0, 0}, {1100, 700});
-    Picture(*panel, "art/ui/gate_panel.svg");
+    engine::Node* panel = PanelPiece(root, "GatePanel", {0, 0}, {1100, 700});
+    panel->AddComponent<engine::UiImage>()->Sprite = "art/ui/gate_panel.svg";
     // The hint and the question stay clear of the close button in the top right corner.
-    Label(*Piece(*panel, "Hint", {0, 262}, {760, 70}), {760, 70}, 46)->Text = "For grown-ups";
-    question_ = Label(*Piece(*panel, "Question", {0, 182}, {900, 80}), {900, 80}, 44);
-    engine::Node* entry = Piece(*panel, "Entry", {0, 90}, {320, 100});
-    Picture(*entry, "art/ui/gate_entry.svg")->RaycastTarget = false;
-    entryText_ = Label(*entry, {320, 100}, 64);
+    PanelText(*panel, {0, 262}, {760, 70}, 46)->Text = "For grown-ups";
+    question_ = PanelText(*panel, {0, 182}, {900, 80}, 44);
+    engine::Node* entry = PanelPiece(*panel, "Entry", {0, 90}, {320, 100});
+    auto* box = entry->AddComponent<engine::UiImage>();
+    box->Sprite = "art/ui/gate_entry.svg";
+    box->RaycastTarget = false;
+    entryText_ = PanelText(*entry, {0, 0}, {320, 100}, 64);
     for (int digit = 0; digit < Digits; ++digit) {
-        keys_[size_t(digit)] = Key(*panel, "GateKey" + std::to_string(digit), KeyPosition(digit),
-                                   {120, 120}, "art/ui/gate_key.svg", [self, digit] {
-                                       if (self) self->PressKey(digit);
-                                   });
-        Label(keys_[size_t(digit)]->GetNode(), {120, 120}, 64)->Text = std::to_string(digit);
+        keys_[size_t(digit)] =
+            PanelButton(*panel, "GateKey" + std::to_string(digit), KeyPosition(digit), {120, 120},
+                        "art/ui/gate_key.svg", [self, digit] {
+                            if (self) self->PressKey(digit);
+                        });
+        PanelText(keys_[size_t(digit)]->GetNode(), {0, 0}, {120, 120}, 64)->Text =
+            std::to_string(digit);
     }
-    keys_[Digits] = Key(*panel, "GateOk", {345, -107}, {200, 200}, "art/ui/gate_ok.svg",
-                        call(&ParentalGate::PressOk));
-    Key(*panel, "GateClose", {500, 300}, {100, 100}, "art/ui/close.svg",
-        call(&ParentalGate::Close));
+    keys_[Digits] = PanelButton(*panel, "GateOk", {345, -107}, {200, 200}, "art/ui/gate_ok.svg",
+                                call(&ParentalGate::PressOk));
+    PanelButton(*panel, "GateClose", {500, 300}, {100, 100}, "art/ui/close.svg",
+                call(&ParentalGate::Close));
 }
 
 void ParentalGate::Ask(std::function<void()> passed) {

@@ -139,26 +139,6 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     EXPECT_FALSE(fs::exists(kiosk + "/after.png"));
 }
 
-// The mean colour of the 5x5 pixels around screen pixel (x, y) counted from the top-left.
-SDL_Color Pixel(const std::string& png, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) {
-        ADD_FAILURE() << png << ": " << IMG_GetError();
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    int sum[3] = {};
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const auto* p =
-                static_cast<const Uint8*>(rgba->pixels) + (y + dy) * rgba->pitch + (x + dx) * 4;
-            for (int k = 0; k < 3; ++k) sum[k] += p[k];
-        }
-    SDL_FreeSurface(rgba);
-    return {Uint8(sum[0] / 25), Uint8(sum[1] / 25), Uint8(sum[2] / 25), 255};
-}
-
 int Difference(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -190,7 +170,9 @@ TEST(Families, ThePhotoButtonInEveryRoomSavesTheRoomWithoutItsButtonsAndNeverOve
         }
         // Where the screen shows the home, photo and music buttons, the picture shows the room.
         for (const auto& [x, y] : {std::pair{60, 60}, {1120, 60}, {1220, 60}})
-            EXPECT_GT(Difference(Pixel(dir + "/screen.png", x, y), Pixel(pictures[0], x, y)), 40)
+            EXPECT_GT(Difference(ColourAtPixel(dir + "/screen.png", x, y),
+                                 ColourAtPixel(pictures[0], x, y)),
+                      40)
                 << scene << " at " << x;
     }
 }

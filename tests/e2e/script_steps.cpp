@@ -49,6 +49,11 @@ nlohmann::json ReadJson(const std::string& path) {
 }
 
 SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
+    return ColourAtPixel(png, int((x - cameraX) * kPixelsPerUnit + 640),
+                         int((10.8 - y) * kPixelsPerUnit));
+}
+
+SDL_Color ColourAtPixel(const std::string& png, int px, int py) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
         ADD_FAILURE() << png << ": " << IMG_GetError();
@@ -56,8 +61,6 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    const int px = int((x - cameraX) * kPixelsPerUnit + 640);
-    const int py = int((10.8 - y) * kPixelsPerUnit);
     int sum[3] = {0, 0, 0}, n = 0;
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {

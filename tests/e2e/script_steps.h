@@ -27,5 +27,7 @@ nlohmann::json ReadJson(const std::string& path);
 // The mean colour of the 5x5 pixels of screenshot `png` around world point (x, y), the camera
 // being at `cameraX`; a test failure when the picture cannot be read.
 SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y);
+// The same around pixel (px, py) of the picture, counted from its top-left.
+SDL_Color ColourAtPixel(const std::string& png, int px, int py);
 
 }  // namespace e2e
