@@ -217,5 +217,44 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     EXPECT_EQ(nlohmann::json::parse(state)["scene"], 2);
 }
 
+TEST(Window, FullscreenAndKioskFillTheScreenAndAKioskOutlastsAChildsKeys) {
+    if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    for (const char* flag : {"--fullscreen", "--kiosk"}) {
+        const std::string dir = FreshDir(std::string("window") + flag);
+        ProcessGuard processes;
+        if (StartXServer(dir, processes).empty()) {
+            GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        // Asked for a quarter of the 1280x720 screen, it takes all of it.
+        const pid_t game = Spawn({TALETOWN_GAME_EXE, flag, "--size", "640x360", "--scene", "2",
+                                  "--data-dir", dir + "/data", "--state", dir + "/state.json"});
+        ASSERT_GT(game, 0);
+        processes.Add(game);
+        std::string output;
+        ASSERT_EQ(RunProgram({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                              "--name", "taletown"},
+                             output),
+                  0)
+            << output;
+        const std::string window = output.substr(0, output.find('\n'));
+        if (std::string(flag) == "--kiosk") {
+            EXPECT_EQ(RunProgram({"xdotool", "key", "--window", window, "Escape", "alt+F4",
+                                  "ctrl+q", "ctrl+w", "super", "sleep", "0.5"},
+                                 output),
+                      0)
+                << output;
+            int status = 0;
+            EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the keys ended the game";
+        }
+        const int status = processes.Stop(game);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        std::ifstream state(dir + "/state.json");
+        ASSERT_TRUE(state) << "no snapshot written";
+        EXPECT_NEAR(ButtonIn(nlohmann::json::parse(state), "HomeButton").Y, 660, 1) << flag;
+    }
+}
+
 }  // namespace
 }  // namespace e2e
