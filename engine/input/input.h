@@ -36,6 +36,8 @@ public:
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
     // Whether this machine has a touch screen (the game then uses touch mode).
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+    // Whether keys meant for developers are seen (--debug-keys).
+    void SetDebugKeys(bool on) { debugKeys_ = on; }
     // Turns what came in since the last frame into this frame's touches and button states.
     void BeginFrame();
 
@@ -48,6 +50,9 @@ public:
     bool MouseButtonUp() const { return mouseUpThisFrame_; }  // released this frame
     // True when the named key (SDL key name, e.g. "P", "L", "Escape") was pressed this frame.
     bool KeyDown(std::string_view name) const;
+    // KeyDown for a key meant for developers: false unless debug keys are on, so a child at the
+    // keyboard cannot reach it.
+    bool DebugKeyDown(std::string_view name) const { return debugKeys_ && KeyDown(name); }
     glm::ivec2 ScreenSize() const { return screenSize_; }
     bool TouchSupported() const { return touchSupported_; }
 
@@ -71,6 +76,7 @@ private:
     std::vector<std::string> keys_;
     glm::ivec2 screenSize_{1280, 720};
     bool touchSupported_ = false;
+    bool debugKeys_ = false;
 };
 
 }  // namespace engine

@@ -174,6 +174,7 @@ int Runner::Run() {
     const glm::ivec2 size(options_.Width, options_.Height);
     world_.Service<RenderWorld>().SetViewportSize(size);
     world_.Service<Input>().SetScreenSize(size);
+    world_.Service<Input>().SetDebugKeys(options_.DebugKeys);
 
     if (!options_.Script.empty()) {
         std::string error;
