@@ -376,3 +376,54 @@ TEST(InputManager, AFingerAndTheMouseCarryTwoPropsAtOnce) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A prop held as a scene change starts is put down, and the finger or mouse lets go while the
+// change swallows its frames: its next press is a new one, not the old one kept idle.
+TEST(InputManager, APressAfterAReleaseDuringASceneChangeGrabsAgain) {
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "finger");
+        testing::Room room;
+        auto* loading = room.world.CreateNode("loading")->AddComponent<LoadingCtrl>();
+        room.Prop("cup", {0, 5});
+        Pointer pointer{room, mouse};
+        pointer.Down(room.Screen({0, 5}));
+        room.Frame();
+        pointer.Move(room.Screen({0.1f, 5}));
+        room.Frame();
+        loading->Loading = true;
+        room.manager->ReleaseAll();
+        pointer.Up();
+        room.Frames(3);
+        loading->Loading = false;
+        room.Frame();
+        EXPECT_TRUE(room.manager->Touches.empty());
+        pointer.Down(room.Screen({0.1f, 5}));
+        room.Frame();
+        pointer.Move(room.Screen({0.3f, 5}));
+        room.Frame();
+        EXPECT_EQ(room.events, (std::vector<std::string>{"cup touch", "cup release", "cup touch"}));
+    }
+}
+
+// A tap and a new press of the same finger between two frames: the tap clicks, and the new press
+// counts its own time before it grabs, as any resting finger does.
+TEST(InputManager, AFingerLiftedAndPutDownBetweenTwoFramesPressesAfresh) {
+    testing::Room room;
+    room.Prop("cup", {0, 5});
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frames(3);
+    room.input.FingerUp(0);
+    room.input.FingerDown(0, room.Screen({0, 5}));
+    room.Frame();
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
+    room.Frames(8);
+    EXPECT_EQ(room.events, std::vector<std::string>{"cup click"});
+    room.Frames(3);
+    EXPECT_EQ(room.events, (std::vector<std::string>{"cup click", "cup touch"}));
+}
+
+}  // namespace
+}  // namespace game
