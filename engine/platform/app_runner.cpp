@@ -92,7 +92,7 @@ bool Runner::OpenWindow() {
     Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
     const bool touch = SDL_GetNumTouchDevices() > 0;
     world_.Service<Input>().SetTouchSupported(touch);
-    Log::Info("playing with {}", touch ? "a touch screen" : "the mouse");
+    Log::Info("playing with {}", touch ? "a touch screen and the mouse" : "the mouse");
     return true;
 }
 
