@@ -78,6 +78,11 @@ TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
     GameRun drag =
         Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
     EXPECT_DOUBLE_EQ(drag.State["camera_x"].get<double>(), 0.0);
+    // The mouse's press on the button is the button's too.
+    GameRun mouseDrag = Street("music-mouse-drag",
+                               "mouse down 1220 660\nmouse move 900 660 20\nframes 5\n"
+                               "mouse up 900 660\nframes 5\n");
+    EXPECT_DOUBLE_EQ(mouseDrag.State["camera_x"].get<double>(), 0.0);
 }
 
 }  // namespace
