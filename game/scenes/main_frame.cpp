@@ -232,7 +232,7 @@ void Main::Update() {
     Highlight();
     if (const bool room = InRoom(); PhotoButton && IsShown(PhotoButton) != room)
         SetShown(PhotoButton, room);
-    if (GetWorld().Service<engine::Input>().KeyDown("P")) SetNavi(true);
+    if (GetWorld().Service<engine::Input>().DebugKeyDown("P")) SetNavi(true);
 }
 
 void Main::SetNavi(bool active) {

@@ -311,8 +311,9 @@ TEST(Soak, SeededRandomPlayThroughEveryRoomAndDoorLosesAndBreaksNothing) {
     int leg = 0, moved = 0;
     for (; minutes > 0 ? elapsedMinutes() < minutes : leg < shortLegs; ++leg) {
         const std::string when = "leg " + std::to_string(leg) + " (room " + SceneName(scene) + ")";
+        // The developers' P key opens the street's bar, the way to its doors.
         const std::vector<std::string> args = {"--scene", SceneName(scene), "--seed",
-                                               std::to_string(random())};
+                                               std::to_string(random()), "--debug-keys"};
         // A first look at the room as it is entered, to aim the fingers at what is there.
         GameRun look = RunGame(dir, "frames 30\n", args);
         ASSERT_EQ(look.ExitStatus, 0) << when << look.Output;
