@@ -178,7 +178,11 @@ void Runner::Screenshot(const std::string& path) {
 }
 
 void Runner::RoomPicture(const std::string& path) {
+    // A window keeps no frames unless asked: this one is kept to be read.
+    const bool kept = backend_->KeepsFrames();
+    backend_->KeepFrames(true);
     DrawFrame(*backend_, true);
+    backend_->KeepFrames(kept);
     std::vector<uint8_t> pixels;
     glm::ivec2 size;
     if (backend_->ReadPixels(pixels, size) && SavePng(path, pixels, size))

@@ -41,6 +41,7 @@ public:
     const char* RendererName() const;
     // Windows only: read back each finished frame so ReadPixels can return it (screenshots).
     void KeepFrames(bool keep) { keepFrame_ = keep; }
+    bool KeepsFrames() const { return keepFrame_; }
 
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);

@@ -217,18 +217,29 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     EXPECT_EQ(nlohmann::json::parse(state)["scene"], 2);
 }
 
-TEST(Window, FullscreenAndKioskFillTheScreenAndAKioskOutlastsAChildsKeys) {
+TEST(Window, FullscreenAndKioskFillTheScreenTakePhotosAndAKioskOutlastsAChildsKeys) {
     if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    for (const char* flag : {"--fullscreen", "--kiosk"}) {
-        const std::string dir = FreshDir(std::string("window") + flag);
+    // A window asked for a quarter of the 1280x720 screen takes all of it. (Without a window
+    // manager the X server leaves such a window's pointer events where the small window was,
+    // so the photo is taken in a window asked for the screen's own size.)
+    struct Case {
+        const char* flag;
+        const char* size;
+        bool photo;
+    };
+    const Case cases[] = {{"--fullscreen", "640x360", false},
+                          {"--kiosk", "640x360", false},
+                          {"--kiosk", "1280x720", true}};
+    for (const auto& [flag, size, photo] : cases) {
+        const std::string dir = FreshDir(std::string("window") + flag + size);
         ProcessGuard processes;
         if (StartXServer(dir, processes).empty()) {
             GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
         }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        // Asked for a quarter of the 1280x720 screen, it takes all of it.
-        const pid_t game = Spawn({TALETOWN_GAME_EXE, flag, "--size", "640x360", "--scene", "2",
+        setenv("XDG_PICTURES_DIR", (dir + "/pictures").c_str(), 1);
+        const pid_t game = Spawn({TALETOWN_GAME_EXE, flag, "--size", size, "--scene", "2",
                                   "--data-dir", dir + "/data", "--state", dir + "/state.json"});
         ASSERT_GT(game, 0);
         processes.Add(game);
@@ -248,6 +259,23 @@ TEST(Window, FullscreenAndKioskFillTheScreenAndAKioskOutlastsAChildsKeys) {
             int status = 0;
             EXPECT_EQ(waitpid(game, &status, WNOHANG), 0) << "the keys ended the game";
         }
+        // The photo button, at the top right beside the music button, saves a picture.
+        if (photo) {
+            std::string clicked;
+            EXPECT_EQ(RunProgram({"xdotool", "mousemove", "1120", "60", "sleep", "0.2", "mousedown",
+                                  "1", "sleep", "0.05", "mouseup", "1"},
+                                 clicked),
+                      0)
+                << clicked;
+        }
+        EXPECT_EQ(photo, WaitFor(
+                             [&] {
+                                 std::error_code ec;
+                                 return std::filesystem::exists(dir + "/pictures/taletown", ec) &&
+                                        !std::filesystem::is_empty(dir + "/pictures/taletown", ec);
+                             },
+                             std::chrono::seconds(photo ? 10 : 0)))
+            << flag << " " << size;
         const int status = processes.Stop(game);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         std::ifstream state(dir + "/state.json");
