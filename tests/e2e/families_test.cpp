@@ -102,7 +102,7 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     GameRun run = RunGame(dir, ToTheGate + Answer(sum) + "state " + dir + "/corner.json\n" +
                                    Tap(At(90, 190)) + Tap(At(90, 190)) + Tap(At(90, 60)) +
                                    Tap(At(-290, -230)) + "state " + dir + "/undone.json\n" +
-                                   Tap(At(572, 322)));
+                                   Tap(At(290, -90)) + Tap(At(572, 322)));
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json corner = ReadJson(dir + "/corner.json");
     EXPECT_EQ(corner["gate"]["passed"], true);
@@ -119,6 +119,10 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     EXPECT_EQ(Bytes(run.DataDir() + "/longscene"),
               Bytes(TALETOWN_SOURCE_DIR "/content/startdata/nvwufang"));
     EXPECT_FALSE(fs::exists(run.DataDir() + "/before_reset"));
+    // The children's photos: the folder opens (headless, in the data folder).
+    EXPECT_NE(run.Output.find("web page opened: file://" + run.DataDir() + "/pictures"),
+              std::string::npos)
+        << run.Output;
     // Closed, the corner forgets the check.
     EXPECT_EQ(run.State["corner"]["shown"], false);
     EXPECT_EQ(run.State["gate"]["passed"], false);
