@@ -143,6 +143,22 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     EXPECT_FALSE(fs::exists(kiosk + "/after.png"));
 }
 
+TEST(Families, AVolumeSettingThatIsNoVolumeIsReportedAndHeardAtFull) {
+    for (const char* bad : {"loud", "1.5", "-0.2", ""}) {
+        const std::string dir = FreshDir("families-bad-volume");
+        fs::create_directories(dir + "/data");
+        std::ofstream(dir + "/data/settings.json")
+            << nlohmann::json{{"music_volume", bad}, {"effects_volume", "0.4"}}.dump();
+        GameRun run = RunGame(dir, "frames 2\n");
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        EXPECT_NE(run.Output.find("setting 'music_volume' must be a number from 0 to 1"),
+                  std::string::npos)
+            << bad << run.Output;
+        EXPECT_EQ(run.State["corner"]["music_volume"], 1.0) << bad;
+        EXPECT_NEAR(run.State["corner"]["effects_volume"].get<double>(), 0.4, 1e-6) << bad;
+    }
+}
+
 int Difference(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
