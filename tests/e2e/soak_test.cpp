@@ -150,6 +150,8 @@ struct RoomCheck {
     std::map<int, std::set<int>> freeAtFirstSight;
 
     void Check(int scene, const nlohmann::json& state, const std::string& when) {
+        // A room half built behind the loading screen is not at rest yet.
+        if (state["frame"]["loading"] == true || state["frame"]["loading_screen"] == true) return;
         std::map<int, int> carrier;
         std::set<int> ids, free;
         for (const auto& object : state["objects"]) {
@@ -327,11 +329,17 @@ TEST(Soak, SeededRandomPlayThroughEveryRoomAndDoorLosesAndBreaksNothing) {
         script += kChange;
         GameRun run = RunGame(dir, script, args);
         ASSERT_EQ(run.ExitStatus, 0) << when << run.Output;
-        EXPECT_EQ(run.State["scene"], next) << when << ": the door did not lead on";
         const nlohmann::json played = ReadJson(dir + "/played.json");
-        rooms.Check(scene, played, when + " played");
-        moved += Moved(look.State, played);
-        if (run.State["scene"] == next) rooms.Check(next, run.State, when + " arrived");
+        // A random tap may find a door or the home button itself: the room then changes early,
+        // and the leg ends wherever that led.
+        const bool stayed = played["scene"] == scene;
+        if (stayed) {
+            EXPECT_EQ(run.State["scene"], next) << when << ": the door did not lead on";
+            moved += Moved(look.State, played);
+        }
+        if (played["scene"].is_number()) rooms.Check(played["scene"], played, when + " played");
+        if (run.State["scene"].is_number())
+            rooms.Check(run.State["scene"], run.State, when + " arrived");
 
         CheckSaveFiles(data, when);
         const Saved after = Saved::Read(data, when);
