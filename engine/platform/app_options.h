@@ -19,8 +19,9 @@ struct AppOptions {
     int Width = 1280;
     int Height = 720;
     bool Help = false;
-    bool SoundTest = false;       // show the sound test panel
-    bool TestTransition = false;  // the bare long-scene starter instead of the title
+    bool PictureStreaming = true;  // only pictures near the view in memory
+    bool SoundTest = false;        // show the sound test panel
+    bool TestTransition = false;   // the bare long-scene starter instead of the title
 };
 
 // The usage text of `program`.
