@@ -3,9 +3,6 @@
 // jump along the street by the navigation bar shows the place it lands on at once.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -17,28 +14,6 @@
 
 namespace e2e {
 namespace {
-
-// A screenshot's pixels.
-struct Shot {
-    int W = 0, H = 0;
-    std::vector<Uint8> Rgba;
-
-    explicit Shot(const std::string& png) {
-        SDL_Surface* loaded = IMG_Load(png.c_str());
-        if (!loaded) {
-            ADD_FAILURE() << png << ": " << IMG_GetError();
-            return;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        W = rgba->w, H = rgba->h;
-        for (int y = 0; y < H; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            Rgba.insert(Rgba.end(), row, row + W * 4);
-        }
-        SDL_FreeSurface(rgba);
-    }
-};
 
 // The 16 x 16 pixel blocks whose mean colour differs by more than a shade between two shots: a
 // picture missing or drawn late changes whole blocks, while edges cut a pixel apart do not.

@@ -166,6 +166,17 @@ TEST(SdlRenderBackend, DrawsOffScreenAndReadsThePixelsBack) {
 namespace engine {
 namespace {
 
+// Draws `list` over `clear` and reads the frame back.
+std::vector<uint8_t> DrawAndRead(SdlRenderBackend& backend, const DrawList& list, glm::vec4 clear) {
+    backend.BeginFrame(clear);
+    backend.Submit(list);
+    backend.EndFrame();
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size;
+    EXPECT_TRUE(backend.ReadPixels(pixels, size));
+    return pixels;
+}
+
 TEST(SdlRenderBackend, CopiesThatShareAnEdgeBetweenPixelsMeetWithNoGap) {
     // Two tiles of one picture meeting at x = 10.2: every column from the first's left edge to the
     // second's right edge is covered.
@@ -179,12 +190,8 @@ TEST(SdlRenderBackend, CopiesThatShareAnEdgeBetweenPixelsMeetWithNoGap) {
         const glm::vec2 corners[4] = {{lo, 8}, {hi, 8}, {hi, 0}, {lo, 0}};
         list.AddQuad(texture, corners, uvs, {1, 1, 1, 1});
     }
-    backend->BeginFrame({0, 0, 1, 1});
-    backend->Submit(list);
-    backend->EndFrame();
-    std::vector<uint8_t> pixels;
-    glm::ivec2 size;
-    ASSERT_TRUE(backend->ReadPixels(pixels, size));
+    const std::vector<uint8_t> pixels = DrawAndRead(*backend, list, {0, 0, 1, 1});
+    ASSERT_EQ(pixels.size(), 32u * 8 * 4);
     for (int x = 1; x < 20; ++x) EXPECT_EQ(pixels[size_t(4 * 32 + x) * 4], 255) << "column " << x;
 }
 
@@ -199,12 +206,7 @@ TEST(SdlRenderBackend, FarOffOrBrokenCornersAreKeptWithinReach) {
                            {{64, 1e12f}, {1, 1, 1, 1}, {1, 1}}};
     const int indices[3] = {0, 1, 2};
     list.AddTriangles(texture, far, 3, indices, 3);
-    backend->BeginFrame({0, 0, 0, 1});
-    backend->Submit(list);  // must not crash
-    backend->EndFrame();
-    std::vector<uint8_t> pixels;
-    glm::ivec2 size;
-    EXPECT_TRUE(backend->ReadPixels(pixels, size));
+    DrawAndRead(*backend, list, {0, 0, 0, 1});  // must not crash
 }
 
 }  // namespace
