@@ -353,10 +353,31 @@ void CharacterRigModule::SetSlotAttachment(const std::string& slot, const std::s
     }
 }
 
+const std::string* CharacterRigModule::ExpressionAnimation(std::string_view asset) const {
+    using Field = std::string CharacterRigModule::*;
+    static constexpr std::pair<std::string_view, Field> fields[] = {
+        {"JinBi", &CharacterRigModule::JinBi},
+        {"ShangXin", &CharacterRigModule::ShangXin},
+        {"DaiZhi", &CharacterRigModule::DaiZhi},
+        {"HongYaoWan1", &CharacterRigModule::HongYaoWan1},
+        {"HongYaoWan2", &CharacterRigModule::HongYaoWan2},
+        {"BieZui", &CharacterRigModule::BieZui},
+        {"XuanYun", &CharacterRigModule::XuanYun},
+        {"Paopao", &CharacterRigModule::Paopao},
+    };
+    for (const auto& [name, field] : fields) {
+        if (name == asset) return &(this->*field);
+    }
+    return nullptr;
+}
+
 void CharacterRigModule::ShowExpression(const std::vector<FacePiece>& pieces,
-                                        std::string_view animation, bool timed) {
+                                        std::string_view asset, bool timed) {
     for (const FacePiece& piece : pieces) SetSlotAttachment(piece.Slot, piece.Attachment);
-    SkeletonAnimation->GetAnimationState()->SetAnimation(ExpressionIndex, animation, true);
+    // The panel's own faces name their animations directly; no field stands for them.
+    const std::string* field = ExpressionAnimation(asset);
+    SkeletonAnimation->GetAnimationState()->SetAnimation(
+        ExpressionIndex, field ? std::string_view(*field) : asset, true);
     CancelInvoke(CancelCall);
     if (timed) Invoke(CancelCall, ExpressionSeconds, [this] { CancelBiaoqing(); });
 }

@@ -47,6 +47,15 @@ public:
     std::string Stand = "Stand";
     std::string Idle = "Idle";  // authored for completeness; the Idle pose does not play it
     std::string Eat = "Eat";
+    // Names of the expression animations every skin shows (the default variant).
+    std::string JinBi = "JinBi";
+    std::string ShangXin = "ShangXin";
+    std::string DaiZhi = "DaiZhi";
+    std::string HongYaoWan1 = "HongYaoWan1";
+    std::string HongYaoWan2 = "HongYaoWan2";
+    std::string BieZui = "BieZui";
+    std::string XuanYun = "XuanYun";
+    std::string Paopao = "Paopao";
     // Child nodes carrying the hand bases (IsLeftHand, IsRightHand).
     engine::Handle<engine::Node> LeftHandBase;
     engine::Handle<engine::Node> RightHandBase;
@@ -158,10 +167,13 @@ protected:
     void EmptySlot(const std::string& slot);
     // A slot control for `slot` (prefix for numbered attachments); the slot starts empty.
     AttachmentControl& MakeSlotControl(std::string_view slot, std::string_view prefix = "");
-    // Shows the pieces, loops `animation` on the expression track and schedules the end of a
+    // The authored expression animation field that the face tables call `asset` ("JinBi",
+    // "ShangXinShiWei", ...), or null when the rig has no such field.
+    virtual const std::string* ExpressionAnimation(std::string_view asset) const;
+    // Shows the pieces, loops the animation that the field `asset` names (or, with no such
+    // field, the animation called `asset`) on the expression track and schedules the end of a
     // timed expression.
-    void ShowExpression(const std::vector<FacePiece>& pieces, std::string_view animation,
-                        bool timed);
+    void ShowExpression(const std::vector<FacePiece>& pieces, std::string_view asset, bool timed);
     // Starts the sleep sound (with `fx`), and later the marks at `fxPos` (SpawnSleepMarks).
     void StartSleepSound(bool fx);
     void SpawnSleepMarks(const glm::vec3& fxPos);
@@ -210,6 +222,14 @@ void DescribeRigFields(Builder& type) {
         .Field("Stand", &CharacterRigModule::Stand)
         .Field("Idle", &CharacterRigModule::Idle)
         .Field("Eat", &CharacterRigModule::Eat)
+        .Field("JinBi", &CharacterRigModule::JinBi)
+        .Field("ShangXin", &CharacterRigModule::ShangXin)
+        .Field("DaiZhi", &CharacterRigModule::DaiZhi)
+        .Field("HongYaoWan1", &CharacterRigModule::HongYaoWan1)
+        .Field("HongYaoWan2", &CharacterRigModule::HongYaoWan2)
+        .Field("BieZui", &CharacterRigModule::BieZui)
+        .Field("XuanYun", &CharacterRigModule::XuanYun)
+        .Field("Paopao", &CharacterRigModule::Paopao)
         .Field("LeftHandBase", &CharacterRigModule::LeftHandBase)
         .Field("RightHandBase", &CharacterRigModule::RightHandBase);
 }

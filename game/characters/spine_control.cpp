@@ -18,6 +18,27 @@ const RigBones& SpineControl::Bones() const {
     return bones;
 }
 
+const std::string* SpineControl::ExpressionAnimation(std::string_view asset) const {
+    using Field = std::string SpineControl::*;
+    static constexpr std::pair<std::string_view, Field> fields[] = {
+        {"BieZuiLieRen", &SpineControl::BieZuiLieRen},
+        {"XuanYunLieRen", &SpineControl::XuanYunLieRen},
+        {"ShangXinLieRen", &SpineControl::ShangXinLieRen},
+        {"PaoPaoLieRen", &SpineControl::PaoPaoLieRen},
+        {"HongYaoWanLieRen", &SpineControl::HongYaoWanLieRen},
+        {"HongYaoWan2LieRen", &SpineControl::HongYaoWan2LieRen},
+        {"BieZuiShiWei", &SpineControl::BieZuiShiWei},
+        {"XuanYunShiWei", &SpineControl::XuanYunShiWei},
+        {"ShangXinShiWei", &SpineControl::ShangXinShiWei},
+        {"HongYaoWanShiWei", &SpineControl::HongYaoWanShiWei},
+        {"HongYaoWan2ShiWei", &SpineControl::HongYaoWan2ShiWei},
+    };
+    for (const auto& [name, field] : fields) {
+        if (name == asset) return &(this->*field);
+    }
+    return CharacterRigModule::ExpressionAnimation(asset);
+}
+
 void SpineControl::StartLook() {
     CreateSlotControls();
     ApplyLook();
@@ -36,7 +57,18 @@ void SpineControl::UpdateLook() {
 namespace {
 const bool registered = engine::RegisterComponent<SpineControl>("SpineControl", [](auto& type) {
     DescribeRigFields(type);
-    type.Field("ClickOpensPanel", &SpineControl::ClickOpensPanel);
+    type.Field("ClickOpensPanel", &SpineControl::ClickOpensPanel)
+        .Field("BieZuiLieRen", &SpineControl::BieZuiLieRen)
+        .Field("XuanYunLieRen", &SpineControl::XuanYunLieRen)
+        .Field("ShangXinLieRen", &SpineControl::ShangXinLieRen)
+        .Field("PaoPaoLieRen", &SpineControl::PaoPaoLieRen)
+        .Field("HongYaoWanLieRen", &SpineControl::HongYaoWanLieRen)
+        .Field("HongYaoWan2LieRen", &SpineControl::HongYaoWan2LieRen)
+        .Field("BieZuiShiWei", &SpineControl::BieZuiShiWei)
+        .Field("XuanYunShiWei", &SpineControl::XuanYunShiWei)
+        .Field("ShangXinShiWei", &SpineControl::ShangXinShiWei)
+        .Field("HongYaoWanShiWei", &SpineControl::HongYaoWanShiWei)
+        .Field("HongYaoWan2ShiWei", &SpineControl::HongYaoWan2ShiWei);
 });
 }  // namespace
 

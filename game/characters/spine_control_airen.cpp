@@ -18,7 +18,7 @@ namespace {
 struct DwarfExpression {
     std::string_view Name;
     std::vector<std::string> Pieces;
-    std::string_view Animation;
+    std::string_view Animation;  // the rig field naming the looped expression animation
 };
 
 std::vector<std::string> Numbered(const char* prefix, int from, int to) {

@@ -401,6 +401,7 @@ const bool registered = [] {
             .Field("MaxObjectHeight", &B::MaxObjectHeight)
             .Field("BaseID", &B::BaseID)
             .Field("Cover", &B::Cover)
+            .Field("Cover2", &B::Cover2)
             .Field("Covers", &B::Covers);
     });
 }();
