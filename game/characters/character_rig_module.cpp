@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -71,7 +72,7 @@ void CharacterRigModule::Start() {
         InitLimbControl(names.RightLegSlot, rightLegControl, -10, 20, -10, 20, RightLeg, false);
     LeftHand = MySkeleton->FindBone(names.LeftHandBone);
     RightHand = MySkeleton->FindBone(names.RightHandBone);
-    const engine::Bone* hip = MySkeleton->FindBone("bone");
+    const engine::Bone* hip = MySkeleton->FindBone(content_names::HipBone);
     bool chains = true;
     for (int i = 0; i < 3; ++i) {
         LeftArmChain[i] = MySkeleton->FindBone(names.LeftArmChain[i]);

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -31,8 +32,9 @@ std::vector<CharacterRigModule*> EatControl::Rigs() const {
 }
 
 std::string EatControl::ExpressionOf(const std::string& objectName) {
-    if (objectName.find("daizhi") != std::string::npos) return "daizhi";
-    if (objectName.find("shangxin") != std::string::npos) return "shangxin";
+    for (std::string_view tag : {content_names::DazedFoodTag, content_names::SadFoodTag}) {
+        if (objectName.find(tag) != std::string::npos) return std::string(tag);
+    }
     return "";
 }
 

@@ -2,10 +2,13 @@
 #include "engine/content/registry.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/find_control.h"
@@ -26,9 +29,10 @@ constexpr float DropRayLength = 99;      // how far below a dropped object its b
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
 constexpr float LowestCentre = 0.1f;     // no prop's centre below half its height above this
 
-bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](const char* part) { return text.find(part) != std::string::npos; });
+template <class Parts>
+bool ContainsAny(const std::string& text, const Parts& parts) {
+    return std::any_of(std::begin(parts), std::end(parts),
+                       [&](std::string_view part) { return text.find(part) != std::string::npos; });
 }
 
 // A closed container (cupboard, box) around the node: its bases take nothing.
@@ -109,8 +113,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
     if (a.PlantOnly && !finder.IsPlant) return false;
     if (a.IsBody) return IgnoreLimit && BaseKey == finder.FindKey && finder.IsCloth && !stacking;
     if (!BaseKey.empty() && BaseKey != finder.FindKey) return false;
-    if (a.IsArrow && !ContainsAny(finderName, {"157", "158", "159"})) return false;
-    if (a.IsWineShelf && !ContainsAny(finderName, {"wine"})) return false;
+    if (a.IsArrow && !ContainsAny(finderName, content_names::ArrowTags)) return false;
+    if (a.IsWineShelf && !ContainsAny(finderName, std::array{content_names::WineTag})) return false;
     if (a.IsClothHang) return finder.IsCloth && count < SnapLimit && !stacking;
     if (a.IsCloth) {
         // Clothes pile onto clothes, but not onto a garment that hangs on a clothes hanger.
@@ -123,7 +127,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
     if (a.IsSeedPlant && !(finderObject && IsSeed(*finderObject))) return false;
     if (finder.IsCloth && !stacking && a.IsHand()) return false;
     const std::string& ownerName = ObjectName(*this);
-    if (ownerName != "Pot" && ownerName != "woodPot" && UnderClosedContainer(GetNode()))
+    if (ownerName != content_names::Pot && ownerName != content_names::WoodPot &&
+        UnderClosedContainer(GetNode()))
         return false;
     if (a.MyStackType != BaseAttributes::StackType::None) {
         // A pile takes things only at its top: a plate goes only onto an empty plate.
@@ -270,11 +275,9 @@ void BaseControl::Attach(FindControl& find) {
     PlayPoses(find, true);
     if (MoveControl* mc = record.mc.Get(); mc && MavuObject && SuppressesLandingShake(*MavuObject))
         mc->Shaked = true;
-    const int gemSound = BaseKey == "gem1"   ? 63
-                         : BaseKey == "gem2" ? 64
-                         : BaseKey == "gem3" ? 65
-                                             : -1;
-    if (gemSound != -1) PlayEffect(gemSound, true, GetNode().WorldPosition());
+    for (const content_names::GemKey& gem : content_names::GemKeys) {
+        if (BaseKey == gem.Key) PlayEffect(gem.Sound, true, GetNode().WorldPosition());
+    }
 }
 
 void BaseControl::Detach(FindControl& find) {
