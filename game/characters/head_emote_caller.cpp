@@ -21,8 +21,8 @@ void HeadEmoteCaller::Start() {
 }
 
 CharacterRigModule* HeadEmoteCaller::Rig() const {
-    if (SpineControl* human = m_Spine.Get()) return human;
-    return m_SpineA.Get();
+    if (SpineControlAiRen* dwarf = m_SpineA.Get()) return dwarf;
+    return m_Spine.Get();
 }
 
 void HeadEmoteCaller::Update() {

@@ -28,6 +28,9 @@ public:
     static constexpr const char* leftLeg = "zuotui";
     static constexpr const char* rightLeg = "youtui";
 
+    // A human is full size until a potion shrinks it.
+    bool IsFullSize() const override { return !ChangeSize(); }
+
     // --- face ------------------------------------------------------------------------------
     // Shows the named expression (jinbi, shangxin, daizhi, hongyaowan1, hongyaowan2, biezui,
     // xuanyun, paopao) in the skin's variant; timed ones end after 3 s.

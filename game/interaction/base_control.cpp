@@ -59,12 +59,6 @@ const std::string& ObjectName(const MavuFunction& module) {
     return object ? object->GetNode().Name : module.GetNode().Name;
 }
 
-// The hand's or seat's owner: the dwarf rig when the owner is a dwarf, else the human rig.
-CharacterRig* OwnerRig(const engine::Node& node) {
-    if (CharacterRig* dwarf = RigAbove(node, RigKind::Dwarf)) return dwarf;
-    return RigAbove(node, RigKind::Human);
-}
-
 }  // namespace
 
 void BaseControl::Awake() {
@@ -77,12 +71,7 @@ engine::Node& BaseControl::SnapNode(bool human) const {
 }
 
 engine::Collider2D* BaseControl::Collider() const {
-    std::vector<engine::Collider2D*> colliders;
-    GetNode().GetComponents(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (!c->IsDestroying()) return c;
-    }
-    return nullptr;
+    return engine::FirstLiveCollider(GetNode());
 }
 
 AttachData* BaseControl::FindAttachData(const FindControl& find) {
@@ -138,9 +127,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
         }
     }
     if (a.SmallOnly) {
-        const CharacterRig* human = RigAbove(finder.GetNode(), RigKind::Human);
-        const CharacterRig* dwarf = RigAbove(finder.GetNode(), RigKind::Dwarf);
-        if ((human && !human->ChangeSize()) || (dwarf && dwarf->ChangeSize())) return false;
+        const CharacterRig* rig = RigAbove(finder.GetNode());
+        if (rig && rig->IsFullSize()) return false;
     }
     if (a.IsHanger) return finder.IsHang;
     const bool countFits = IgnoreLimit || count < SnapLimit;
@@ -181,11 +169,8 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
 bool BaseControl::CoverTop(float& top) const {
     const engine::SpriteRenderer* cover = Cover.Get();
     if (!cover) return false;
-    std::vector<engine::Collider2D*> colliders;
-    cover->GetNode().GetComponents(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (c->IsDestroying()) continue;
-        top = c->Bounds().Max.y;
+    if (engine::Collider2D* collider = engine::FirstLiveCollider(cover->GetNode())) {
+        top = collider->Bounds().Max.y;
         return true;
     }
     glm::vec2 min, max;
@@ -237,9 +222,8 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
     const glm::vec2 o = attach.offset;
     const game::MavuObject* finderObject = find.MavuObject.Get();
     if (MyBaseAttributes.IsChair && finderObject) {
-        CharacterRig* rig = ObjectRig(*finderObject, RigKind::Dwarf);
-        if (!rig) rig = ObjectRig(*finderObject, RigKind::Human);
-        if (rig) return {b.x + o.x, b.y + o.y - rig->HipOffset(), b.z};  // the hip on the seat
+        if (CharacterRig* rig = PreferredRig(*finderObject))
+            return {b.x + o.x, b.y + o.y - rig->HipOffset(), b.z};  // the hip on the seat
     }
     const float f = find.CalculateOffset();
     if (MyBaseAttributes.IsHand() && finderObject) {
@@ -247,8 +231,7 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
             return {b.x + o.x + hand->x, b.y + o.y - f + hand->y, b.z};
     }
     glm::vec3 target{b.x + o.x, b.y + o.y - f, b.z};
-    const bool onCharacter =
-        RigAbove(GetNode(), RigKind::Human) || RigAbove(GetNode(), RigKind::Dwarf);
+    const bool onCharacter = RigAbove(GetNode()) != nullptr;
     if (!onCharacter && !find.IsHuman) {
         const float halfHeight = 0.5f * find.ObjectHeight();
         if (target.y - halfHeight < LowestCentre) target.y = halfHeight + LowestCentre;
@@ -299,11 +282,11 @@ void BaseControl::PlayPoses(FindControl& find, bool arriving) {
         }
     }
     if (a.IsLeftHand) {
-        if (CharacterRig* owner = OwnerRig(GetNode()))
+        if (CharacterRig* owner = RigAbove(GetNode()))
             owner->PlayAnimation(arriving ? Animations::LeftHandRaise : Animations::LeftHandDrop);
     }
     if (a.IsRightHand) {
-        if (CharacterRig* owner = OwnerRig(GetNode()))
+        if (CharacterRig* owner = RigAbove(GetNode()))
             owner->PlayAnimation(arriving ? Animations::RightHandRaise : Animations::RightHandDrop);
     }
 }

@@ -1,7 +1,6 @@
 #include "game/interaction/placement_companions.h"
 
 #include <string_view>
-#include <typeinfo>
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
@@ -21,25 +20,21 @@ CharacterRig* ObjectRig(const MavuObject& object, RigKind kind) {
     return object.GetMavuFunction<SpineControl>();
 }
 
-CharacterRig* RigOn(const engine::Node& node, RigKind kind) {
-    const std::type_info& wanted =
-        kind == RigKind::Dwarf ? typeid(SpineControlAiRen) : typeid(SpineControl);
-    for (const auto& c : node.Components()) {
-        if (typeid(*c) == wanted) return static_cast<CharacterRigModule*>(c.get());
-    }
-    return nullptr;
-}
-
-CharacterRig* RigAbove(const engine::Node& node, RigKind kind) {
-    for (const engine::Node* n = &node; n; n = n->Parent()) {
-        if (CharacterRig* rig = RigOn(*n, kind)) return rig;
-    }
-    return nullptr;
-}
-
 CharacterRig* PreferredRig(const MavuObject& object) {
     if (CharacterRig* dwarf = ObjectRig(object, RigKind::Dwarf)) return dwarf;
     return ObjectRig(object, RigKind::Human);
+}
+
+CharacterRig* RigOn(const engine::Node& node) {
+    if (CharacterRig* dwarf = node.GetComponent<SpineControlAiRen>()) return dwarf;
+    return node.GetComponent<SpineControl>();
+}
+
+CharacterRig* RigAbove(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        if (CharacterRig* rig = RigOn(*n)) return rig;
+    }
+    return nullptr;
 }
 
 bool IsTrackSlot(const MavuObject&) {
