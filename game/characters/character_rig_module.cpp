@@ -42,7 +42,7 @@ std::unique_ptr<LimbControl> CharacterRigModule::InitLimbControl(const std::stri
     if (!slot) return nullptr;
     bone = &slot->GetBone();
     SetControlValue(controlName, 0);
-    MoveControl* move = GetNode().GetComponent<MoveControl>();
+    MoveControl* move = move_.Get();
     if (isArm) return std::make_unique<ArmControl>(move, hu, hl, vu, vl, bone);
     return std::make_unique<LimbControl>(move, hu, hl, vu, vl, bone);
 }
@@ -50,6 +50,10 @@ std::unique_ptr<LimbControl> CharacterRigModule::InitLimbControl(const std::stri
 void CharacterRigModule::Start() {
     const RigBones& names = Bones();
     AllControls = {leftHandControl, rightHandControl, leftLegControl, rightLegControl};
+    if (const game::MavuObject* object = MavuObject.Get()) {
+        selection_ = object->GetMavuFunction<SelectionControl>();
+        move_ = object->GetMavuFunction<MoveControl>();
+    }
     SkeletonAnimation = GetNode().GetComponent<engine::SkeletonRenderer>();
     engine::SkeletonRenderer* renderer = SkeletonAnimation.Get();
     if (renderer && !renderer->Ready()) renderer->Load();
@@ -300,8 +304,12 @@ void CharacterRigModule::HandleEat(engine::TrackEntry& entry) {
     Unregister(EatHandler);
 }
 
+SelectionControl* CharacterRigModule::Selection() const {
+    return selection_.Get();
+}
+
 float CharacterRigModule::HipOffset() const {
-    const SelectionControl* selection = GetNode().GetComponent<SelectionControl>();
+    const SelectionControl* selection = selection_.Get();
     const float scaleY = selection ? selection->DefaultScale.y : GetNode().WorldScale().y;
     return hipPerScale_ * std::abs(scaleY);
 }

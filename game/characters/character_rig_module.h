@@ -22,6 +22,8 @@
 namespace game {
 
 class BaseControl;
+class MoveControl;
+class SelectionControl;
 
 // The bones and slots a rig's skeleton poses by.
 struct RigBones {
@@ -183,6 +185,9 @@ protected:
     void FollowHand(engine::Handle<engine::Node>& baseNode, const engine::Bone* hand);
     // Keeps the body base refusing clothes for a second after an outfit change.
     void HoldBodyBase();
+    // The character's pick-up module (found at start), whose authored scale a potion's size
+    // change rewrites; null when it has none.
+    SelectionControl* Selection() const;
 
 private:
     std::unique_ptr<LimbControl> InitLimbControl(const std::string& slotName,
@@ -206,6 +211,8 @@ private:
 
     std::vector<std::unique_ptr<AttachmentControl>> slotControls_;
     mutable std::shared_ptr<CharacterData> fallbackLook_;
+    engine::Handle<SelectionControl> selection_;
+    engine::Handle<MoveControl> move_;
     bool rigged_ = false;
     float hipPerScale_ = 0;  // hip height over the foot at a world scale of 1
 };

@@ -45,7 +45,7 @@ void ClothControl::Awake() {
 }
 
 void ClothControl::Start() {
-    if (auto* touch = GetNode().GetComponent<TouchControl>()) {
+    if (TouchControl* touch = MavuObject ? MavuObject->GetMavuFunction<TouchControl>() : nullptr) {
         touch->AddTouch(*this, [this] { OnSelection(); });
         touch->AddDeTouch(*this, [this] { OnDeselection(); });
     }

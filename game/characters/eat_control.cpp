@@ -17,6 +17,7 @@
 namespace game {
 
 void EatControl::Start() {
+    // The mouth base on this node: the object's other bases (hands, seat, body) are not it.
     BaseControl = GetNode().GetComponent<game::BaseControl>();
     if (const game::MavuObject* owner = MavuObject.Get()) {
         SpineControl = owner->GetMavuFunction<game::SpineControl>();

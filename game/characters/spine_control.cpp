@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/touch_control.h"
 
@@ -43,7 +44,8 @@ void SpineControl::StartLook() {
     CreateSlotControls();
     ApplyLook();
     if (ClickOpensPanel) {
-        if (auto* touch = GetNode().GetComponent<TouchControl>())
+        if (TouchControl* touch =
+                MavuObject ? MavuObject->GetMavuFunction<TouchControl>() : nullptr)
             touch->AddClick(*this, [this] { OnClick(); });
     }
 }

@@ -106,7 +106,7 @@ void SpineControlAiRen::StartLook() {
     for (const char* slot : {"mianmo1", "huzi1", "huzi2", "huzi3", "huzi4", "toutao1"})
         EmptySlot(slot);
     if (look.ChangeSize) {
-        if (auto* selection = GetNode().GetComponent<SelectionControl>()) {
+        if (SelectionControl* selection = Selection()) {
             selection->DefaultScale = glm::vec3(GrownDwarfScale);
             selection->ForceDefaultScale();
         }

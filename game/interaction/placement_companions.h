@@ -1,9 +1,10 @@
 #pragma once
 // What placement asks of the modules that come with characters, the character track, rides,
-// gardens and animated props. The human rig is wired in; for a module that is not in the game
-// yet its lookup answers "none" and every step that needs it is skipped, exactly as for an
-// object that simply lacks it. When a module arrives, its lookup here is the one place to wire
-// it in.
+// gardens and animated props. Modules are found the game's way, by exact class through the
+// object's MavuObject (components that are no modules through the node); a module that is not
+// in the game yet answers "none", each such seam saying what fills it, and every step that needs
+// it is skipped, exactly as for an object that simply lacks it. When a module arrives, its
+// lookup here is the one place to wire it in.
 #include <optional>
 
 #include <glm/glm.hpp>
