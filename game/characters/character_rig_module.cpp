@@ -374,10 +374,7 @@ const std::string* CharacterRigModule::ExpressionAnimation(std::string_view asse
         {"XuanYun", &CharacterRigModule::XuanYun},
         {"Paopao", &CharacterRigModule::Paopao},
     };
-    for (const auto& [name, field] : fields) {
-        if (name == asset) return &(this->*field);
-    }
-    return nullptr;
+    return NamedField(*this, fields, asset);
 }
 
 void CharacterRigModule::ShowExpression(const std::vector<FacePiece>& pieces,

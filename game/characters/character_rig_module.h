@@ -4,9 +4,11 @@
 // the hand bases that ride on the hand bones, sleep, and the
 // slot controls of the face and the clothes. Each rig adds its own face and look.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -216,6 +218,17 @@ private:
     bool rigged_ = false;
     float hipPerScale_ = 0;  // hip height over the foot at a world scale of 1
 };
+
+// The string field of `rig` that `fields` lists under `name`, or null.
+template <class Rig, size_t N>
+const std::string* NamedField(const Rig& rig,
+                              const std::pair<std::string_view, std::string Rig::*> (&fields)[N],
+                              std::string_view name) {
+    for (const auto& [fieldName, field] : fields) {
+        if (fieldName == name) return &(rig.*field);
+    }
+    return nullptr;
+}
 
 // The authored fields both rigs share, for their registrations.
 template <class Builder>

@@ -34,9 +34,7 @@ const std::string* SpineControl::ExpressionAnimation(std::string_view asset) con
         {"HongYaoWanShiWei", &SpineControl::HongYaoWanShiWei},
         {"HongYaoWan2ShiWei", &SpineControl::HongYaoWan2ShiWei},
     };
-    for (const auto& [name, field] : fields) {
-        if (name == asset) return &(this->*field);
-    }
+    if (const std::string* field = NamedField(*this, fields, asset)) return field;
     return CharacterRigModule::ExpressionAnimation(asset);
 }
 
