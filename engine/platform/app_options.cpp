@@ -31,6 +31,7 @@ std::string AppUsage(const std::string& program) {
         "view\n"
         "  --sound-test        show the sound test panel\n"
         "  --test-transition   open the long scene with the bare test starter (no title)\n"
+        "  --debug-keys        developers' keys: L drops every left hand, P opens the bar\n"
         "  --help              this text\n",
         program);
 }
@@ -59,6 +60,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.SoundTest = true;
         } else if (flag == "--test-transition") {
             options.TestTransition = true;
+        } else if (flag == "--debug-keys") {
+            options.DebugKeys = true;
         } else if (flag == "--frames") {
             long long n;
             if (!value(v)) return std::nullopt;
