@@ -65,7 +65,7 @@ void EmitRect(const DrawContext& context, const glm::mat4& m, TextureId texture,
 
 void SpriteRenderer::Emit(const DrawContext& context) const {
     const SpriteAsset* asset = Asset();
-    if (!asset || Color.w <= 0) return;
+    if (!asset || asset->Away() || Color.w <= 0) return;
     glm::vec4 color = Color;
     if (AffectedByLight) color *= glm::vec4(glm::vec3(context.Light), 1.0f);
     const glm::mat4& m = GetNode().WorldMatrix();
@@ -79,8 +79,7 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
     switch (Mode) {
         case DrawMode::Simple:
             if (asset->Tiles.empty()) {
-                if (asset->Texture)
-                    EmitRect(context, m, asset->Texture, origin, origin + size, u0, u1, color);
+                EmitRect(context, m, asset->Texture, origin, origin + size, u0, u1, color);
                 break;
             }
             for (const SpriteTile& tile : asset->Tiles) {

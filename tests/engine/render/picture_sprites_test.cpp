@@ -137,6 +137,10 @@ TEST_F(StreamingTest, WithoutStreamingEveryPictureIsLoadedWholeAndKept) {
 
 TEST_F(StreamingTest, ATallerWindowMakesThePicturesAgainAtItsScale) {
     Install(true);
+    // The UI's pictures are loaded whole; they are made again too.
+    const SpriteAsset* button = world.Service<SpriteLibrary>().Get("art/prop.svg");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->PixelSize, glm::ivec2(80, 60));
     LookFrom(0);
     const SpriteAsset* wide = world.Service<SpriteLibrary>().GetStreamed("art/wide.svg");
     ASSERT_EQ(wide->Tiles.size(), 3u);
@@ -149,6 +153,12 @@ TEST_F(StreamingTest, ATallerWindowMakesThePicturesAgainAtItsScale) {
     EXPECT_FALSE(wide->Away());
     EXPECT_EQ(world.Service<SpriteLibrary>().GetStreamed("art/prop.svg")->PixelSize,
               glm::ivec2(120, 90));
+    EXPECT_EQ(button->PixelSize, glm::ivec2(120, 90));
+    EXPECT_NE(button->Texture, 0u);
+    // Counted at the new size only: the whole button, the streamed prop and the four tiles.
+    const PictureMemory memory = world.Service<PictureSprites>().Memory();
+    EXPECT_EQ(memory.Resident, 6);
+    EXPECT_EQ(memory.ResidentBytes, 2u * 120 * 90 * 4 + 2000u * 200 * 4);
 }
 
 }  // namespace
