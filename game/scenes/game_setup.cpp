@@ -19,6 +19,7 @@
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
+#include "game/creation/character_track.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
 #include "game/interaction/sprite_outlines.h"
@@ -69,6 +70,10 @@ void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
     // Test hook of the crash test (tests/e2e/persistence_test.cpp).
     const char* loop = std::getenv("TALETOWN_SAVE_EVERY_FRAME");
     autosave->SaveEveryFrame = loop && *loop && std::string(loop) != "0";
+    // The track's records, read once the starting files are in place.
+    engine::Node* track = world.CreateNode("CharacterTrack");
+    track->SetKeepAcrossScenes(true);
+    track->AddComponent<CharacterTrack>();
 }
 
 // The loading service saves the room it leaves and rebuilds the room it enters through the
@@ -91,6 +96,9 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
+        };
+        main->ResetTrackData = [] {
+            if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->ResetData();
         };
     }
 }
