@@ -187,6 +187,7 @@ std::function<bool()> LoadingCtrl::StartSceneLoad(int index) {
     if (!engine::ContentLibrary::Default().LoadScene(world, index))
         engine::Log::Warning("scene {} has no content to build; the frame shows over nothing",
                              index);
+    if (CompleteScene) Guarded("completing the scene", [&] { CompleteScene(world, index); });
     return [] { return true; };
 }
 
@@ -328,6 +329,7 @@ engine::Sequence LoadingCtrl::LoadElement() {
 void LoadingCtrl::EnterDirect(int index) {
     engine::World& world = GetWorld();
     engine::ContentLibrary::Default().LoadScene(world, index);
+    if (CompleteScene) Guarded("completing the scene", [&] { CompleteScene(world, index); });
     RebuildRoom(index);
     if (CameraController* camera = CameraController::Instance.Get()) {
         camera->ResetWidth(SceneWidth(index));

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_skeleton_graphic.h"
+#include "game/creation/creation_art.h"
 #include "game/scenes/ads_manager.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -65,6 +66,12 @@ std::function<void()> OnMain(void (Main::*call)()) {
     };
 }
 
+// The way into the character selection, from the title and from every room.
+void EnterSelection() {
+    if (LoadingCtrl* loading = LoadingCtrl::Instance.Get(); loading && !loading->Loading)
+        loading->LoadSceneFromScene(LoadingCtrl::SelectionScene);
+}
+
 // A canvas of its own over the main one.
 engine::Node* Overlay(engine::World& world, const char* name, int sortOrder) {
     engine::Node* root = world.CreateNode(name);
@@ -108,6 +115,8 @@ void BuildTitle(engine::Node& canvas, Main& main) {
     engine::Node* start = PictureButton(*startHolder, "Start", {0.5f, 0.5f}, {0, -200}, {300, 300},
                                         "art/ui/start.svg", nullptr);
     start->AddComponent<OpenSceneStartGame>();
+    PictureButton(*startHolder, "CreationButton", {0.5f, 0.5f}, {330, -220}, {190, 190},
+                  creation_art::Enter, EnterSelection);
     main.OpeningAnimation = title;
     main.PaiZi = signHolder;
     main.AnJian = startHolder;
@@ -213,6 +222,9 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     engine::Node* home = PictureButton(canvas, "HomeButton", {0, 1}, {90, -90}, {120, 120},
                                        "art/ui/home.svg", OnMain(&Main::MainMenuButton));
     main->HomeButton = home;
+    // Beside the home button, shown with it in every room.
+    PictureButton(*home, "CreationButton", {0.5f, 0.5f}, {150, 0}, {120, 120}, creation_art::Enter,
+                  EnterSelection);
 
     // Scaled to the view at start (about 0.64 by 0.7): large enough to cover any screen then.
     engine::Node* logo = Ui(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});
