@@ -66,9 +66,11 @@ engine::Node* Button(engine::Node& parent, const std::string& name, glm::vec2 po
     return node;
 }
 
-// An icon drawn on a button, letting presses through to it.
-void Icon(engine::Node& button, const std::string& sprite, glm::vec2 size, glm::vec2 at = {}) {
-    Picture(*Ui(button, "Icon", at, size), sprite, false);
+// An icon drawn on a button, letting presses through to it; hair pictures are drawn white to be
+// tinted.
+void Icon(engine::Node& button, const std::string& sprite, glm::vec2 size) {
+    engine::UiImage* icon = Picture(*Ui(button, "Icon", {0, 0}, size), sprite, false);
+    if (sprite.find("/toufa/") != std::string::npos) icon->Color = CharacterCreation::HairColors[4];
 }
 
 std::function<void()> OnEditor(std::function<void(CharacterCreation&)> call) {
@@ -143,8 +145,8 @@ PanelParts MajorPanel(engine::Node& editor, int index, const std::string& tabIco
 engine::Node* SubPage(PanelParts& panel, const std::string& key, int index, int count,
                       const std::string& icon, std::function<void(CharacterCreation&, int)> open) {
     engine::Node* page = Ui(*panel.Pages, key, {0, 0}, PanelSize);
-    const float x = (float(index) - float(count - 1) / 2) * 230;
-    engine::Node* tab = Button(*panel.Tabs, "Page" + key, {x, 0}, {200, 180}, art::PageTab,
+    const float x = (float(index) - float(count - 1) / 2) * 200;
+    engine::Node* tab = Button(*panel.Tabs, "Page" + key, {x, 0}, {180, 170}, art::PageTab,
                                OnEditor([open, index](CharacterCreation& e) { open(e, index); }));
     Icon(*tab, icon, {140, 140});
     return page;
