@@ -258,6 +258,52 @@ TEST(Creation, AFullStripComesToRestOnOneCell) {
     }
 }
 
+constexpr Spot kTitleEntry{"CreationButton", 794, 257};
+constexpr Spot kRoomEntry{"CreationButton", 160, 660};
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+// From the title's button into the strip and the editor; back pressed twice at once in the
+// editor stores the character and goes back to the title, once.
+TEST(Creation, TheTitleLeadsToTheStripAndBackTwiceReturnsThereOnce) {
+    const std::string dir = FreshDir("creation-title");
+    const std::string script = "frames 300\n" + Snapshot(dir, "title") + Tap(kTitleEntry, 400) +
+                               Snapshot(dir, "strip") + Tap(kCell, 30) + Tap(kBack, 1) +
+                               Tap(kBack, 400) + Snapshot(dir, "home");
+    GameRun run = Play(dir, script, {});
+    ExpectButtonAt(Read(dir, "title"), kTitleEntry);
+    const nlohmann::json strip = Read(dir, "strip");
+    EXPECT_EQ(strip["scene"], 4);
+    ASSERT_TRUE(strip["creation"].is_object()) << run.Output;
+    EXPECT_EQ(strip["creation"]["view"], "selection");
+    EXPECT_FALSE(strip["frame"]["home_button"]);
+    const nlohmann::json home = Read(dir, "home");
+    EXPECT_TRUE(home["frame"]["title"]) << home["frame"].dump();
+    EXPECT_FALSE(home["frame"]["loading"]);
+    EXPECT_EQ(Count(run.Output, "title shown again"), 1) << run.Output;
+    const CreationSlots slots = CreationFile(run);
+    ASSERT_EQ(slots.size(), 20u);
+    EXPECT_TRUE(slots[0]);
+}
+
+// From a room's button into the strip; back returns to that room.
+TEST(Creation, ARoomLeadsToTheStripAndBackReturnsThere) {
+    const std::string dir = FreshDir("creation-room");
+    const std::string script = "frames 40\n" + Snapshot(dir, "room") + Tap(kRoomEntry, 400) +
+                               Snapshot(dir, "strip") + Tap(kBack, 400);
+    GameRun run = Play(dir, script, {"--scene", "2"});
+    ExpectButtonAt(Read(dir, "room"), kRoomEntry);
+    EXPECT_EQ(Read(dir, "strip")["scene"], 4);
+    EXPECT_EQ(run.State["scene"], 2);
+    EXPECT_TRUE(run.State["frame"]["home_button"]);
+    EXPECT_EQ(Count(run.Output, "entered scene 2"), 1) << run.Output;
+}
+
 struct DamageCase {
     const char* Name;
     void (*Write)(const std::string& path);
