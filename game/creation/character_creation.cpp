@@ -45,6 +45,15 @@ void SetBackdrop(engine::Node* button, const std::string& sprite) {
     if (engine::UiImage* image = ImageOf(button)) image->Sprite = sprite;
 }
 
+// The first child of the palette's button at 1-based `position` takes `mark`, the others white.
+void MarkPalette(engine::Node* root, int position, glm::vec4 mark) {
+    for (size_t p = 0; root && p < root->ChildCount(); ++p) {
+        engine::Node* button = root->Child(p);
+        if (engine::UiImage* ring = ImageOf(button->ChildCount() ? button->Child(0) : nullptr))
+            ring->Color = position == int(p) + 1 ? mark : glm::vec4(1);
+    }
+}
+
 engine::RectTransform* RectOf(const engine::Handle<engine::Node>& node) {
     return node ? node->GetComponent<engine::RectTransform>() : nullptr;
 }
@@ -427,13 +436,7 @@ void CharacterCreation::SetSkinColor(int colorIndex) {
         spine->SetSkinColor(SkinColors[size_t(colorIndex)]);
     }
     ResetHairElements();
-    engine::Node* root = skinColorRoot.Get();
-    for (size_t p = 0; root && p < root->ChildCount(); ++p) {
-        engine::Node* button = root->Child(p);
-        if (engine::UiImage* mark = ImageOf(button->ChildCount() ? button->Child(0) : nullptr))
-            mark->Color =
-                SkinColorOrder[size_t(colorIndex)] == int(p) + 1 ? SkinMark : glm::vec4(1);
-    }
+    MarkPalette(skinColorRoot.Get(), SkinColorOrder[size_t(colorIndex)], SkinMark);
 }
 
 void CharacterCreation::SetHairColor(int colorIndex) {
@@ -443,13 +446,7 @@ void CharacterCreation::SetHairColor(int colorIndex) {
         spine->SetHairColor(HairColors[size_t(colorIndex)]);
     }
     ResetHairElements();
-    engine::Node* root = hairColorRoot.Get();
-    for (size_t p = 0; root && p < root->ChildCount(); ++p) {
-        engine::Node* button = root->Child(p);
-        if (engine::UiImage* mark = ImageOf(button->ChildCount() ? button->Child(0) : nullptr))
-            mark->Color =
-                HairColorOrder[size_t(colorIndex)] == int(p) + 1 ? HairMark : glm::vec4(1);
-    }
+    MarkPalette(hairColorRoot.Get(), HairColorOrder[size_t(colorIndex)], HairMark);
 }
 
 void CharacterCreation::SetHead(const std::string& head) {

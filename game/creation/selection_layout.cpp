@@ -14,6 +14,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_skeleton_graphic.h"
+#include "game/core/ui_nodes.h"
 #include "game/creation/character_creation.h"
 #include "game/creation/character_look.h"
 #include "game/creation/character_preview.h"
@@ -39,14 +40,10 @@ constexpr glm::vec2 GridPlace{-110, -110};
 constexpr float GridScale = 0.85f;
 constexpr float PageTabsX = -110;
 
+// A UI node centred `position` from its parent's `anchor` (its middle unless told).
 engine::Node* Ui(engine::Node& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                  glm::vec2 anchor = {0.5f, 0.5f}) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = rect->AnchorMax = anchor;
-    rect->SizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return node;
+    return UiNode(parent, name, anchor, position, size);
 }
 
 engine::UiImage* Picture(engine::Node& node, const std::string& sprite, bool presses = true) {
@@ -286,12 +283,7 @@ engine::Node* BuildSelectionScreen(engine::World& world) {
     engine::World::BuildScope scope(world, root);
     // Under the frame's canvas: the title, shown over scene 4, covers it.
     root->AddComponent<engine::Canvas>()->SortOrder = -1;
-    engine::Node* backdrop = root->GetWorld().CreateNode("Backdrop", root);
-    auto* rect = backdrop->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = {0, 0};
-    rect->AnchorMax = {1, 1};
-    rect->SizeDelta = {0, 0};
-    Picture(*backdrop, art::Backdrop)->PreserveAspect = false;
+    Picture(*StretchedUiNode(*root, "Backdrop"), art::Backdrop)->PreserveAspect = false;
 
     engine::Node* ctrlNode = world.CreateNode("CharacterSelectionCtrl", root);
     auto* ctrl = ctrlNode->AddComponent<CharacterSelectionCtrl>();

@@ -33,6 +33,19 @@ CharacterData Worn() {
     return c;
 }
 
+// Identity, kind and the room fields are those of Worn().
+void ExpectKeptFromWorn(const CharacterData& c) {
+    const CharacterData before = Worn();
+    EXPECT_EQ(c.IsAiRen, before.IsAiRen);
+    EXPECT_EQ(c.IsMale, before.IsMale);
+    EXPECT_EQ(c.ClothIndex, before.ClothIndex);
+    EXPECT_EQ(c.SkinIndex, before.SkinIndex);
+    EXPECT_EQ(c.UNIQUE_ID, before.UNIQUE_ID);
+    EXPECT_EQ(c.OverrideColor, before.OverrideColor);
+    EXPECT_EQ(c.HexColor, before.HexColor);
+    EXPECT_EQ(c.ChangeSize, before.ChangeSize);
+}
+
 TEST(CharacterData, ANewRecordIsAllZeroAndInitDataGivesTheDefaultFace) {
     CharacterData fresh;
     EXPECT_EQ(fresh.ID_toufa, 0);
@@ -81,15 +94,7 @@ TEST(CharacterData, RandomFacesHoldValidItemsOnlyOverManySeeds) {
         lastBrows |= c.ID_meimao == 24;
         backHairStyle |= std::ranges::find(CharacterCreation::houmianHairs, c.ID_toufa) !=
                          CharacterCreation::houmianHairs.end();
-        const CharacterData before = Worn();
-        EXPECT_EQ(c.IsAiRen, before.IsAiRen);
-        EXPECT_EQ(c.IsMale, before.IsMale);
-        EXPECT_EQ(c.ClothIndex, before.ClothIndex);
-        EXPECT_EQ(c.SkinIndex, before.SkinIndex);
-        EXPECT_EQ(c.UNIQUE_ID, before.UNIQUE_ID);
-        EXPECT_EQ(c.OverrideColor, before.OverrideColor);
-        EXPECT_EQ(c.HexColor, before.HexColor);
-        EXPECT_EQ(c.ChangeSize, before.ChangeSize);
+        ExpectKeptFromWorn(c);
     }
     EXPECT_TRUE(roundHead && squareHead && lastBrows && backHairStyle);
 }
@@ -118,14 +123,7 @@ TEST(CharacterData, CopyingAnEditKeepsIdentityKindAndRoomFields) {
     EXPECT_EQ(record.ID_hairColor, 24);
     EXPECT_EQ(record.ID_tou, "tou");
     EXPECT_EQ(record.ID_glasses, -1);
-    const CharacterData before = Worn();
-    EXPECT_EQ(record.UNIQUE_ID, before.UNIQUE_ID);
-    EXPECT_EQ(record.ClothIndex, before.ClothIndex);
-    EXPECT_EQ(record.SkinIndex, before.SkinIndex);
-    EXPECT_EQ(record.OverrideColor, before.OverrideColor);
-    EXPECT_EQ(record.HexColor, before.HexColor);
-    EXPECT_EQ(record.ChangeSize, before.ChangeSize);
-    EXPECT_EQ(record.IsAiRen, before.IsAiRen);
+    ExpectKeptFromWorn(record);
 }
 
 template <size_t N>
