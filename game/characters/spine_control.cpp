@@ -28,7 +28,8 @@ void SpineControl::StartLook() {
 }
 
 void SpineControl::UpdateLook() {
-    if (GetWorld().Service<engine::Input>().KeyDown("L")) PlayAnimation(Animations::LeftHandDrop);
+    if (GetWorld().Service<engine::Input>().DebugKeyDown("L"))
+        PlayAnimation(Animations::LeftHandDrop);
     const int skin = SkinIndex();
     if (skin < 16 || skin > 19) EmptySlot("jian1");
 }

@@ -49,7 +49,7 @@ protected:
     const RigBones& Bones() const override;
     // The slot controls of the face and the clothes, then the look of the record.
     void StartLook() override;
-    // The L key lowers the left hand; only the guards wear shoulder pieces.
+    // The L key (with --debug-keys) lowers the left hand; only the guards wear shoulder pieces.
     void UpdateLook() override;
 
 private:
