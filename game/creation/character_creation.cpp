@@ -494,6 +494,19 @@ void CharacterCreation::GetPanelData(CharacterData& data) const {
     data.ID_skinColor = spine->SkinColorIndex;
 }
 
+void CharacterCreation::RandomButtonCallback() {
+    CharacterData look;
+    GetPanelData(look);
+    const CharacterData worn = look;
+    look.RandomizeData(GetWorld().Random());
+    look.ID_skin = worn.ID_skin;
+    look.ID_glasses = worn.ID_glasses;
+    look.ID_kouzhao = worn.ID_kouzhao;
+    look.ID_maozi = worn.ID_maozi;
+    look.ID_mianju = worn.ID_mianju;
+    SetPanelData(look);
+}
+
 // --- effects ----------------------------------------------------------------------------------
 
 void CharacterCreation::ShakeCircle(engine::Node* button) {

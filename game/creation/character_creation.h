@@ -117,6 +117,9 @@ public:
     void SetSkinColor(int colorIndex);
     void SetHairColor(int colorIndex);
     void SetHead(const std::string& head);
+    // The dice: a new random face, hair and colours on the large character; the outfit and
+    // the gear stay.
+    void RandomButtonCallback();
     // A short grow-and-shrink of a pressed round button.
     void ShakeCircle(engine::Node* button);
     void UIsfx(int index);

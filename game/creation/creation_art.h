@@ -18,5 +18,6 @@ inline constexpr const char* SwatchRing = "art/creation/swatch_ring.svg";
 inline constexpr const char* Palette = "art/creation/palette.svg";
 inline constexpr const char* Enter = "art/creation/enter.svg";
 inline constexpr const char* None = "art/creation/none.svg";
+inline constexpr const char* Dice = "art/creation/dice.svg";
 
 }  // namespace game::creation_art

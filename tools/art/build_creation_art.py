@@ -157,6 +157,18 @@ def enter():
     return svg(s, s, body, defs)
 
 
+def dice():
+    """A friendly wooden die: a new random face."""
+    s = 170
+    defs = vertical("diceg", "#FFFDF6", "#F3DDB4")
+    body = '<path d="%s" fill="#3A2418" opacity="0.2"/>' % rrect_d(22, 30, 126, 126, 30)
+    body += '<path class="o" d="%s" fill="url(#diceg)"/>' % rrect_d(22, 20, 126, 126, 30)
+    for cx, cy, c in ((55, 53, RED), (85, 83, "#3E63B6"), (115, 113, GREEN), (115, 53, BUTTER), (55, 113, "#7B4B94")):
+        body += '<circle class="t" cx="%d" cy="%d" r="12" fill="%s"/>' % (cx, cy, c)
+    body += '<path d="M34,40 A24,24 0 0 1 58,26" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round"/>'
+    return svg(s, s, body, defs)
+
+
 PICTURES = {
     "backdrop.svg": backdrop,
     "cell_new.svg": lambda: cell(False),
@@ -172,6 +184,7 @@ PICTURES = {
     "swatch_ring.svg": swatch_ring,
     "palette.svg": palette,
     "enter.svg": enter,
+    "dice.svg": dice,
 }
 
 

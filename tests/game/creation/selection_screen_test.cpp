@@ -307,3 +307,34 @@ TEST_F(SelectionScreen, TheStripSnapsToTheCellItMovesTowards) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The dice gives a new random face that the editor offers; the outfit and the gear stay.
+TEST_F(SelectionScreen, TheDiceGivesANewFaceAndKeepsTheOutfitAndGear) {
+    CharacterData worn;
+    worn.InitData();
+    worn.ID_skin = 9;
+    worn.ID_maozi = 4;
+    editor->SetPanelData(worn);
+    bool changed = false;
+    for (int i = 0; i < 20; ++i) {
+        editor->RandomButtonCallback();
+        CharacterData look;
+        editor->GetPanelData(look);
+        EXPECT_EQ(look.ID_skin, 9);
+        EXPECT_EQ(look.ID_maozi, 4);
+        EXPECT_EQ(look.ID_glasses, -1);
+        EXPECT_GE(look.ID_toufa, 1);
+        EXPECT_LE(look.ID_toufa, 40);
+        EXPECT_GE(look.ID_hairColor, 0);
+        EXPECT_LE(look.ID_hairColor, 24);
+        changed |= look.ID_yanjing != 1 || look.ID_toufa != 1;
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(Shows("maozi1"), "maozi4");
+}
+
+}  // namespace
+}  // namespace game
