@@ -187,7 +187,6 @@ std::function<bool()> LoadingCtrl::StartSceneLoad(int index) {
     if (!engine::ContentLibrary::Default().LoadScene(world, index))
         engine::Log::Warning("scene {} has no content to build; the frame shows over nothing",
                              index);
-    if (CompleteScene) Guarded("completing the scene", [&] { CompleteScene(world, index); });
     return [] { return true; };
 }
 
@@ -245,6 +244,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
         imageTimer += GetWorld().Time().DeltaTime;
         co_await engine::NextFrame();
     }
+    Call("completing the scene", CompleteScene, GetWorld(), sceneIndex);
     main = Main::Instance.Get();
     if (main) {
         SetShown(main->OpeningAnimation, false);

@@ -291,17 +291,61 @@ TEST(Creation, TheTitleLeadsToTheStripAndBackTwiceReturnsThereOnce) {
     EXPECT_TRUE(slots[0]);
 }
 
-// From a room's button into the strip; back returns to that room.
-TEST(Creation, ARoomLeadsToTheStripAndBackReturnsThere) {
+// From a room's button into the strip; back, pressed by a second finger while the first drags
+// the strip, returns to that room once.
+TEST(Creation, ARoomLeadsToTheStripAndBackMidDragReturnsThere) {
     const std::string dir = FreshDir("creation-room");
+    const std::string dragAndBack =
+        "down 0 900 360\nframes 1\nmove 0 700 360 5\ndown 1 " + std::to_string(kBack.X) + " " +
+        std::to_string(kBack.Y) +
+        "\nframes 2\nup 1\nframes 2\nmove 0 500 360 5\nup 0\nframes 400\n";
     const std::string script = "frames 40\n" + Snapshot(dir, "room") + Tap(kRoomEntry, 400) +
-                               Snapshot(dir, "strip") + Tap(kBack, 400);
+                               Snapshot(dir, "strip") + dragAndBack;
     GameRun run = Play(dir, script, {"--scene", "2"});
     ExpectButtonAt(Read(dir, "room"), kRoomEntry);
     EXPECT_EQ(Read(dir, "strip")["scene"], 4);
     EXPECT_EQ(run.State["scene"], 2);
     EXPECT_TRUE(run.State["frame"]["home_button"]);
     EXPECT_EQ(Count(run.Output, "entered scene 2"), 1) << run.Output;
+    EXPECT_EQ(CreationFile(run).size(), 20u);
+}
+
+// Whatever the seed, a new character holds only items the editor offers, and a replayed seed
+// makes the same one.
+TEST(Creation, NewCharactersHoldValidItemsWhateverTheSeed) {
+    for (const char* seed : {"1", "2", "77", "4096"}) {
+        SCOPED_TRACE(seed);
+        const std::string dir = FreshDir(std::string("creation-seed-") + seed);
+        GameRun run =
+            Play(dir, kInit + Tap(kCell, 30) + Tap(kBack, 10), {"--scene", "4", "--seed", seed});
+        const CreationSlots slots = CreationFile(run);
+        ASSERT_EQ(slots.size(), 20u);
+        ASSERT_TRUE(slots[0]);
+        const CharacterData& c = *slots[0];
+        EXPECT_NE(c.UNIQUE_ID, 0);
+        for (int gear : {c.ID_glasses, c.ID_kouzhao, c.ID_mianju, c.ID_maozi}) EXPECT_EQ(gear, -1);
+        EXPECT_TRUE(c.ID_yanjing >= 1 && c.ID_yanjing <= 32) << c.ID_yanjing;
+        EXPECT_TRUE(c.ID_bizi >= 1 && c.ID_bizi <= 31) << c.ID_bizi;
+        EXPECT_TRUE(c.ID_zui >= 1 && c.ID_zui <= 28) << c.ID_zui;
+        EXPECT_TRUE(c.ID_meimao >= 1 && c.ID_meimao <= 24) << c.ID_meimao;
+        EXPECT_TRUE(c.ID_toufa >= 1 && c.ID_toufa <= 40) << c.ID_toufa;
+        EXPECT_TRUE(c.ID_hairColor >= 0 && c.ID_hairColor <= 24) << c.ID_hairColor;
+        EXPECT_TRUE(c.ID_skinColor >= 0 && c.ID_skinColor <= 21) << c.ID_skinColor;
+        EXPECT_EQ(c.ID_skin, 0);
+        // The editor has shown the hair: a back-hair style now has its back part.
+        const bool back = c.ID_toufa == 19 || c.ID_toufa == 20 || c.ID_toufa == 21 ||
+                          c.ID_toufa == 27 || c.ID_toufa == 35 || c.ID_toufa == 36 ||
+                          c.ID_toufa == 40;
+        EXPECT_EQ(c.ID_toufahoumian, back ? c.ID_toufa : -1);
+        if (std::string(seed) == "1") {
+            GameRun again =
+                Play(FreshDir("creation-seed-again"), kInit + Tap(kCell, 30) + Tap(kBack, 10),
+                     {"--scene", "4", "--seed", seed});
+            const CreationSlots replayed = CreationFile(again);
+            ASSERT_TRUE(replayed.size() == 20 && replayed[0]);
+            EXPECT_EQ(*replayed[0], c);
+        }
+    }
 }
 
 struct DamageCase {
