@@ -17,9 +17,10 @@ nlohmann::json SelectionState() {
                          {"UNIQUE_ID", look ? nlohmann::json(look->UNIQUE_ID) : nullptr},
                          {"IsAiRen", look ? nlohmann::json(look->IsAiRen) : nullptr}});
     }
+    // A panel is open only while the editor shows.
     nlohmann::json panel = nullptr;
     if (const CharacterCreation* editor = CharacterCreation::Instance.Get();
-        editor && editor->ActiveIndex >= 0)
+        editor && editor->ActiveIndex >= 0 && selection->InEditor())
         panel = CharacterCreation::PanelNames[size_t(editor->ActiveIndex)];
     return {{"view", selection->InEditor() ? "editor" : "selection"},
             {"current", selection->CurrentIndex},

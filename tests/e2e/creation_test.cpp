@@ -143,6 +143,7 @@ TEST(Creation, AChildMakesACharacterDressesItAndKeepsIt) {
 
     const nlohmann::json back = Read(dir, "back");
     EXPECT_EQ(back["creation"]["view"], "selection");
+    EXPECT_TRUE(back["creation"]["panel"].is_null());
     EXPECT_EQ(back["creation"]["slots"][0]["UNIQUE_ID"], id);
     // The panel tab and the view changes sound.
     const std::vector<std::string> sounds = back["sounds"];
