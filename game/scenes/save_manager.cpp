@@ -276,8 +276,20 @@ CreationSlots SaveManager::LoadCreation() {
     }
     const std::string why = read ? path + ": holds no array of looks" : read.Err().Message;
     const bool setAside = SetAside(path);
-    engine::Log::Warning("{}; {}starting with {} empty slots", why,
-                         setAside ? "kept it as " + path + ".damaged, " : "", CreationSlotCount);
+    const std::string kept = setAside ? "kept it as " + path + ".damaged, " : "";
+    // A damaged array keeps the characters that can still be read, each in its slot.
+    int unreadable = 0;
+    Result<Graph> graph = ReadGraph(path);
+    std::optional<CreationSlots> readable =
+        graph ? ReadableCreationSlots(*graph, unreadable) : std::nullopt;
+    if (readable &&
+        std::ranges::any_of(*readable, [](const auto& look) { return look != nullptr; })) {
+        const int lost = FitSlots(*readable, CreationSlotCount) + unreadable;
+        engine::Log::Warning("{}; {}starting with the characters that could be read ({} lost)", why,
+                             kept, lost);
+        return std::move(*readable);
+    }
+    engine::Log::Warning("{}; {}starting with {} empty slots", why, kept, CreationSlotCount);
     return CreationSlots(size_t(CreationSlotCount));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/nrbf/room_sample.h"
 #include "save_test_support.h"
 
 namespace game {
@@ -472,6 +473,36 @@ TEST(SaveManager, AnEditKeepsEachRoomRecordsOwnRoomFields) {
     EXPECT_TRUE(saved.OverrideColor);
     EXPECT_EQ(saved.HexColor, 0x336699);
     EXPECT_TRUE(saved.ChangeSize);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A created-characters file with a damaged slot keeps every character that can still be read,
+// each in its own slot; the file is kept aside.
+TEST(SaveManager, ADamagedSlotLosesOnlyItsCharacter) {
+    SaveFolders folders;
+    namespace sample = engine::nrbf::sample;
+    engine::nrbf::Graph graph = sample::CreationGraph(20, 5);  // looks in slots 0, 5, 10, 15
+    sample::RoomClasses classes(graph);
+    graph.ArrayAt(*graph.Root()).Elements[5] =
+        sample::AddRecord(graph, classes, sample::MakeRecords(1, 0)[0]);
+    const std::string path = folders.User(SaveManager::CharacterCreation);
+    SaveFolders::WriteGraphFile(path, graph);
+    const auto strict = SaveManager::LoadCreationData();
+    ASSERT_FALSE(strict);  // a slot that is no look damages the file
+    engine::LogCapture log;
+    const CreationSlots slots = SaveManager::LoadCreation();
+    ASSERT_EQ(slots.size(), 20u);
+    std::vector<int> filled;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) filled.push_back(int(i));
+    EXPECT_EQ(filled, (std::vector<int>{0, 10, 15}));
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+    EXPECT_TRUE(log.Contains("starting with the characters that could be read (1 lost)"));
 }
 
 }  // namespace
