@@ -273,7 +273,7 @@ void BuildEditor(engine::Node& screen, CharacterSelectionCtrl& ctrl) {
         editor->*(gears[i].page) = page;
         editor->*(gears[i].root) = Grid(*page, gears[i].key);
     }
-    engine::Node* dice = Button(screen, "RandomButton", {-250, -390}, {170, 170}, art::Dice,
+    engine::Node* dice = Button(screen, "RandomButton", {-840, -440}, {170, 170}, art::Dice,
                                 OnEditor([](CharacterCreation& e) { e.RandomButtonCallback(); }));
     ctrl.AllCreationElements = {figure, editorNode, dice};
 }
