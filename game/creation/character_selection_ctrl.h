@@ -39,8 +39,8 @@ public:
     std::vector<engine::Handle<engine::Node>> AllSelectionElements;
     engine::Handle<engine::UiButton> ReturnButton;
     engine::Handle<InheritScrollRect> m_ScrollRect;
-    // Child 0 of a cell is the button for an empty slot, child 1 the button (with a
-    // CharacterPreview) for a filled one; both open the cell.
+    // Child 0 of a cell is the button for an empty slot, child 1 the button for a filled one,
+    // with a CharacterPreview below it that draws the character; both open the cell.
     std::vector<engine::Handle<engine::Node>> Cells;
 
     // --- run time ----------------------------------------------------------------------------
