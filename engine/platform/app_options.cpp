@@ -30,6 +30,8 @@ std::string AppUsage(const std::string& program) {
         "  --fullscreen        fill the screen\n"
         "  --kiosk             a shared screen: fullscreen, keys cannot close the game, only the\n"
         "                      grown-ups' corner can\n"
+        "  --no-streaming      keep every picture of a room in memory, not only those near the "
+        "view\n"
         "  --sound-test        show the sound test panel\n"
         "  --test-transition   open the long scene with the bare test starter (no title)\n"
         "  --debug-keys        developers' keys: L drops every left hand, P opens the bar\n"
@@ -59,6 +61,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.Fullscreen = true;
         } else if (flag == "--kiosk") {
             options.Kiosk = true;
+        } else if (flag == "--no-streaming") {
+            options.PictureStreaming = false;
         } else if (flag == "--sound-test") {
             options.SoundTest = true;
         } else if (flag == "--test-transition") {

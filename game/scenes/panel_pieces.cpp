@@ -1,21 +1,16 @@
 #include "game/scenes/panel_pieces.h"
 
 #include "engine/core/node.h"
-#include "engine/core/world.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/ui_nodes.h"
 
 namespace game {
 
 engine::Node* PanelPiece(engine::Node& parent, const std::string& name, glm::vec2 at,
                          glm::vec2 size) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->SizeDelta = size;
-    rect->SetAnchoredPosition(at);
-    return node;
+    return UiNode(parent, name, {0.5f, 0.5f}, at, size);
 }
 
 engine::UiText* PanelText(engine::Node& parent, glm::vec2 at, glm::vec2 size, float fontSize) {
@@ -36,11 +31,7 @@ engine::UiButton* PanelButton(engine::Node& parent, const std::string& name, glm
 }
 
 engine::Node* PanelCover(engine::Node& parent, const std::string& name) {
-    engine::Node* cover = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = cover->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = {0, 0};
-    rect->AnchorMax = {1, 1};
-    rect->SizeDelta = {0, 0};
+    engine::Node* cover = StretchedUiNode(parent, name);
     cover->AddComponent<engine::UiImage>()->Color = {0.23f, 0.14f, 0.09f, 0.55f};
     return cover;
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "game/scenes/save_manager.h"
 #include "game_run.h"
 #include "script_steps.h"
 
@@ -141,6 +142,47 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     EXPECT_NE(shared.Output.find("the grown-ups' corner closes the game"), std::string::npos)
         << shared.Output;
     EXPECT_FALSE(fs::exists(kiosk + "/after.png"));
+}
+
+// The character track's records of character `id` in a run's data folder.
+int OnTrack(const GameRun& run, int32_t id) {
+    game::SaveManager::SetFolders(run.DataDir(), "");
+    auto pages = game::SaveManager::LoadTrackData();
+    game::SaveManager::SetFolders("", "");
+    int found = 0;
+    if (!pages || !*pages) return -1;
+    for (const auto& page : **pages)
+        for (const auto& record : page)
+            found += record->My_CharacterData && record->My_CharacterData->UNIQUE_ID == id;
+    return found;
+}
+
+// A run in a copy of `from`'s data folder.
+GameRun RunOnCopy(const GameRun& from, const std::string& name, const std::string& script) {
+    const std::string dir = FreshDir(name);
+    fs::copy(from.DataDir(), dir + "/data", fs::copy_options::recursive);
+    return RunGame(dir, script);
+}
+
+TEST(Families, TheTrackBroughtBackIsTheOneTheGameKeepsOnWith) {
+    // A child makes a character: it joins the character track.
+    const std::string made =
+        "frames 40\n" + Tap("640 360") + "frames 30\n" + Tap("66 653") + "frames 20\n";
+    GameRun child = RunGame(FreshDir("families-track-made"), made, {"--scene", "4"});
+    ASSERT_EQ(child.ExitStatus, 0) << child.Output;
+    const int32_t id = child.State["creation"]["slots"][0]["UNIQUE_ID"];
+    ASSERT_EQ(OnTrack(child, id), 1);
+    // The rooms and the track are reset and brought back; then the character is edited, which
+    // writes the track the game holds: the one brought back, with the character on it.
+    GameRun asked = RunOnCopy(child, "families-track-asked", ToTheGate);
+    const int sum = SumOf(asked.State["gate"]["question"]);
+    GameRun back = RunOnCopy(
+        child, "families-track-back",
+        ToTheGate + Answer(sum) + Tap(At(-290, -230)) + Tap(At(572, 322)) + Tap("795 258") + made);
+    ASSERT_EQ(back.ExitStatus, 0) << back.Output;
+    EXPECT_NE(back.Output.find("the rooms are back as they were"), std::string::npos)
+        << back.Output;
+    EXPECT_EQ(OnTrack(back, id), 1);
 }
 
 TEST(Families, AVolumeSettingThatIsNoVolumeIsReportedAndHeardAtFull) {

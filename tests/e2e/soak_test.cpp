@@ -346,7 +346,9 @@ TEST(Soak, SeededRandomPlayThroughEveryRoomAndDoorLosesAndBreaksNothing) {
         after.KeepsAllOf(before, when);
         before = after;
         if (::testing::Test::HasFatalFailure()) return;
-        scene = run.State["scene"].is_number() ? int(run.State["scene"]) : kStreet;
+        // A tap on the street's home button leads to the title: play on from the street.
+        const int ended = run.State["scene"].is_number() ? int(run.State["scene"]) : kStreet;
+        scene = ended >= kStreet && ended <= kWitchHouse ? ended : kStreet;
     }
     // The fingers did play: things were carried about in every leg.
     EXPECT_GT(moved, 2 * leg);
