@@ -17,10 +17,11 @@ shoot 2 'frames 10\n' dwarf_house.png
 shoot 3 'down 0 200 300\nmove 0 833 300 20\nframes 10\nup 0\nframes 5\n' witch_house.png
 printf 'frames 550\n' > "$data/title.txt"
 "$game" --headless --data-dir "$data/title" --script "$data/title.txt" --screenshot "$root/docs/title.png" >/dev/null 2>&1
-# The grown-ups' check from the title's small button, then the corner behind it: the answer is
+# The grown-ups' check from the title's small button once the title has played its opening, then
+# the corner behind it: the answer is
 # read from the check's question in the state snapshot, as a grown-up would read it.
 tap() { printf 'down 0 %s %s\\nframes 1\\nup 0\\nframes 2\\n' "$1" "$2"; }  # escapes for %b
-gate="frames 200\n$(tap 60 60)"
+gate="frames 550\n$(tap 60 60)"
 printf '%b' "$gate" > "$data/gate.txt"
 "$game" --headless --data-dir "$data/gate" --script "$data/gate.txt" --state "$data/gate.json" \
   --screenshot "$root/docs/grown_ups_check.png" >/dev/null 2>&1
