@@ -38,6 +38,14 @@ public:
     // every prop beneath the tray (closed containers' contents too) that it does not hold yet,
     // with its place and what it hangs on.
     void SavePropsData(bool writeToFile);
+    // Entering room `thisScene` (1 to 3; any other scene does nothing): every character standing
+    // in one of the other two rooms joins page 0, and the props it holds, at any depth, join
+    // TrackProps, so that the player can fetch it from here.
+    void AddDataFromOtherScene(int thisScene);
+    // Leaving scene `thisScene`, whose room file (for a room) was just written: a character is
+    // afterwards in one room file or on the track, and a prop in TrackProps or in the room file
+    // of whatever it rides on. Writes the room files; the caller writes the track's files.
+    void TrimData(int thisScene);
     // Puts a new editor-made character on page 0 (a character record with its own copy of
     // `data`, not placed anywhere yet) and writes the file.
     void AddData(const CharacterData& data);
