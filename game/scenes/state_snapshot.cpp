@@ -19,6 +19,7 @@
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/creation/selection_state.h"
+#include "game/creation/track_state.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -137,6 +138,7 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     }
     entry["emote_showing"] = rig->EmoteShowing;
     entry["cloth"] = rig->Look().ClothIndex;
+    entry["UNIQUE_ID"] = rig->Look().UNIQUE_ID;
     return entry;
 }
 
@@ -193,6 +195,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
     state["creation"] = SelectionState();
+    state["track"] = TrackState();
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},
