@@ -20,6 +20,7 @@
 #include "game/interaction/sound_effects.h"
 #include "game/interaction/sprite_outlines.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/mavu_objects_loader.h"
 
 namespace game {
 
@@ -127,7 +128,8 @@ void ClothControl::Update() {
             const engine::TemplateRef taken(TakenOffTemplate(old, human == nullptr));
             if (engine::Node* made = global->CreateObject(taken, on->GetNode().WorldPosition())) {
                 if (auto* record = made->GetComponent<game::MavuObject>())
-                    record->MavuSave->ObjectID = made->InstanceId();
+                    record->MavuSave->ObjectID =
+                        game::MavuObjectsLoader::NewObjectID(GetWorld(), made->InstanceId());
             }
         }
         return;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/characters/emote_panel.h"
+#include "game/scenes/save_manager.h"
 #include "game_run.h"
 #include "script_steps.h"
 
@@ -247,6 +249,35 @@ TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFo
         EXPECT_NEAR((*old)["x"].get<double>(), c.WearerX, 0.5);
         ExpectOn(*old, kFloor, kFloorBase);
     }
+}
+
+// The outfit a dwarf takes off becomes a new prop; its ObjectID is none that another room's file
+// holds, or leaving the house would take that room's object for it.
+TEST(Characters, AnOutfitTakenOffGetsAnObjectIDNoRoomHolds) {
+    auto dress = [](const std::string& name, int witchHouseId) {
+        GameRun run = House(name, [&](const GameRun& r) {
+            if (witchHouseId != 0) {
+                auto ball = std::make_shared<game::ObjectSaveData>();
+                ball->ObjectID = witchHouseId;
+                ball->PrefabID = 40;
+                std::filesystem::create_directories(r.DataDir());
+                EXPECT_TRUE(game::SaveManager::SaveToFile(
+                    r.DataDir() + std::string(game::SaveManager::NvwuFang), {ball}));
+            }
+            return Carry(-7.9, 0.62, -6.6, 2.4);
+        });
+        for (const auto& object : run.State["objects"]) {
+            if (object["name"] == "dwarf_cloth_2") return object["ObjectID"].get<int>();
+        }
+        ADD_FAILURE() << name << ": no outfit taken off";
+        return 0;
+    };
+    const int first = dress("outfit-id", 0);
+    ASSERT_NE(first, 0);
+    // The same run again gives the same id, unless the witch's house holds it.
+    const int again = dress("outfit-id-taken", first);
+    EXPECT_NE(again, first);
+    EXPECT_NE(again, 0);
 }
 
 TEST(Characters, AHatOrAMaskOnTheHeadIsDrawnByTheSkeletonAndThePropHides) {
