@@ -7,6 +7,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -184,6 +185,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["objects"] = std::move(objects);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    const engine::FrameStats& frames = world.Service<engine::FrameStats>();
+    state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},
