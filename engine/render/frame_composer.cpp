@@ -59,9 +59,8 @@ bool FrameComposer::Take(const glm::vec4& clearColor, const DrawList& room, cons
     const bool same = sameClear && stable_ == room.Batches.size() &&
                       room.Batches.size() == room_.Batches.size() && SameDrawing(ui, ui_);
     if (same) return false;
-    // A frame taken and never drawn leaves the composed part behind what stable_ compares.
-    if (!drawn_) composed_ = 0;
-    drawn_ = false;
+    // The composed part must stay the leading batches of the frame held, drawn or not.
+    if (composed_ > stable_) composed_ = 0;
     room_ = room;
     ui_ = ui;
     clear_ = clearColor;
@@ -133,7 +132,6 @@ void FrameComposer::Draw(RenderBackend& backend) {
     AppendBatches(part_, room_, composed_, room_.Batches.size());
     backend.Submit(part_);
     if (!ui_.Batches.empty()) backend.Submit(ui_);
-    drawn_ = true;
 }
 
 }  // namespace engine

@@ -39,7 +39,6 @@ private:
     DrawList room_, ui_;
     glm::vec4 clear_{0.0f};
     bool taken_ = false;
-    bool drawn_ = true;  // the frame last taken has been drawn
     // Leading batches of the room that the last Take found unchanged from the frame before.
     size_t stable_ = 0;
 

@@ -120,6 +120,27 @@ TEST_F(Composing, MoreThatHoldsStillIsTakenInAfterAWhile) {
     EXPECT_EQ(composer.ComposedBatches(), 4u);
 }
 
+// Headless runs take every frame but draw only the few they keep: a change taken and not drawn
+// must not leave a composed part older than the frame drawn later.
+TEST_F(Composing, FramesTakenWithoutBeingDrawnLeaveNothingStaleBehind) {
+    ASSERT_TRUE(Frame());
+    at[4].x += 1;
+    ASSERT_TRUE(Frame());
+    ASSERT_EQ(composer.ComposedBatches(), 4u);
+    at[1].x += 1;  // taken only
+    DrawList room, ui;
+    Build(room, ui);
+    ASSERT_TRUE(composer.Take(kSky, room, ui));
+    ASSERT_FALSE(composer.Take(kSky, room, ui));
+    composer.Draw(*composed);
+    composed->EndFrame();
+    whole->BeginFrame(kSky);
+    whole->Submit(room);
+    whole->Submit(ui);
+    whole->EndFrame();
+    EXPECT_EQ(Pixels(*composed), Pixels(*whole));
+}
+
 // A new window size, lost textures, a new clear colour or a backend without targets: the frame
 // is still right, composed again or drawn whole.
 TEST_F(Composing, AResizedOrLostTargetIsComposedAgain) {
