@@ -54,6 +54,14 @@ void PictureSprites::Preload(const std::vector<std::string>& paths) {
     }
 }
 
+void PictureSprites::WarmUp(const std::vector<std::string>& paths) {
+    if (!loader_) return;
+    std::vector<PictureRequest> requests;
+    for (const std::string& path : paths) requests.push_back({contentDir_ / path, pixelsPerUnit_});
+    // Nobody waits for these: the cache keeps what they load for the first use.
+    loader_->LoadAll(requests);
+}
+
 PictureResult PictureSprites::PictureAt(const std::string& path, float pixelsPerUnit) {
     if (!cache_) return PictureError(path + ": pictures are not set up");
     return cache_->Load(contentDir_ / path, pixelsPerUnit);

@@ -24,6 +24,9 @@ public:
                  std::filesystem::path cacheDir, float pixelsPerUnit);
     // Loads every sprite path in parallel and blocks until all are uploaded.
     void Preload(const std::vector<std::string>& paths);
+    // Starts loading sprite paths on the workers and returns at once, so that a scene entered
+    // later finds its pictures rasterised (the title's seconds are spent on the street).
+    void WarmUp(const std::vector<std::string>& paths);
     // The picture of a sprite path at `pixelsPerUnit` (for outlines, which want a scale that does
     // not change with the window); an error result before Install.
     PictureResult PictureAt(const std::string& path, float pixelsPerUnit);

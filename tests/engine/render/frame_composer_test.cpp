@@ -69,11 +69,8 @@ struct Composing : testing::Test {
         EXPECT_TRUE(backend.ReadPixels(rgba, size));
         return rgba;
     }
-    // Takes the frame as it stands now; when it changed, draws it both ways and compares.
-    bool Frame() {
-        DrawList room, ui;
-        Build(room, ui);
-        if (!composer.Take(kSky, room, ui)) return false;
+    // Draws the frame last taken through the composer, and `room` and `ui` whole; compares.
+    void DrawBothWays(const DrawList& room, const DrawList& ui) {
         composer.Draw(*composed);
         composed->EndFrame();
         whole->BeginFrame(kSky);
@@ -81,6 +78,13 @@ struct Composing : testing::Test {
         whole->Submit(ui);
         whole->EndFrame();
         EXPECT_EQ(Pixels(*composed), Pixels(*whole)) << "composed " << composer.ComposedBatches();
+    }
+    // Takes the frame as it stands now; when it changed, draws it both ways and compares.
+    bool Frame() {
+        DrawList room, ui;
+        Build(room, ui);
+        if (!composer.Take(kSky, room, ui)) return false;
+        DrawBothWays(room, ui);
         return true;
     }
 };
@@ -132,13 +136,7 @@ TEST_F(Composing, FramesTakenWithoutBeingDrawnLeaveNothingStaleBehind) {
     Build(room, ui);
     ASSERT_TRUE(composer.Take(kSky, room, ui));
     ASSERT_FALSE(composer.Take(kSky, room, ui));
-    composer.Draw(*composed);
-    composed->EndFrame();
-    whole->BeginFrame(kSky);
-    whole->Submit(room);
-    whole->Submit(ui);
-    whole->EndFrame();
-    EXPECT_EQ(Pixels(*composed), Pixels(*whole));
+    DrawBothWays(room, ui);
 }
 
 // A new window size, lost textures, a new clear colour or a backend without targets: the frame
