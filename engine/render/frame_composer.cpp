@@ -35,34 +35,17 @@ size_t SharedLeadingBatches(const DrawList& a, const DrawList& b) {
     return i;
 }
 
-bool SameDrawing(const DrawList& a, const DrawList& b) {
-    return a.Batches.size() == b.Batches.size() && SharedLeadingBatches(a, b) == a.Batches.size();
-}
-
-void AppendBatches(DrawList& to, const DrawList& from, size_t first, size_t last) {
-    last = std::min(last, from.Batches.size());
-    for (size_t i = first; i < last; ++i) {
-        const DrawBatch& b = from.Batches[i];
-        if (b.IndexCount == 0) continue;
-        const int* indices = from.Indices.data() + b.FirstIndex;
-        const auto [lo, hi] = std::minmax_element(indices, indices + b.IndexCount);
-        std::vector<int> local(indices, indices + b.IndexCount);
-        for (int& index : local) index -= *lo;
-        to.AddTriangles(b.Texture, from.Vertices.data() + *lo, size_t(*hi - *lo + 1), local.data(),
-                        local.size());
-    }
-}
-
 bool FrameComposer::Take(const glm::vec4& clearColor, const DrawList& room, const DrawList& ui) {
+    taking_.Clear();
+    taking_.AppendBatches(room, 0, room.Batches.size());
+    taking_.AppendBatches(ui, 0, ui.Batches.size());
     const bool sameClear = taken_ && clearColor == clear_;
-    stable_ = sameClear ? SharedLeadingBatches(room, room_) : 0;
-    const bool same = sameClear && stable_ == room.Batches.size() &&
-                      room.Batches.size() == room_.Batches.size() && SameDrawing(ui, ui_);
-    if (same) return false;
+    stable_ = sameClear ? SharedLeadingBatches(taking_, frame_) : 0;
+    if (sameClear && stable_ == taking_.Batches.size() && stable_ == frame_.Batches.size())
+        return false;
     // The composed part must stay the leading batches of the frame held, drawn or not.
     if (composed_ > stable_) composed_ = 0;
-    room_ = room;
-    ui_ = ui;
+    std::swap(frame_, taking_);
     clear_ = clearColor;
     taken_ = true;
     return true;
@@ -92,7 +75,7 @@ void FrameComposer::Compose(RenderBackend& backend, size_t batches) {
         }
     }
     part_.Clear();
-    AppendBatches(part_, room_, 0, batches);
+    part_.AppendBatches(frame_, 0, batches);
     backend.SetTarget(target_);
     backend.BeginFrame(clear_);
     backend.Submit(part_);
@@ -129,9 +112,8 @@ void FrameComposer::Draw(RenderBackend& backend) {
         const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         part_.AddQuad(target_, corners, uvs, glm::vec4(1.0f));
     }
-    AppendBatches(part_, room_, composed_, room_.Batches.size());
+    part_.AppendBatches(frame_, composed_, frame_.Batches.size());
     backend.Submit(part_);
-    if (!ui_.Batches.empty()) backend.Submit(ui_);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Puts each built frame on screen with as little drawing as it needs: a frame that shows the
-// same as the last one is not drawn at all, and the leading part of the room that stayed the
-// same (the backdrop and whatever lies still in front of it, up to the first thing that moved)
-// is composed once into a texture and copied from there while only what follows is drawn again.
+// same as the last one is not drawn at all, and the leading part of the frame that stayed the
+// same (the backdrop and whatever lies still in front of it, up to the first thing that moved, in
+// the room or in the UI over it) is composed once into a texture and copied from there while
+// only what follows is drawn again.
 #include <cstddef>
 
 #include <glm/glm.hpp>
@@ -29,17 +30,19 @@ public:
     // Forgets the composed part (the window's textures were lost, or its size changed).
     void Invalidate();
 
-    // Leading batches of the room that the composed part holds; 0 when there is none.
+    // Leading batches of the frame (the room's, then the UI's) that the composed part holds; 0
+    // when there is none.
     size_t ComposedBatches() const { return composed_; }
 
 private:
     void Compose(RenderBackend& backend, size_t batches);
     void DropComposed(RenderBackend& backend);
 
-    DrawList room_, ui_;
+    // The frame last taken, the room's batches then the UI's, and the one being taken.
+    DrawList frame_, taking_;
     glm::vec4 clear_{0.0f};
     bool taken_ = false;
-    // Leading batches of the room that the last Take found unchanged from the frame before.
+    // Leading batches of the frame that the last Take found unchanged from the frame before.
     size_t stable_ = 0;
 
     TextureId target_ = 0;
@@ -51,9 +54,5 @@ private:
 
 // How many leading batches `a` and `b` share: same texture, same triangles, same vertices.
 size_t SharedLeadingBatches(const DrawList& a, const DrawList& b);
-// Whether two lists draw exactly the same.
-bool SameDrawing(const DrawList& a, const DrawList& b);
-// Appends batches [first, last) of `from` to `to`, with their vertices.
-void AppendBatches(DrawList& to, const DrawList& from, size_t first, size_t last);
 
 }  // namespace engine

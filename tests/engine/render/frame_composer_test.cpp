@@ -96,10 +96,11 @@ TEST_F(Composing, OnlyWhatMovedIsDrawnAgainAndThePixelsStayTheSame) {
         int moves;    // the thing that moves (-1: only the UI button)
         size_t held;  // leading batches composed once it is drawn
     };
-    // The plain prop moves, then the glow (less holds still), then the plain prop again: the
-    // composed part keeps what held still until more holds still for a while; the UI never
-    // breaks it.
-    const Step steps[] = {{4, 4}, {4, 4}, {2, 2}, {4, 2}, {-1, 2}, {0, 0}, {3, 3}};
+    // The UI button moves over the still room (as the title plays), then the plain prop, then
+    // the glow (less holds still), then the plain prop again: the composed part keeps what held
+    // still until more holds still for a while; a moving UI never breaks it.
+    const Step steps[] = {{-1, 5}, {-1, 5}, {4, 4}, {4, 4}, {2, 2},
+                          {4, 2},  {-1, 2}, {0, 0}, {3, 3}};
     for (const Step& s : steps) {
         if (s.moves >= 0)
             at[s.moves] += glm::vec2(1, 1);
@@ -169,7 +170,7 @@ TEST_F(Composing, AResizedOrLostTargetIsComposedAgain) {
     EXPECT_EQ(recorder.Last.Batches.size(), room.Batches.size() + ui.Batches.size());
 }
 
-TEST(DrawListCompare, SharedLeadingBatchesStopAtTheFirstDifference) {
+TEST(DrawListCompare, SharedLeadingBatchesStopAtTheFirstDifferenceAndBatchesCopyWhole) {
     auto list = [](std::vector<std::pair<TextureId, float>> quads) {
         DrawList l;
         for (auto [texture, x] : quads) {
@@ -192,12 +193,9 @@ TEST(DrawListCompare, SharedLeadingBatchesStopAtTheFirstDifference) {
         {list({{1, 0}, {2, 0}}), 2},          // one fewer
         {list({{1, 0}, {2, 0}, {2, 1}}), 1},  // merged into the batch before
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SharedLeadingBatches(base, c.other), c.shared);
-        EXPECT_EQ(SameDrawing(base, c.other), c.shared == 3 && c.other.Batches.size() == 3);
-    }
+    for (const Case& c : cases) EXPECT_EQ(SharedLeadingBatches(base, c.other), c.shared);
     DrawList copy;
-    AppendBatches(copy, base, 1, 3);
+    copy.AppendBatches(base, 1, 3);
     EXPECT_EQ(copy.Batches.size(), 2u);
     EXPECT_EQ(copy.Vertices.size(), 8u);
     EXPECT_EQ(copy.Vertices[4].Position, base.Vertices[8].Position);
