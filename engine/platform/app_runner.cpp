@@ -50,8 +50,10 @@ private:
     // Sleeps until the next frame is due: at most MaxFrameRate a second, and at rest until input
     // arrives or the world has something timed to do.
     void WaitForNextFrame();
-    // Builds the frame the world shows now; true when it differs from the one on screen.
-    bool BuildFrame(RenderBackend& backend);
+    // Builds the frame the world shows now; true when it differs from the one on screen. With
+    // `followView`, the pictures near the view are got ready first, as for a frame to be drawn;
+    // headless runs count their frames without it and draw only the frames they keep.
+    bool BuildFrame(RenderBackend& backend, bool followView);
     void Screenshot(const std::string& path);
     void WriteState(const std::string& path);
 
@@ -173,13 +175,17 @@ void Runner::WaitForNextFrame() {
     if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
 }
 
-bool Runner::BuildFrame(RenderBackend& backend) {
+bool Runner::BuildFrame(RenderBackend& backend, bool followView) {
     RenderWorld& render = world_.Service<RenderWorld>();
     render.SetViewportSize(backend.OutputSize());
     Camera* camera = render.MainCamera();
     room_.Clear();
     overlay_.Clear();
-    if (camera) render.BuildFrame(*camera, room_);
+    if (camera) {
+        // What the view shows is in memory before it is drawn; what is far away is let go.
+        if (followView) world_.Service<PictureSprites>().FollowView(*camera, render.ViewportSize());
+        render.BuildFrame(*camera, room_);
+    }
     if (game_.BuildOverlay) game_.BuildOverlay(world_, backend, overlay_);
     return composer_.Take(camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1), room_,
                           overlay_);
@@ -189,7 +195,7 @@ void Runner::Screenshot(const std::string& path) {
     if (!backend_) return;
     // Headless runs draw only the frames they keep.
     if (!window_) {
-        BuildFrame(*backend_);
+        BuildFrame(*backend_, true);
         composer_.Draw(*backend_);
         backend_->EndFrame();
     }
@@ -239,9 +245,9 @@ int Runner::Run() {
         return 1;
     }
     const DataPaths paths = ResolveDataPaths(options_.DataDir);
-    world_.Service<PictureSprites>().Install(*backend_, paths.ContentDir,
-                                             paths.UserFile("cache/pictures"),
-                                             PixelsPerUnitForHeight(backend_->OutputSize().y));
+    world_.Service<PictureSprites>().Install(
+        *backend_, paths.ContentDir, paths.UserFile("cache/pictures"),
+        PixelsPerUnitForHeight(backend_->OutputSize().y), options_.PictureStreaming);
     if (!game_.Setup(world_, options_, paths)) return 1;
     world_.Service<PictureSprites>().Preload(world_.Service<PictureSprites>().SpritePathsInUse());
     // The window shows once the first room is ready to draw, not as an empty frame.
@@ -283,7 +289,7 @@ int Runner::Run() {
         // A finger or button down keeps every frame drawn, so a drag never waits on the check.
         const bool pressed =
             !input.Touches().empty() || input.MouseButtonHeld() || input.MouseButtonUp();
-        const bool changed = BuildFrame(*backend_) || pressed;
+        const bool changed = BuildFrame(*backend_, window_ != nullptr) || pressed;
         if (window_ && (changed || redraw_)) {
             composer_.Draw(*backend_);
             backend_->EndFrame();

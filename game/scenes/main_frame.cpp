@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/content/content_library.h"
 #include "engine/content/registry.h"
-#include "engine/content/scene_pictures.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/web_page.h"
-#include "engine/render/picture_sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_skeleton_graphic.h"
@@ -74,15 +71,6 @@ void Main::Start() {
     if (titleSkipped_) return;
     Invoke("Swap", LogoTime, [this] { Swap(); });
     SetShown(HomeButton, false);
-    // Once the logo is on screen, the street's pictures are rasterised while the logo and the
-    // title show, so the play button opens it without a wait. Headless runs keep their work to
-    // the frames they step.
-    if (!Headless) {
-        Invoke("WarmUpStreet", WarmUpDelay, [this] {
-            GetWorld().Service<engine::PictureSprites>().WarmUp(engine::PicturesOfScene(
-                engine::ContentLibrary::Default().Paths(), LoadingCtrl::LongScene));
-        });
-    }
 }
 
 void Main::Swap() {

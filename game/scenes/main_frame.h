@@ -30,9 +30,6 @@ public:
 
     static constexpr int NaviCount = 6;
     static constexpr float LogoTime = 3.0f;
-    // From the start to the street's pictures being rasterised behind the logo: the logo is drawn
-    // first, without workers competing for the processor.
-    static constexpr float WarmUpDelay = 0.25f;
     static constexpr float NaviAnimationTime = 0.667f;
     // The title's opening plays this long before its idle loops take over.
     static constexpr float OpeningTime = 1.667f;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -196,6 +197,10 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     const engine::FrameStats& frames = world.Service<engine::FrameStats>();
     state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     state["creation"] = SelectionState();
+    const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
+    state["pictures"] = {{"resident", pictures.Resident},
+                         {"resident_bytes", pictures.ResidentBytes},
+                         {"pending", pictures.Pending}};
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},
