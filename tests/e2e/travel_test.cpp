@@ -232,6 +232,11 @@ TEST(Travel, TheTrackHoldsTheOtherRoomsCharactersAndLeavingARoomLeavesThemHome) 
         inHouse += record->PrefabID == SaveManager::CharacterID ? 1 : 0;
     EXPECT_EQ(inHouse, 4);
     SaveManager::SetFolders("", "");
+
+    // Started again in the street, the track offers the same characters in the same order.
+    GameRun again = RunGame(dir, "", {"--scene", "1", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(again.State["track"]["characters"], street["track"]["characters"]);
 }
 
 TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScene) {
