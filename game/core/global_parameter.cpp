@@ -12,6 +12,8 @@
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/mavu_objects_loader.h"
+#include "game/scenes/room_autosave.h"
 
 namespace game {
 
@@ -68,6 +70,10 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
+    if (auto* object = obj->GetComponent<MavuObject>()) {
+        // Its own identity in the room, clashing with nothing alive or saved.
+        object->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
+    }
     if (auto* move = obj->GetComponent<MoveControl>()) move->TargetPosition = pos;
     obj->SetActive(false);
     StartSequence("DelayInit", DelayInit(obj));
@@ -83,6 +89,8 @@ engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
     GetWorld().RunPendingStarts(obj.Get());
     engine::Handle<TouchControl> touch = obj->GetComponent<TouchControl>();
     if (!touch) co_return;
+    // Saved a moment after it is put down, now and whenever a child moves it.
+    if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->Watch(*touch);
     touch->OnTouch(obj->WorldPosition());
     co_await engine::NextFrame();
     if (touch) touch->OnDeTouch();

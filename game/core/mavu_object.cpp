@@ -2,6 +2,7 @@
 #include "engine/content/registry.h"
 
 #include "engine/core/world.h"
+#include "game/characters/cloth_control.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -80,8 +81,7 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
             }
         }
         if (base) {
-            find->BasePreview = base;
-            find->TryAttach();
+            find->AttachRestored(*base);
             if (attach && find->CurrentAttachment) {
                 if (const AttachData* data = base->FindAttachData(*find)) {
                     node.SetWorldPosition(base->CalculateTargetPos(*find, *data));
@@ -91,6 +91,8 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
         }
     }
 
+    // Its look follows where it now lies, as if it had just been put there.
+    if (ClothControl* cloth = GetMavuFunction<ClothControl>()) cloth->OnDeselection();
     if (StandControl* stand = GetMavuFunction<StandControl>()) stand->OnDeselect();
 }
 

@@ -24,7 +24,6 @@ constexpr float ProbeSize = 0.1f;        // the edge probes of a bound snap alon
 constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
 constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
-constexpr float LowestCentre = 0.1f;     // no prop's centre below half its height above this
 
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
     return std::any_of(parts.begin(), parts.end(),
@@ -246,7 +245,9 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
         RigAbove(GetNode(), RigKind::Human) || RigAbove(GetNode(), RigKind::Dwarf);
     if (!onCharacter && !find.IsHuman) {
         const float halfHeight = 0.5f * find.ObjectHeight();
-        if (target.y - halfHeight < LowestCentre) target.y = halfHeight + LowestCentre;
+        // No prop's lower edge below the floor line.
+        if (target.y - halfHeight < GameTunables::FloorLine)
+            target.y = halfHeight + GameTunables::FloorLine;
     }
     return target;
 }

@@ -16,6 +16,7 @@
 #include "game/characters/character_rig_module.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
+#include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -182,6 +183,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    state["attachment_problems"] = ValidateAttachments(world);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
     if (const SoundManager* sound = SoundManager::Instance.Get()) {

@@ -309,17 +309,25 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json bare = Character(bareState, kDwarf);
     EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
     EXPECT_EQ(Shows(bare, "youshoutao1"), "");
-    EXPECT_EQ(FindObject(bareState, kGlove), nullptr)
-        << "the glove left on the other hand goes too";
+    // The glove left on the other hand goes; the copy taken off keeps the room's glove record.
     int shown = 0;
     for (const auto& object : bareState["objects"]) {
         if (object["name"] != "glove_622") continue;
         ++shown;
+        EXPECT_EQ(object["ObjectID"], kGlove);
         EXPECT_TRUE(object["shown"].get<bool>());
         EXPECT_EQ(object["scale_x"].get<double>(), 1);
         ExpectOn(object, kFloor, kFloorBase);
     }
     EXPECT_EQ(shown, 1);
+
+    // Saved a moment after it was put down: the next launch finds it on the floor.
+    const GameRun relaunch = RunGame(run.Dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const nlohmann::json kept = ObjectIn(relaunch.State, kGlove);
+    ExpectOn(kept, kFloor, kFloorBase);
+    EXPECT_TRUE(kept["shown"].get<bool>());
+    EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
 }
 
 // The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the
