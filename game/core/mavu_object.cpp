@@ -7,6 +7,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
+#include "game/interaction/state_change_control.h"
 #include "game/props/stateful/stand_control.h"
 #include "game/scenes/mavu_objects_loader.h"
 
@@ -93,6 +94,7 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
 
     // Its look follows where it now lies, as if it had just been put there.
     if (ClothControl* cloth = GetMavuFunction<ClothControl>()) cloth->OnDeselection();
+    if (StateChangeControl* looks = GetMavuFunction<StateChangeControl>()) looks->Deselection();
     if (StandControl* stand = GetMavuFunction<StandControl>()) stand->OnDeselect();
 }
 

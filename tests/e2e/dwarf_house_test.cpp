@@ -175,6 +175,15 @@ TEST(DwarfHouse, AShirtHangsOnTheCoatStandInItsHangingLookAndFoldsOnTheTable) {
     const double camera = run.State["camera_x"].get<double>();
     EXPECT_TRUE(Green(ColourAt(dir + "/folded.png", camera, x + 0.25, y - 0.17)));
     EXPECT_FALSE(Green(ColourAt(dir + "/folded.png", camera, x - 0.25, y - 0.45)));
+
+    // The next launch shows it folded on the table, exactly where it lay.
+    const GameRun relaunch = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const auto restored = ObjectIn(relaunch.State, kShirt);
+    ExpectOn(restored, kTable, kTableTop);
+    EXPECT_EQ(restored["sprite"], folded["sprite"]);
+    EXPECT_NEAR(restored["x"].get<double>(), x, 1e-4);
+    EXPECT_NEAR(restored["y"].get<double>(), y, 1e-4);
 }
 
 TEST(DwarfHouse, APropDraggedPastTheRoomsEdgeStaysInside) {
