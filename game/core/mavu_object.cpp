@@ -87,6 +87,9 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
                 if (const AttachData* data = base->FindAttachData(*find)) {
                     node.SetWorldPosition(base->CalculateTargetPos(*find, *data));
                 }
+            } else if (find->CurrentAttachment.Get() == base) {
+                // Exactly where it sat, also in a hand that is still rising to where it was.
+                base->KeepPlace(*find, node.WorldPosition());
             }
             if (LayerControl* layer = GetMavuFunction<LayerControl>()) layer->DetouchCallback();
         }

@@ -13,6 +13,7 @@
 #include "game/interaction/only_one_layer.h"
 #include "game/interaction/open_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/interaction/selection_control.h"
 #include "game/interaction/sound_effects.h"
 
 namespace game {
@@ -320,6 +321,27 @@ void BaseControl::RecalculateSnapPos(FindControl& find) {
     if (MavuObject) ResetFloatArrivePos(*MavuObject, *mc, target);
 }
 
+void BaseControl::KeepPlace(FindControl& find, const glm::vec3& place) {
+    AttachData* record = FindAttachData(find);
+    if (!record || !record->mc) return;
+    record->KeptPlace = place;
+    CorrectToKeptPlace(find, *record);
+    if (MoveControl* mc = record->mc.Get())
+        mc->UpdateTargetPosition(CalculateTargetPos(find, *record));
+}
+
+void BaseControl::CorrectToKeptPlace(FindControl& find, AttachData& record) const {
+    if (!record.KeptPlace) return;
+    const game::MavuObject* carrier = MavuObject.Get();
+    const SelectionControl* carried =
+        carrier ? carrier->GetMavuFunction<SelectionControl>() : nullptr;
+    if (carried && carried->Selected) {
+        record.KeptPlace.reset();
+        return;
+    }
+    record.offset += glm::vec2(*record.KeptPlace - CalculateTargetPos(find, record));
+}
+
 void BaseControl::Update() {
     // Records of objects that are gone say nothing any more.
     std::erase_if(Attachments, [](const auto& entry) { return !entry.first; });
@@ -332,6 +354,7 @@ void BaseControl::Update() {
         MoveControl* mc = data.mc.Get();
         if (!find || !mc) continue;
         if (data.Timer < 1) {
+            CorrectToKeptPlace(*find, data);
             mc->UpdateTargetPosition(CalculateTargetPos(*find, data));
             data.Timer += dt;
         } else if (!turnsRiders) {

@@ -88,6 +88,9 @@ public:
     glm::vec3 GetTargetPos(const FindControl& find, const AttachData& attach) const;
     // Recomputes the place of an object on the base (a covered base snaps it again).
     void RecalculateSnapPos(FindControl& find);
+    // A restored object on the base keeps `place` (its node's saved position) as its place on
+    // the base, now and while the carrier settles (AttachData::KeptPlace).
+    void KeepPlace(FindControl& find, const glm::vec3& place);
 
     // The record of an object on the base, or null.
     AttachData* FindAttachData(const FindControl& find);
@@ -104,6 +107,8 @@ private:
     engine::Node& SnapNode(bool human) const;
     // The top of the cover; false when it has no size.
     bool CoverTop(float& top) const;
+    // Moves the record's offset so that the object's place is its KeptPlace.
+    void CorrectToKeptPlace(FindControl& find, AttachData& record) const;
 };
 
 }  // namespace game

@@ -330,6 +330,22 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
 }
 
+TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {
+    // The mask from the floor into the seated guest's left hand, a little off its middle.
+    GameRun run = House("held-in-hand", [](const GameRun&) { return Carry(7.8, 0.9, -5.28, 1.7); });
+    const nlohmann::json held = ObjectIn(run.State, kFaceMask);
+    ExpectOn(held, kSeatedGuest, kLeftHand);
+    // Two launches later it is still there; the guest's hand has risen to where it held it.
+    for (int launch = 1; launch <= 2; ++launch) {
+        const GameRun again = RunGame(run.Dir, kSettle + "frames 60\n", {"--scene", "2"});
+        ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+        const nlohmann::json mask = ObjectIn(again.State, kFaceMask);
+        ExpectOn(mask, kSeatedGuest, kLeftHand);
+        EXPECT_NEAR(mask["x"].get<double>(), held["x"].get<double>(), 1e-4) << launch;
+        EXPECT_NEAR(mask["y"].get<double>(), held["y"].get<double>(), 1e-4) << launch;
+    }
+}
+
 // The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the
 // animation it loops.
 struct PanelFace {
