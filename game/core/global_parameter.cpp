@@ -70,11 +70,13 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
-    if (auto* object = obj->GetComponent<MavuObject>()) {
+    MavuObject* made = obj->GetComponent<MavuObject>();
+    if (made) {
         // Its own identity in the room, clashing with nothing alive or saved.
-        object->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
+        made->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
     }
-    if (auto* move = obj->GetComponent<MoveControl>()) move->TargetPosition = pos;
+    if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
+        move->TargetPosition = pos;
     obj->SetActive(false);
     StartSequence("DelayInit", DelayInit(obj));
     StartSequence("StarEffects", StarEffects(obj));
@@ -87,7 +89,8 @@ engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
     obj->SetActive(true);
     // Its modules must have found one another before it is handled like a touched object.
     GetWorld().RunPendingStarts(obj.Get());
-    engine::Handle<TouchControl> touch = obj->GetComponent<TouchControl>();
+    const MavuObject* made = obj->GetComponent<MavuObject>();
+    engine::Handle<TouchControl> touch = made ? made->GetMavuFunction<TouchControl>() : nullptr;
     if (!touch) co_return;
     // Saved a moment after it is put down, now and whenever a child moves it.
     if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->Watch(*touch);

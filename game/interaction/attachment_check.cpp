@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/save_manager.h"
 
@@ -79,23 +80,15 @@ void CheckArrivals(const std::vector<FindControl*>& finders, std::vector<std::st
     }
 }
 
-// The finder that carries `find`'s base, or null.
-const FindControl* CarrierFinder(const FindControl& find) {
-    const BaseControl* base = find.CurrentAttachment.Get();
-    const MavuObject* carrier = base ? base->MavuObject.Get() : nullptr;
-    return carrier ? carrier->GetMavuFunction<FindControl>() : nullptr;
-}
-
-void CheckCycles(const std::vector<FindControl*>& finders, std::vector<std::string>& problems) {
-    for (const FindControl* find : finders) {
-        std::set<const FindControl*> seen{find};
-        for (const FindControl* up = CarrierFinder(*find); up; up = CarrierFinder(*up)) {
-            if (up == find) {
-                problems.push_back(fmt::format("{} carries itself through its bases", Who(*find)));
-                break;
-            }
-            if (!seen.insert(up).second) break;  // a loop further up: reported from its members
-        }
+void CheckCycles(const std::vector<MavuObject*>& objects, std::vector<std::string>& problems) {
+    for (const MavuObject* object : objects) {
+        bool loops = false;
+        ForEachCarrier(*object, [&](const CarrierLink& link) {
+            loops = link.Carrier == object;
+            return !loops;
+        });
+        if (loops)
+            problems.push_back(fmt::format("{} carries itself through its bases", Who(object)));
     }
 }
 
@@ -139,8 +132,9 @@ std::vector<std::string> ValidateAttachments(const engine::World& world) {
     std::vector<std::string> problems;
     CheckSides(finders, bases, problems);
     CheckArrivals(finders, problems);
-    CheckCycles(finders, problems);
-    CheckRecords(LiveInWorld<MavuObject>(world), problems);
+    const std::vector<MavuObject*> objects = LiveInWorld<MavuObject>(world);
+    CheckCycles(objects, problems);
+    CheckRecords(objects, problems);
     return problems;
 }
 
