@@ -28,6 +28,13 @@ constexpr float ProbeSize = 0.1f;        // the edge probes of a bound snap alon
 constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
 constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
+// Props landing closer than SameSpot to another on the same base are put beside it, a step of
+// MinSpreadStep or half their width to one side, at a place that is SpreadClearance steps clear
+// of every other; at most MaxSpreadTries places are tried.
+constexpr float SameSpot = 0.1f;
+constexpr float MinSpreadStep = 0.25f;
+constexpr float SpreadClearance = 0.8f;
+constexpr int MaxSpreadTries = 8;
 
 template <class Parts>
 bool ContainsAny(const std::string& text, const Parts& parts) {
@@ -161,9 +168,36 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
     const glm::vec3 snap = SnapNode(human).WorldPosition();
     const SnapType horizontal = human ? HumanHorizontalSnapType : PropHorizontalSnapType;
     const SnapType vertical = human ? HumanVerticalSnapType : PropVerticalSnapType;
-    const float x = GetSnapValue(p.x, p, snap.x, horizontal == SnapType::PointSnap, find, {1, 0});
+    float x = GetSnapValue(p.x, p, snap.x, horizontal == SnapType::PointSnap, find, {1, 0});
     const float y = GetSnapValue(p.y, p, snap.y, vertical == SnapType::PointSnap, find, {0, 1});
+    if (!human && horizontal == SnapType::BoundSnap) x = BesideOthers(find, {x, y, p.z});
     return {x, y, float(GameTunables::Depth)};
+}
+
+float BaseControl::BesideOthers(FindControl& find, glm::vec3 spot) {
+    if (!SpotTaken(find, glm::vec2(spot), SameSpot)) return spot.x;
+    const float step = std::max(MinSpreadStep, 0.5f * find.ObjectWidth());
+    glm::vec3 beside = spot;
+    for (int k = 1; k <= MaxSpreadTries; ++k) {
+        // Alternately right and left of the spot, a step further every second try; a place
+        // counts when it is well clear of every other prop on the base.
+        const float side = (k % 2 == 1 ? 1.0f : -1.0f) * float((k + 1) / 2);
+        beside.x = spot.x + side * step;
+        beside.x = GetSnapValue(beside.x, beside, 0, false, find, {1, 0});
+        if (!SpotTaken(find, glm::vec2(beside), SpreadClearance * step)) return beside.x;
+    }
+    return spot.x;  // no room on the base: it stands where it was let go
+}
+
+bool BaseControl::SpotTaken(const FindControl& find, glm::vec2 spot, float distance) const {
+    const glm::vec2 b(GetNode().WorldPosition());
+    for (const auto& [other, data] : Attachments) {
+        const FindControl* onBase = other.Get();
+        if (onBase && onBase != &find && !onBase->IsHuman && data.mc &&
+            glm::distance(b + data.offset, spot) < distance)
+            return true;
+    }
+    return false;
 }
 
 bool BaseControl::CoverTop(float& top) const {

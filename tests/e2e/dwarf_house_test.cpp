@@ -77,6 +77,17 @@ TEST(DwarfHouse, ACupDroppedAboveTheTableLandsOnItsTopEdgeStraightBelow) {
     EXPECT_GT(cup["order"].get<int>(), ObjectIn(run.State, kTable)["order"].get<int>());
 }
 
+TEST(DwarfHouse, TwoCupsLetGoOnOneSpotOfTheTableStandSideBySide) {
+    GameRun run = House("cups-one-spot", Carry(0.45, 3.41, 1.0, 3.5) + Carry(2.35, 3.41, 1.0, 3.5));
+    const auto red = ObjectIn(run.State, kRedCup);
+    const auto blue = ObjectIn(run.State, kBlueCup);
+    ExpectOn(red, kTable, kTableTop);
+    ExpectOn(blue, kTable, kTableTop);
+    EXPECT_NEAR(red["x"].get<double>(), 1.0, 1e-3);  // the first where it was let go
+    EXPECT_GT(std::abs(blue["x"].get<double>() - 1.0), 0.3) << "the second beside it, in sight";
+    EXPECT_NEAR(blue["y"].get<double>(), red["y"].get<double>(), 1e-3);
+}
+
 TEST(DwarfHouse, ACupLetGoWithNothingBelowItGoesUpToTheFirstBaseAbove) {
     // Below the floor, as far down as the room shows while the character tray is open.
     GameRun run = House("cup-below-floor", Carry(2.35, 3.41, 2.35, -1.5));

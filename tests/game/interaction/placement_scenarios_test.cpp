@@ -2,6 +2,9 @@
 // where it should, on the right base, drawn in front of or behind the right things.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/sprite_renderer.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/interaction/open_control.h"
@@ -88,6 +91,35 @@ TEST(Placement, TwoFingersLettingGoOverABaseForOneThingInTheSameFrameFillItOnce)
     EXPECT_EQ(red.On(), plate.Base());
     EXPECT_EQ(blue.On(), table.Base());  // refused by the full plate, it takes the next best
     EXPECT_EQ(plate.Base()->Count(), 1);
+}
+
+TEST(Placement, PropsLetGoOnOneSpotAreSpreadALittleApartOnTheSurface) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 4);
+    std::vector<Prop> cups;
+    for (int i = 0; i < 5; ++i) cups.push_back(room.Add({"cup", {6.0f + i, 1}, {0.6f, 0.8f}}));
+    room.Frame();
+    for (Prop& cup : cups) room.Carry(cup, {1.5f, 2.4f});
+    std::vector<float> xs;
+    for (const Prop& cup : cups) {
+        EXPECT_EQ(cup.On(), table.Base());
+        EXPECT_NEAR(cup.FootPosition().y, 2, 1e-4f);
+        // Each on the table (it spans -2 .. 2; an edge may hang over by half a probe).
+        EXPECT_GE(cup.FootPosition().x - 0.3f, -2.05f - 1e-4f);
+        EXPECT_LE(cup.FootPosition().x + 0.3f, 2.05f + 1e-4f);
+        xs.push_back(cup.FootPosition().x);
+    }
+    EXPECT_NEAR(xs[0], 1.5f, 1e-4f);  // the first lands where it was let go
+    std::sort(xs.begin(), xs.end());
+    // Half a cup's width apart, give or take the clearance: every one in sight.
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 0.24f) << i;
+
+    // Let go on a free spot, a prop lands exactly there.
+    Prop saucer = room.Add({"saucer", {12, 1}, {0.4f, 0.2f}});
+    room.Frame();
+    room.Carry(saucer, {-1.7f, 2.4f});
+    EXPECT_NEAR(saucer.FootPosition().x, -1.7f, 1e-4f);
 }
 
 TEST(Placement, APlateWithACakeCarriedToTheTableTakesTheCakeAlongInFront) {
