@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -28,6 +29,7 @@ constexpr float ProbeSize = 0.1f;        // the edge probes of a bound snap alon
 constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
 constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
+constexpr float InFrontOfFeet = 0.15f;   // a prop falling from over a character lands here
 // Props landing closer than SameSpot to another on the same base are put beside it, a step of
 // MinSpreadStep or half their width to one side, at a place that is SpreadClearance steps clear
 // of every other; at most MaxSpreadTries places are tried.
@@ -64,6 +66,18 @@ BaseAttributes::StackType FirstStackType(const game::MavuObject* object) {
 const std::string& ObjectName(const MavuFunction& module) {
     const game::MavuObject* object = module.MavuObject.Get();
     return object ? object->GetNode().Name : module.GetNode().Name;
+}
+
+// The foot height of a character other than `find`'s object whose body is at `point`, or none.
+std::optional<float> FeetUnder(glm::vec2 point, const FindControl& find) {
+    engine::Physics2D& physics = find.GetWorld().Service<engine::Physics2D>();
+    const uint32_t bodies = engine::PhysicsLayers::MaskOf(physics.Layers.NameToLayer("Selection"));
+    for (engine::Collider2D* hit : physics.OverlapPointAll(point, bodies)) {
+        const game::MavuObject* object = hit->GetNode().GetComponentInParent<game::MavuObject>();
+        if (object && object != find.MavuObject.Get() && PreferredRig(*object))
+            return object->BottomNode().WorldPosition().y;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -159,7 +173,16 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
             // Dropped outside the base: onto the base straight below, else its nearest point.
             const auto hit =
                 only.Physics().Raycast(glm::vec2(p), {0, -1}, DropRayLength, only.Mask());
-            const glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            // Straight down from over a character it would land behind the character, out of
+            // sight: it lands in front of the character's feet when the base reaches there.
+            const std::optional<float> feet = hit && !find.IsHuman && !RigAbove(GetNode())
+                                                  ? FeetUnder(glm::vec2(p), find)
+                                                  : std::nullopt;
+            if (feet && *feet < landing.y) {
+                const glm::vec2 front(landing.x, *feet - InFrontOfFeet);
+                if (!only.Physics().OverlapPointAll(front, only.Mask()).empty()) landing = front;
+            }
             p.x = landing.x;
             p.y = landing.y;
         }

@@ -330,6 +330,18 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
 }
 
+TEST(Characters, AJugLetGoOverAStandingGuestsFaceLandsInFrontOfHerFeet) {
+    constexpr int kJug = 2209;
+    GameRun run = House("jug-over-face", [](const GameRun&) { return Carry(3.2, 3.59, 6.5, 4.1); });
+    const nlohmann::json jug = ObjectIn(run.State, kJug);
+    const nlohmann::json guest = ObjectIn(run.State, kStandingGuest);
+    ExpectOn(jug, kFloor, kFloorBase);
+    EXPECT_NEAR(jug["x"].get<double>(), 6.5, 1e-3);
+    // Its foot just in front of her feet (at 1.4), not on the floor's back line behind her.
+    EXPECT_LT(jug["y"].get<double>(), guest["y"].get<double>() + 0.5);
+    EXPECT_GT(jug["order"].get<int>(), guest["order"].get<int>()) << "drawn in front of her";
+}
+
 TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {
     // The mask from the floor into the seated guest's left hand, a little off its middle.
     GameRun run = House("held-in-hand", [](const GameRun&) { return Carry(7.8, 0.9, -5.28, 1.7); });
