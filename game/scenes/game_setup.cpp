@@ -175,8 +175,9 @@ engine::AppGame MakeGame() {
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };
-    app.DrawOverlay = [](engine::World& world, engine::RenderBackend& backend) {
-        world.Service<engine::UiRenderer>().Draw(backend);
+    app.BuildOverlay = [](engine::World& world, engine::RenderBackend& backend,
+                          engine::DrawList& list) {
+        world.Service<engine::UiRenderer>().Build(list, backend);
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
         const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
