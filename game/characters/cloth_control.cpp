@@ -20,7 +20,6 @@
 #include "game/interaction/sound_effects.h"
 #include "game/interaction/sprite_outlines.h"
 #include "game/interaction/touch_control.h"
-#include "game/scenes/mavu_objects_loader.h"
 
 namespace game {
 
@@ -126,11 +125,7 @@ void ClothControl::Update() {
         GlobalParameter* global = GlobalParameter::Instance.Get();
         if (old != 0 && global && (human || dwarf)) {
             const engine::TemplateRef taken(TakenOffTemplate(old, human == nullptr));
-            if (engine::Node* made = global->CreateObject(taken, on->GetNode().WorldPosition())) {
-                if (auto* record = made->GetComponent<game::MavuObject>())
-                    record->MavuSave->ObjectID =
-                        game::MavuObjectsLoader::NewObjectID(GetWorld(), made->InstanceId());
-            }
+            global->CreateObject(taken, on->GetNode().WorldPosition());
         }
         return;
     }

@@ -22,6 +22,7 @@
 #include "game/core/sound_manager.h"
 #include "game/creation/selection_state.h"
 #include "game/creation/track_state.h"
+#include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -194,6 +195,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    state["attachment_problems"] = ValidateAttachments(world);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
     const engine::FrameStats& frames = world.Service<engine::FrameStats>();

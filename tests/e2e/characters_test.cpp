@@ -340,17 +340,53 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json bare = Character(bareState, kDwarf);
     EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
     EXPECT_EQ(Shows(bare, "youshoutao1"), "");
-    EXPECT_EQ(FindObject(bareState, kGlove), nullptr)
-        << "the glove left on the other hand goes too";
+    // The glove left on the other hand goes; the copy taken off keeps the room's glove record.
     int shown = 0;
     for (const auto& object : bareState["objects"]) {
         if (object["name"] != "glove_622") continue;
         ++shown;
+        EXPECT_EQ(object["ObjectID"], kGlove);
         EXPECT_TRUE(object["shown"].get<bool>());
         EXPECT_EQ(object["scale_x"].get<double>(), 1);
         ExpectOn(object, kFloor, kFloorBase);
     }
     EXPECT_EQ(shown, 1);
+
+    // Saved a moment after it was put down: the next launch finds it on the floor.
+    const GameRun relaunch = RunGame(run.Dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const nlohmann::json kept = ObjectIn(relaunch.State, kGlove);
+    ExpectOn(kept, kFloor, kFloorBase);
+    EXPECT_TRUE(kept["shown"].get<bool>());
+    EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
+}
+
+TEST(Characters, AJugLetGoOverAStandingGuestsFaceLandsInFrontOfHerFeet) {
+    constexpr int kJug = 2209;
+    GameRun run = House("jug-over-face", [](const GameRun&) { return Carry(3.2, 3.59, 6.5, 4.1); });
+    const nlohmann::json jug = ObjectIn(run.State, kJug);
+    const nlohmann::json guest = ObjectIn(run.State, kStandingGuest);
+    ExpectOn(jug, kFloor, kFloorBase);
+    EXPECT_NEAR(jug["x"].get<double>(), 6.5, 1e-3);
+    // Its foot just in front of her feet (at 1.4), not on the floor's back line behind her.
+    EXPECT_LT(jug["y"].get<double>(), guest["y"].get<double>() + 0.5);
+    EXPECT_GT(jug["order"].get<int>(), guest["order"].get<int>()) << "drawn in front of her";
+}
+
+TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {
+    // The mask from the floor into the seated guest's left hand, a little off its middle.
+    GameRun run = House("held-in-hand", [](const GameRun&) { return Carry(7.8, 0.9, -5.28, 1.7); });
+    const nlohmann::json held = ObjectIn(run.State, kFaceMask);
+    ExpectOn(held, kSeatedGuest, kLeftHand);
+    // Two launches later it is still there; the guest's hand has risen to where it held it.
+    for (int launch = 1; launch <= 2; ++launch) {
+        const GameRun again = RunGame(run.Dir, kSettle + "frames 60\n", {"--scene", "2"});
+        ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+        const nlohmann::json mask = ObjectIn(again.State, kFaceMask);
+        ExpectOn(mask, kSeatedGuest, kLeftHand);
+        EXPECT_NEAR(mask["x"].get<double>(), held["x"].get<double>(), 1e-4) << launch;
+        EXPECT_NEAR(mask["y"].get<double>(), held["y"].get<double>(), 1e-4) << launch;
+    }
 }
 
 // The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the
