@@ -4,7 +4,8 @@
 // that plays a room and leaves it through a door or the home button; after every leg (a scene
 // change, then the quit) every save file passes `save check`, no object or character is doubled,
 // none is lost but food eaten and clothes put on, nothing hangs on a carrier that is not there or
-// in a cycle of carriers, and nothing that stood on a base floats without one.
+// in a cycle of carriers, nothing that stood on a base floats without one, and the game's own check
+// of what each object sits on finds nothing wrong.
 // TALETOWN_SOAK_MINUTES sets how long it plays (`./test --soak MINUTES`); without it, a short
 // round of legs under a minute.
 #include <gtest/gtest.h>
@@ -330,6 +331,8 @@ TEST(Soak, SeededRandomPlayThroughEveryRoomAndDoorLosesAndBreaksNothing) {
         GameRun run = RunGame(dir, script, args);
         ASSERT_EQ(run.ExitStatus, 0) << when << run.Output;
         const nlohmann::json played = ReadJson(dir + "/played.json");
+        // What each object sits on is consistent mid-leg too (RunGame checks the ends).
+        ExpectAttachmentsHold(played);
         // A random tap may find a door or the home button itself: the room then changes early,
         // and the leg ends wherever that led.
         const bool stayed = played["scene"] == scene;
