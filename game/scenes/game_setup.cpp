@@ -117,13 +117,19 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
         };
-        if (GrownUpsCorner* corner = main->Corner.Get()) {
-            corner->CanUndoReset = &SaveManager::CanUndoReset;
-            corner->UndoReset = &SaveManager::UndoReset;
-        }
         main->ResetTrackData = [] {
             if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->ResetData();
         };
+        if (GrownUpsCorner* corner = main->Corner.Get()) {
+            corner->CanUndoReset = &SaveManager::CanUndoReset;
+            // The character track is held in memory: it takes the track brought back, as a
+            // reset's track takes the shipped one, or the next save would write the reset again.
+            corner->UndoReset = [reload = main->ResetTrackData] {
+                if (!SaveManager::UndoReset()) return false;
+                reload();
+                return true;
+            };
+        }
     }
 }
 
