@@ -85,18 +85,6 @@ CreationSlots CreationFile(const GameRun& run) {
     return read && *read ? **read : CreationSlots();
 }
 
-// The track's records of character `id`.
-int OnTrack(const GameRun& run, int32_t id) {
-    Saves saves(run);
-    auto pages = SaveManager::LoadTrackData();
-    int found = 0;
-    if (!pages || !*pages) return -1;
-    for (const auto& page : **pages)
-        for (const auto& record : page)
-            found += record->My_CharacterData && record->My_CharacterData->UNIQUE_ID == id;
-    return found;
-}
-
 GameRun Play(const std::string& dir, const std::string& script, std::vector<std::string> args) {
     GameRun run = RunGame(dir, script, std::move(args));
     EXPECT_EQ(run.ExitStatus, 0) << run.Output;
@@ -161,7 +149,7 @@ TEST(Creation, AChildMakesACharacterDressesItAndKeepsIt) {
     EXPECT_EQ(look.ID_yanjing, 3);
     EXPECT_EQ(look.ID_skin, 5);
     for (size_t i = 1; i < slots.size(); ++i) EXPECT_FALSE(slots[i]) << i;
-    EXPECT_EQ(OnTrack(run, id), 1);
+    EXPECT_EQ(TrackRecordsOf(run.DataDir(), id), 1);
     Saves saves(run);
     auto pages = SaveManager::LoadTrackData();
     ASSERT_TRUE(pages && *pages);
@@ -220,7 +208,7 @@ TEST(Creation, EditingACharacterOfTheDwarfHouseChangesItThere) {
         }
         EXPECT_EQ(seen, 1);
     }
-    EXPECT_EQ(OnTrack(run, id), 0);  // not on the track: it stands in a room
+    EXPECT_EQ(TrackRecordsOf(run.DataDir(), id), 0);  // not on the track: it stands in a room
     GameRun room = Play(dir, "frames 40\nshot " + dir + "/room.png\n", {"--scene", "2"});
     EXPECT_NE(FindObject(room.State, kGuest), nullptr);
 }

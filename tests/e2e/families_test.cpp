@@ -13,7 +13,6 @@
 #include <map>
 #include <sstream>
 
-#include "game/scenes/save_manager.h"
 #include "game_run.h"
 #include "script_steps.h"
 
@@ -144,19 +143,6 @@ TEST(Families, AGrownUpPassesTheCheckSetsTheVolumesAndBringsBackTheRoomsOfTheLas
     EXPECT_FALSE(fs::exists(kiosk + "/after.png"));
 }
 
-// The character track's records of character `id` in a run's data folder.
-int OnTrack(const GameRun& run, int32_t id) {
-    game::SaveManager::SetFolders(run.DataDir(), "");
-    auto pages = game::SaveManager::LoadTrackData();
-    game::SaveManager::SetFolders("", "");
-    int found = 0;
-    if (!pages || !*pages) return -1;
-    for (const auto& page : **pages)
-        for (const auto& record : page)
-            found += record->My_CharacterData && record->My_CharacterData->UNIQUE_ID == id;
-    return found;
-}
-
 // A run in a copy of `from`'s data folder.
 GameRun RunOnCopy(const GameRun& from, const std::string& name, const std::string& script) {
     const std::string dir = FreshDir(name);
@@ -171,7 +157,7 @@ TEST(Families, TheTrackBroughtBackIsTheOneTheGameKeepsOnWith) {
     GameRun child = RunGame(FreshDir("families-track-made"), made, {"--scene", "4"});
     ASSERT_EQ(child.ExitStatus, 0) << child.Output;
     const int32_t id = child.State["creation"]["slots"][0]["UNIQUE_ID"];
-    ASSERT_EQ(OnTrack(child, id), 1);
+    ASSERT_EQ(TrackRecordsOf(child.DataDir(), id), 1);
     // The rooms and the track are reset and brought back; then the character is edited, which
     // writes the track the game holds: the one brought back, with the character on it.
     GameRun asked = RunOnCopy(child, "families-track-asked", ToTheGate);
@@ -182,7 +168,7 @@ TEST(Families, TheTrackBroughtBackIsTheOneTheGameKeepsOnWith) {
     ASSERT_EQ(back.ExitStatus, 0) << back.Output;
     EXPECT_NE(back.Output.find("the rooms are back as they were"), std::string::npos)
         << back.Output;
-    EXPECT_EQ(OnTrack(back, id), 1);
+    EXPECT_EQ(TrackRecordsOf(back.DataDir(), id), 1);
 }
 
 TEST(Families, AVolumeSettingThatIsNoVolumeIsReportedAndHeardAtFull) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/scenes/save_manager.h"
+
 namespace e2e {
 
 std::string W(double world) {
@@ -41,6 +43,18 @@ nlohmann::json ObjectIn(const nlohmann::json& state, int objectId) {
     ADD_FAILURE() << "no object " << objectId << " in scene "
                   << (state.is_object() ? state.value("scene", nlohmann::json()) : nullptr);
     return nlohmann::json::object({{"x", NAN}, {"y", NAN}});
+}
+
+int TrackRecordsOf(const std::string& dataDir, int32_t id) {
+    game::SaveManager::SetFolders(dataDir, "");
+    auto pages = game::SaveManager::LoadTrackData();
+    game::SaveManager::SetFolders("", "");
+    if (!pages || !*pages) return -1;
+    int found = 0;
+    for (const auto& page : **pages)
+        for (const auto& record : page)
+            found += record->My_CharacterData && record->My_CharacterData->UNIQUE_ID == id;
+    return found;
 }
 
 nlohmann::json ReadJson(const std::string& path) {

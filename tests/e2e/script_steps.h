@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the end-to-end scripts and of what they check: world coordinates in a
 // script, scrolling a room, finding an object in a state snapshot, reading a screenshot's colour.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ std::string ScrollTo(double fromX, double cameraX);
 const nlohmann::json* FindObject(const nlohmann::json& state, int objectId);
 // The snapshot's object of that ObjectID; a test failure, and x and y NaN, when there is none.
 nlohmann::json ObjectIn(const nlohmann::json& state, int objectId);
+// How many records of character `id` the character track in the data folder `dataDir` holds; -1
+// when the track cannot be read.
+int TrackRecordsOf(const std::string& dataDir, int32_t id);
 // A JSON file's contents, or a discarded value when it is missing or damaged.
 nlohmann::json ReadJson(const std::string& path);
 
