@@ -83,7 +83,8 @@ nlohmann::json MusicTrack(const SoundManager& sound) {
 }
 
 // What a character shows: the attachment of every slot that shows one, the animation of every
-// busy track, the hands and the hip in world space, and the rig's state.
+// busy track, the world box it covers, the hands and the hip in world space, and the rig's
+// state.
 nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
                               const CharacterRigModule* rig) {
     nlohmann::json entry{{"sorting_layer", engine::SortingLayerName(renderer.SortingLayer)},
@@ -103,6 +104,8 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
         }
     }
     entry["tracks"] = std::move(tracks);
+    if (glm::vec2 min, max; renderer.WorldBounds(min, max))
+        entry["bounds"] = {min.x, min.y, max.x, max.y};
     if (!rig) return entry;
     auto at = [&](const engine::Bone* bone) -> nlohmann::json {
         if (!bone) return nullptr;

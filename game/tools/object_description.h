@@ -13,8 +13,8 @@
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
 // parts ({name, sprite, at, order}), cover (picture), open ({sprite, limitBase}), looks ({held,
 // lying, hanging}), bases, note. Base keys: name, at, size, offset (of the collider from at),
-// limit ({at, size}), inOpen, covered, fields (BaseControl fields), note. Coordinates are in
-// world units, local to the picture's centre, y up.
+// limit ({at, size}), inOpen, covered, fields (BaseControl fields), modules, note. Coordinates are
+// in world units, local to the picture's centre, y up.
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +46,7 @@ struct BaseDescription {
     bool Covered = false;     // drawn over by the object's cover (HaveCover)
     // BaseControl fields in the content format ("MyBaseAttributes" is merged with the defaults).
     engine::Json Fields = engine::Json::object();
+    engine::Json Modules = engine::Json::array();  // more components on the base's node
 };
 
 // An extra picture drawn with the object (a fire in a hearth).

@@ -221,13 +221,14 @@ private:
             }
         }
         if (base.Covered) fields["Cover"] = "Cover:SpriteRenderer";
+        Json components = {Component("BaseControl", std::move(fields)),
+                           Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
+                                                       {"Offset", Vec(base.Box.At - base.At)}})};
+        for (const Json& module : base.Modules) components.push_back(module);
         return {{"name", "Base"},
                 {"layer", "Base"},
                 {"position", Vec(base.At)},
-                {"components",
-                 {Component("BaseControl", std::move(fields)),
-                  Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
-                                              {"Offset", Vec(base.Box.At - base.At)}})}}};
+                {"components", std::move(components)}};
     }
 
     const ObjectDescription& object_;

@@ -420,5 +420,62 @@ TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenT
                 ObjectIn(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
 }
 
+TEST(Characters, EveryBunkLaysTheSleeperDownUnderItsBlanketInsideTheFrame) {
+    // The sleeper is carried from its bunk to each other bunk in turn: let go over the middle of
+    // a bunk, it turns to lie along it, head on the pillow at the bed's left end, and sleeps.
+    constexpr int kLeftBunkBed = 2015;
+    constexpr double kLeftBed = 37.95, kRightBed = 46.55;
+    constexpr double kLowerLine = 4.35, kUpperLine = 6.41;  // the mattresses
+    struct Bunk {
+        const char* Name;
+        int Bed, Base;
+        double BedX, Line;
+    };
+    const Bunk bunks[] = {{"lower-left", kLeftBunkBed, 1402, kLeftBed, kLowerLine},
+                          {"upper-left", kLeftBunkBed, 1401, kLeftBed, kUpperLine},
+                          {"upper-right", kRightBunkBed, 1501, kRightBed, kUpperLine}};
+    GameRun run = House("bunks", [&](const GameRun& r) {
+        std::string script = ScrollTo(0, 43.6) + "frames 60\n" + State(r, "lower-right");
+        // Picked by the body, a little above the line it lies on, from where the bed laid it.
+        double fromX = kRightBed - 0.4, fromY = kLowerLine + 0.2;
+        for (const Bunk& bunk : bunks) {
+            script += Carry(fromX, fromY, bunk.BedX, bunk.Line + 0.4) + "frames 60\n" +
+                      State(r, bunk.Name) + "shot " + r.Dir + "/" + bunk.Name + ".png\n";
+            fromX = bunk.BedX - 0.4;
+            fromY = bunk.Line + 0.2;
+        }
+        return script;
+    });
+    auto expectAsleepIn = [&](const nlohmann::json& state, int bed, int base, double bedX,
+                              double line) {
+        const nlohmann::json sleeper = ObjectIn(state, kSleeper);
+        ExpectOn(sleeper, bed, base);
+        const nlohmann::json character = Character(state, kSleeper);
+        EXPECT_TRUE(character["sleeping"].get<bool>());
+        EXPECT_EQ(Shows(character, "biyan"), "biyan12");
+        // Lying: far longer than tall, between the bed's posts (4.24 apart), head at the pillow end.
+        const auto& b = character["bounds"];
+        ASSERT_TRUE(b.is_array()) << character.dump();
+        EXPECT_GT(b[2].get<double>() - b[0].get<double>(),
+                  1.5 * (b[3].get<double>() - b[1].get<double>()));
+        EXPECT_GT(b[0].get<double>(), bedX - 2.0);
+        EXPECT_LT(b[2].get<double>(), bedX + 2.0);
+        EXPECT_LT(b[0].get<double>(), bedX - 1.6);
+        // Along the mattress, low enough for the blanket (0.26 above it) to cover the body.
+        EXPECT_LT(std::abs(sleeper["y"].get<double>() - line), 0.2);
+        EXPECT_LT(b[1].get<double>(), line - 0.2);
+        EXPECT_LT(b[3].get<double>(), line + 1.2);
+    };
+    {
+        SCOPED_TRACE("lower-right, where it starts");
+        expectAsleepIn(Read(run, "lower-right"), kRightBunkBed, kRightLowerBunk, kRightBed,
+                       kLowerLine);
+    }
+    for (const Bunk& bunk : bunks) {
+        SCOPED_TRACE(bunk.Name);
+        expectAsleepIn(Read(run, bunk.Name), bunk.Bed, bunk.Base, bunk.BedX, bunk.Line);
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -109,7 +109,8 @@ TEST(ObjectLayout, APropGetsTheStandardNodeLayout) {
         "find": {"IsFood": true}, "modules": [{"type": "SwapSpriteControl"}],
         "bases": [{"name": "inside", "at": [0, 0.15], "size": [0.7, 0.1], "offset": [0, 0.05],
                    "limit": {"at": [0, 0.7], "size": [1.3, 1.2]},
-                   "fields": {"SnapLimit": 2, "MyBaseAttributes": {"MyStackType": "Plate"}}}]})",
+                   "fields": {"SnapLimit": 2, "MyBaseAttributes": {"MyStackType": "Plate"}},
+                   "modules": [{"type": "BedControl"}]}]})",
                                     {{{"bowl.svg", {1.0f, 0.6f}}}});
     ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
     const Json& root = layout.Template;
@@ -135,6 +136,8 @@ TEST(ObjectLayout, APropGetsTheStandardNodeLayout) {
     EXPECT_EQ(base["name"], "Base");
     EXPECT_EQ(base["layer"], "Base");
     EXPECT_EQ(base["position"], Json::parse("[0.0, 0.15]"));
+    EXPECT_EQ(Types(base),
+              (std::vector<std::string>{"BaseControl", "BoxCollider2D", "BedControl"}));
     const Json& b = Fields(base, "BaseControl");
     EXPECT_EQ(b["BaseID"], 701);
     EXPECT_EQ(b["SnapWithProp"], true);
