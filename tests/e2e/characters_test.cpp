@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/characters/emote_control.h"
 #include "game/characters/emote_panel.h"
 #include "game_run.h"
 #include "script_steps.h"
@@ -344,7 +345,8 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
     // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its seven
     // buttons stand on the panel's arc, ArcRadius canvas units out, from 171 degrees down to 9, and
     // a canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
-    // screenshot taken while its face shows.
+    // screenshot taken while its face shows; a choice closes the ring, so the guest is tapped again
+    // before each.
     const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
     const double radius = game::EmotePanel::ArcRadius * 720.0 / 1080;
     auto button = [&](int i) {
@@ -353,11 +355,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
                std::to_string(panelY + radius * std::sin(angle));
     };
     GameRun run = House("emote", [&](const GameRun& r) {
-        std::string script = State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
-                             "\nframes 2\nup 0\nframes 60\n";
+        const std::string open =
+            "down 0 " + W(-4.75) + " " + W(2.6) + "\nframes 2\nup 0\nframes 50\n";
+        std::string script = State(r, "plain");
         for (int i = 0; i < 7; ++i) {
             const std::string name = kPanelFaces[i].Name;
-            script += "down 0 " + button(i) + "\nframes 2\nup 0\nframes 20\n" +
+            script += open + "down 0 " + button(i) + "\nframes 2\nup 0\nframes 45\n" +
                       State(r, "face-" + name) + "shot " + r.Dir + "/face-" + name + ".png\n";
         }
         return script + "frames 200\n";
@@ -368,6 +371,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
         const nlohmann::json showing =
             Character(Read(run, std::string("face-") + face.Name), kSeatedGuest);
         EXPECT_TRUE(showing["emote_showing"].get<bool>());
+        // The ring has closed over the face.
+        const auto& faces = game::EmoteControl::ButtonExpressions;
+        for (const auto& shown : Read(run, std::string("face-") + face.Name)["buttons"]) {
+            const std::string name = shown["name"];
+            EXPECT_EQ(std::find(faces.begin(), faces.end(), name), faces.end()) << name;
+        }
         EXPECT_EQ(Track(showing, 10), face.Animation);
         // The face's own eyes and mouth instead of the guest's.
         EXPECT_EQ(Shows(showing, face.Eyes), face.Eyes);
@@ -453,7 +462,8 @@ TEST(Characters, EveryBunkLaysTheSleeperDownUnderItsBlanketInsideTheFrame) {
         const nlohmann::json character = Character(state, kSleeper);
         EXPECT_TRUE(character["sleeping"].get<bool>());
         EXPECT_EQ(Shows(character, "biyan"), "biyan12");
-        // Lying: far longer than tall, between the bed's posts (4.24 apart), head at the pillow end.
+        // Lying: far longer than tall, between the bed's posts (4.24 apart), head at the pillow
+        // end.
         const auto& b = character["bounds"];
         ASSERT_TRUE(b.is_array()) << character.dump();
         EXPECT_GT(b[2].get<double>() - b[0].get<double>(),
