@@ -182,7 +182,7 @@ TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFaci
     }
 }
 
-TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
+TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenInBitesWithACrunch) {
     GameRun run = House("eat", [](const GameRun& r) {
         return Hold(1.45, 3.39, -4.75, 3.0) + "frames 5\n" + State(r, "offered") +
                "up 0\nframes 2\n" + State(r, "eating") + "frames 120\n" + State(r, "eaten");
@@ -192,12 +192,17 @@ TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
     EXPECT_EQ(Shows(offered, "chidongxi"), "chidongxi");
     EXPECT_EQ(Shows(offered, "zui4"), "");
 
+    // Eaten in bites: the first has crunched and left the cheese smaller on the mouth.
     const nlohmann::json eatingState = Read(run, "eating");
-    EXPECT_EQ(FindObject(eatingState, kCheese), nullptr) << "the cheese is eaten";
+    const nlohmann::json* bitten = FindObject(eatingState, kCheese);
+    ASSERT_NE(bitten, nullptr) << "the cheese is eaten bite by bite";
+    EXPECT_EQ((*bitten)["parent_object"], kSeatedGuest);
+    EXPECT_LT((*bitten)["scale_x"].get<double>(), 0.8);
     const nlohmann::json eating = Character(eatingState, kSeatedGuest);
     EXPECT_TRUE(eating["eating"].get<bool>());
     EXPECT_EQ(Track(eating, 4), "Eat");
     EXPECT_TRUE(Heard(eatingState, "3"));
+    EXPECT_TRUE(Heard(eatingState, "81"));
 
     const nlohmann::json eaten = Character(Read(run, "eaten"), kSeatedGuest);
     EXPECT_FALSE(eaten["eating"].get<bool>());

@@ -90,10 +90,13 @@ EFFECTS = {
     "Arrival": effect("Arrival", "sparkle.svg", dict(FADE, Burst=14, Lifetime=0.8, LifetimeJitter=0.25,
                       SpeedMin=1.0, SpeedMax=2.4, SizeStart=0.35, SizeEnd=0.1, SpinMin=-90, SpinMax=90,
                       SpawnBox=[0.6, 1.2])),
+    "Crumbs": effect("Crumbs", "crumb.svg", dict(FADE, Burst=6, Lifetime=0.6, LifetimeJitter=0.15, SpeedMin=0.8,
+                     SpeedMax=1.8, AngleMin=200, AngleMax=340, SizeStart=0.16, SizeEnd=0.1, SpinMin=-240,
+                     SpinMax=240, Gravity=[0, -6], SpawnBox=[0.3, 0.1])),
 }
-# Effects by index, as the game spawns them: 2 ripple, 4 puff, 5 sleep, 6 arrival, 7 star.
+# Effects by index, as the game spawns them: 2 ripple, 4 puff, 5 sleep, 6 arrival, 7 star, 8 crumbs.
 RUN_TIME_EFFECTS = [None, None, "Effects/Ripple", None, "Effects/Puff", "Effects/Sleep", "Effects/Arrival",
-                    "Effects/Star"]
+                    "Effects/Star", "Effects/Crumbs"]
 
 
 def exit_door(name, at, size, scene):
