@@ -131,6 +131,20 @@ private:
     bool ok_ = true;
 };
 
+}  // namespace
+
+std::optional<std::string> MaterialOf(const std::string& material) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"wood", "Wood"},   {"china", "China"}, {"fruit", "Fruit"},
+        {"cloth", "Cloth"}, {"metal", "Metal"}, {"glass", "Glass"}};
+    for (const auto& [written, name] : names) {
+        if (material == written) return name;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 std::optional<LayoutBox> ReadBox(Reader& r, const char* key, glm::vec2 defaultAt) {
     const engine::Json* v = r.Find(key);
     if (!v) return std::nullopt;
@@ -190,14 +204,19 @@ PartDescription ReadPart(Reader& r) {
 }
 
 std::optional<ObjectDescription> ReadObject(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "foot", "fixed", "find", "modules", "parts", "cover", "open",
-                "looks", "bases", "note"});
+    r.OnlyKeys({"name", "sprite", "foot", "fixed", "find", "material", "modules", "parts", "cover",
+                "open", "looks", "bases", "note"});
     ObjectDescription object;
     object.Name = r.String("name", true);
     object.Sprite = r.String("sprite", true);
     object.Foot = r.Number("foot");
     object.Fixed = r.Bool("fixed");
     object.Find = r.Object("find");
+    if (r.Find("material")) {
+        object.Material = r.String("material", true);
+        if (!object.Material.empty() && !MaterialOf(object.Material))
+            r.Error("material", "expected one of wood, china, fruit, cloth, metal, glass");
+    }
     object.Modules = ReadModules(r);
     const engine::Json& parts = r.Array("parts");
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -103,6 +103,8 @@ public:
                                                  {"HangSprite", object_.HangingSprite}}));
         }
         for (const Json& module : object_.Modules) components.push_back(module);
+        if (!object_.Fixed && !HasModule("TapAnswer"))
+            components.push_back(Component("TapAnswer", {{"Material", TapMaterial()}}));
 
         Json children = Json::array();
         children.push_back(Bottom(FootFor(bounds, object_.Foot)));
@@ -192,6 +194,21 @@ private:
                        Component("PolygonCollider2D", {{"Paths", PathsJson(outline.Paths)}})}}};
         if (!bases.empty()) node["children"] = std::move(bases);
         return node;
+    }
+
+    bool HasModule(const std::string& type) const {
+        for (const Json& module : object_.Modules) {
+            if (module.value("type", "") == type) return true;
+        }
+        return false;
+    }
+
+    // What a tap on the object sounds like.
+    std::string TapMaterial() const {
+        if (!object_.Material.empty()) return MaterialOf(object_.Material).value_or("Wood");
+        if (object_.Find.value("IsCloth", false)) return "Cloth";
+        if (object_.Find.value("IsFood", false)) return "Fruit";
+        return "Wood";
     }
 
     Json Base(const BaseDescription& base, int32_t baseId) {

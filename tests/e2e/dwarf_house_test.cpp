@@ -188,5 +188,39 @@ TEST(DwarfHouse, APropDraggedPastTheRoomsEdgeStaysInside) {
     EXPECT_NEAR(horse["x"].get<double>(), kRoomEdge - 1.19 / 2, 5e-3);
 }
 
+TEST(DwarfHouse, EveryPropAnswersATapWithAJiggleAndTheSoundOfWhatItIsMadeOf) {
+    struct Tapped {
+        const char* Name;
+        int ObjectId;
+        double X, Y;        // a point on its picture
+        const char* Sound;  // fruit 83, china 22
+    };
+    const Tapped props[] = {{"apple", 2205, -0.75, 3.85, "83"},
+                            {"cup", kRedCup, 0.45, 3.45, "22"},
+                            {"cheese", 2207, 1.45, 3.45, "83"},
+                            {"jug", 2209, 3.2, 3.7, "22"}};
+    const std::string dir = FreshDir("dwarf-taps");
+    std::string script = kSettle;
+    for (const Tapped& t : props)
+        script += Tap(t.X, t.Y) + "state " + dir + "/" + t.Name + ".json\n";
+    GameRun run = RunGame(dir, script + "frames 40\n", {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    size_t heardBefore = 0;
+    for (const Tapped& t : props) {
+        SCOPED_TRACE(t.Name);
+        const nlohmann::json state = ReadJson(dir + "/" + t.Name + ".json");
+        ASSERT_TRUE(state.is_object());
+        // Its own sound, once, since the last tap.
+        const auto& sounds = state["sounds"];
+        ASSERT_GT(sounds.size(), heardBefore);
+        EXPECT_EQ(std::count(sounds.begin() + long(heardBefore), sounds.end(), t.Sound), 1)
+            << sounds.dump();
+        heardBefore = sounds.size();
+        // Mid-jiggle, and back to its own shape once it has settled.
+        EXPECT_GT(std::abs(ObjectIn(state, t.ObjectId)["scale_x"].get<double>() - 1), 0.005);
+        EXPECT_DOUBLE_EQ(ObjectIn(run.State, t.ObjectId)["scale_x"].get<double>(), 1.0);
+    }
+}
+
 }  // namespace
 }  // namespace e2e

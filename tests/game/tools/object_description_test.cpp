@@ -69,6 +69,8 @@ TEST(ObjectDescription, EachMistakeIsNamedByFileAndPlaceAndTheObjectIsLeftOut) {
          "d.json: /objects/0/foot: expected a number"},
         {R"({"objects": [{"name": "a", "sprite": "a.svg", "colour": 1}]})",
          "d.json: /objects/0/colour: unknown key"},
+        {R"({"objects": [{"name": "a", "sprite": "a.svg", "material": "stone"}]})",
+         "d.json: /objects/0/material: expected one of wood, china, fruit, cloth, metal, glass"},
         {R"({"objects": [{"name": "a", "sprite": "a.svg", "modules": [{"fields": {}}]}]})",
          "d.json: /objects/0/modules/0: expected {\"type\": ..., \"fields\": ...}"},
         {R"({"objects": [{"name": "a", "sprite": "a.svg", "bases": [{"name": "t", "at": [0, 0],
