@@ -194,12 +194,13 @@ BaseDescription ReadBase(Reader& r) {
 }
 
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "note"});
+    r.OnlyKeys({"name", "sprite", "at", "order", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
     part.Sprite = r.String("sprite", true);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
+    part.Modules = ReadModules(r);
     return part;
 }
 

@@ -12,10 +12,10 @@
 //
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), material (what a tap
 // sounds like: wood, china, fruit, cloth, metal, glass), modules (components),
-// parts ({name, sprite, at, order}), cover (picture), open ({sprite, limitBase}), looks ({held,
-// lying, hanging}), bases, note. Base keys: name, at, size, offset (of the collider from at),
-// limit ({at, size}), inOpen, covered, fields (BaseControl fields), modules, note. Coordinates are
-// in world units, local to the picture's centre, y up.
+// parts ({name, sprite, at, order, modules}), cover (picture), open ({sprite, limitBase}), looks
+// ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of the collider from
+// at), limit ({at, size}), inOpen, covered, fields (BaseControl fields), modules, note. Coordinates
+// are in world units, local to the picture's centre, y up.
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +55,8 @@ struct PartDescription {
     std::string Name;
     std::string Sprite;
     glm::vec2 At{0.0f};
-    int Order = 1;  // order in layer over the object's own picture
+    int Order = 1;                                 // order in layer over the object's own picture
+    engine::Json Modules = engine::Json::array();  // components on the part's node (a flicker)
 };
 
 struct ObjectDescription {

@@ -139,9 +139,11 @@ public:
                    Component("PolygonCollider2D", {{"Paths", PathsJson(cover.Paths)}})}}});
         }
         for (const PartDescription& part : object_.Parts) {
+            Json components = {Sprite(part.Sprite, part.Order)};
+            for (const Json& module : part.Modules) components.push_back(module);
             children.push_back({{"name", part.Name},
                                 {"position", Vec(part.At)},
-                                {"components", {Sprite(part.Sprite, part.Order)}}});
+                                {"components", std::move(components)}});
         }
         for (size_t i : order) {
             if (!object_.Bases[i].InOpenLook)

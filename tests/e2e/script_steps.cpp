@@ -48,14 +48,25 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
+namespace {
+
+// The screenshot as 32-bit RGBA, or null (and a test failure) when it cannot be read.
+SDL_Surface* LoadRgba(const std::string& png) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
         ADD_FAILURE() << png << ": " << IMG_GetError();
-        return {};
+        return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+}  // namespace
+
+SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
+    SDL_Surface* rgba = LoadRgba(png);
+    if (!rgba) return {};
     const int px = int((x - cameraX) * kPixelsPerUnit + 640);
     const int py = int((10.8 - y) * kPixelsPerUnit);
     int sum[3] = {0, 0, 0}, n = 0;
@@ -71,6 +82,25 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
     SDL_FreeSurface(rgba);
     if (n == 0) return {};
     return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
+}
+
+long ChangedPixels(const std::string& pngA, const std::string& pngB) {
+    SDL_Surface* a = LoadRgba(pngA);
+    SDL_Surface* b = LoadRgba(pngB);
+    long changed = -1;
+    if (a && b && a->w == b->w && a->h == b->h) {
+        changed = 0;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
+            const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
+            for (int x = 0; x < a->w; ++x) changed += rowA[x] != rowB[x];
+        }
+    } else if (a && b) {
+        ADD_FAILURE() << pngA << " and " << pngB << " differ in size";
+    }
+    if (a) SDL_FreeSurface(a);
+    if (b) SDL_FreeSurface(b);
+    return changed;
 }
 
 }  // namespace e2e

@@ -99,6 +99,75 @@ RUN_TIME_EFFECTS = [None, None, "Effects/Ripple", None, "Effects/Puff", "Effects
                     "Effects/Star", "Effects/Crumbs"]
 
 
+# What moves by itself in each room, so no screenful is ever still: looping particle emitters on
+# the backdrop's layer (smoke, steam, sparks, spray, leaves, birds), by name, position, picture,
+# and their emitter fields. Indoors they rise from fixed furniture, so they are drawn over it, on
+# the layer of what is carried.
+def emitter(name, at, sprite, order, fields, layer="Background"):
+    f = {"Sprite": "art/effects/" + sprite, "SortingLayer": layer, "OrderInLayer": order,
+         "Burst": 0, "Loop": True}
+    f.update(fields)
+    return {"name": name, "position": [round(at[0], 3), round(at[1], 3), DEPTH + 5],
+            "components": [{"type": "ParticleEmitter", "fields": f}]}
+
+
+def smoke(name, at, order, layer="Background"):
+    return emitter(name, at, "puff.svg", order, layer=layer, fields=dict(
+        Rate=1.4, Lifetime=3.0, LifetimeJitter=0.5, SpeedMin=0.35, SpeedMax=0.6, AngleMin=75, AngleMax=100,
+        SizeStart=0.35, SizeEnd=1.2, Gravity=[0.12, 0], ColorStart=[1, 1, 1, 0.8], ColorEnd=[1, 1, 1, 0]))
+
+
+def sparks(name, at, order, colour, layer="Background"):
+    return emitter(name, at, "sparkle.svg", order, layer=layer, fields=dict(
+        Rate=5, Lifetime=0.9, LifetimeJitter=0.3, SpeedMin=0.4, SpeedMax=0.9, AngleMin=70, AngleMax=110,
+        SizeStart=0.16, SizeEnd=0.04, SpinMin=-90, SpinMax=90, SpawnBox=[0.6, 0.1],
+        ColorStart=colour + [1], ColorEnd=colour + [0]))
+
+
+def bubbles(name, at, order, colour, layer="Background"):
+    return emitter(name, at, "puff.svg", order, layer=layer, fields=dict(
+        Rate=3, Lifetime=1.1, LifetimeJitter=0.3, SpeedMin=0.3, SpeedMax=0.6, AngleMin=80, AngleMax=100,
+        SizeStart=0.22, SizeEnd=0.4, SpawnBox=[0.8, 0.1], ColorStart=colour + [1], ColorEnd=colour + [0]))
+
+
+def street_ambience(layout):
+    nodes = [smoke(f"Chimney smoke {k}", (c["x"], c["y"] + 0.15), 150) for k, c in enumerate(layout["chimneys"])]
+    nodes += [smoke("Witch chimney smoke", (-195.25, 10.2), 250),
+             bubbles("Street cauldron bubbles", (-188.65, 6.5), 250, [0.72, 0.9, 0.45]),
+             smoke("Dwarf chimney smoke", (93.9, 10.1), 250),
+             # the fountain's spray over its top basin and the rings in its pool
+             emitter("Fountain spray", (23.8, 6.7), "puff.svg", 350, dict(
+                 Rate=16, Lifetime=0.8, LifetimeJitter=0.2, SpeedMin=1.4, SpeedMax=2.2, AngleMin=50, AngleMax=130,
+                 Gravity=[0, -5], SizeStart=0.22, SizeEnd=0.12, ColorStart=[0.75, 0.9, 1, 1],
+                 ColorEnd=[0.75, 0.9, 1, 0.2])),
+             emitter("Fountain rings", (23.8, 4.25), "ripple.svg", 350, dict(
+                 Rate=1.2, Lifetime=1.4, LifetimeJitter=0.2, SpeedMin=0, SpeedMax=0, SizeStart=0.3, SizeEnd=1.1,
+                 SpawnBox=[2.6, 0.1], ColorStart=[1, 1, 1, 0.9], ColorEnd=[1, 1, 1, 0]))]
+    # Leaves drifting down and birds crossing the sky, all along the street.
+    for k, x in enumerate(range(-204, 205, 24)):
+        nodes.append(emitter(f"Leaves {k}", (x, 8.2), "leaf.svg", 450, dict(
+            Rate=0.8, Lifetime=9, LifetimeJitter=1, SpeedMin=0.3, SpeedMax=0.6, AngleMin=230, AngleMax=310,
+            SizeStart=0.4, SizeEnd=0.36, SpinMin=-80, SpinMax=80, SpawnBox=[24, 0.6], Gravity=[0.05, -0.02],
+            ColorStart=[1, 1, 1, 1], ColorEnd=[1, 1, 1, 0])))
+    for k, x in enumerate(range(-200, 201, 50)):
+        nodes.append(emitter(f"Birds {k}", (x, 9.0), "bird.svg", 50, dict(
+            Rate=0.25, Lifetime=14, LifetimeJitter=2, SpeedMin=1.4, SpeedMax=2.2, AngleMin=-4, AngleMax=6,
+            SizeStart=0.45, SizeEnd=0.45, SpawnBox=[30, 1.6], ColorStart=[1, 1, 1, 1], ColorEnd=[1, 1, 1, 1])))
+    return {"name": "Ambience", "children": nodes}
+
+
+def dwarf_house_ambience():
+    return {"name": "Ambience", "children": [
+        sparks("Hearth sparks", (-35.0, 4.5), 0, [1, 0.7, 0.3], "Selection"),
+        sparks("Fireplace sparks", (20.5, 4.2), 0, [1, 0.7, 0.3], "Selection")]}
+
+
+def witch_house_ambience():
+    return {"name": "Ambience", "children": [
+        bubbles("Cauldron bubbles", (-20.0, 5.25), 0, [0.62, 0.88, 0.5], "Selection"),
+        smoke("Cauldron steam", (-20.0, 5.6), 0, "Selection")]}
+
+
 def exit_door(name, at, size, scene):
     """An exit: the doorway drawn in the backdrop, touchable; a tap goes to `scene`."""
     return {
@@ -141,7 +210,7 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -460,7 +529,8 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
+    return {"nodes": [room_services(), back, dwarf_house_ambience()] + room.nodes + [panel] +
+            layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -560,7 +630,8 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back] + door_nodes + room.nodes + [witch] + layout_exits("witchhouse")}
+    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + room.nodes + [witch] +
+            layout_exits("witchhouse")}
 
 
 def write_json(relative, value):
