@@ -75,6 +75,17 @@ void Input::BeginFrame() {
         (mouseHeld_ ? mouseDownThisFrame_ : mouseUpThisFrame_) = true;
         buttonChanges_.erase(buttonChanges_.begin());
     }
+    mouseTouch_.reset();
+    if (mouseDownThisFrame_) {
+        mouseTouch_ = Touch{MouseFingerId, mousePosition_, TouchPhase::Began};
+    } else if (mouseUpThisFrame_) {
+        mouseTouch_ = Touch{MouseFingerId, mousePosition_, TouchPhase::Ended};
+    } else if (mouseHeld_) {
+        mouseTouch_ = Touch{
+            MouseFingerId, mousePosition_,
+            mousePosition_ != mouseLastFramePosition_ ? TouchPhase::Moved : TouchPhase::Stationary};
+    }
+    mouseLastFramePosition_ = mousePosition_;
     keys_ = std::move(keysPending_);
     keysPending_.clear();
 }

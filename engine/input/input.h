@@ -3,6 +3,7 @@
 // bottom-left corner, y up. The app fills it from SDL events or from a script before each frame;
 // game code reads it through World::Service<Input>().
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,16 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int FingerId = 0;
+    int FingerId = 0;  // the mouse is Input::MouseFingerId
     glm::vec2 Position{0.0f};
     TouchPhase Phase = TouchPhase::Began;
 };
 
 class Input : public WorldService {
 public:
+    // The finger id the mouse plays under (fingers are numbered from 0); the UI's mouse pointer.
+    static constexpr int MouseFingerId = -1;
+
     explicit Input(World&) {}
 
     // --- filled by the app before each frame --------------------------------------------------
@@ -34,8 +38,10 @@ public:
     void MouseButton(bool down);
     void KeyPressed(std::string name);
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
-    // Whether this machine has a touch screen (the game then uses touch mode).
+    // Whether this machine has a touch screen (fingers are then the primary pointer).
     void SetTouchSupported(bool supported) { touchSupported_ = supported; }
+    // Whether keys meant for developers are seen (--debug-keys).
+    void SetDebugKeys(bool on) { debugKeys_ = on; }
     // Turns what came in since the last frame into this frame's touches and button states.
     void BeginFrame();
 
@@ -46,8 +52,14 @@ public:
     bool MouseButtonDown() const { return mouseDownThisFrame_; }  // pressed this frame
     bool MouseButtonHeld() const { return mouseHeld_; }
     bool MouseButtonUp() const { return mouseUpThisFrame_; }  // released this frame
+    // The primary button as one more finger (MouseFingerId): Began in the frame it is pressed,
+    // Moved or Stationary while held, Ended in the frame it is released; none while it is up.
+    const std::optional<Touch>& MouseTouch() const { return mouseTouch_; }
     // True when the named key (SDL key name, e.g. "P", "L", "Escape") was pressed this frame.
     bool KeyDown(std::string_view name) const;
+    // KeyDown for a key meant for developers: false unless debug keys are on, so a child at the
+    // keyboard cannot reach it.
+    bool DebugKeyDown(std::string_view name) const { return debugKeys_ && KeyDown(name); }
     glm::ivec2 ScreenSize() const { return screenSize_; }
     bool TouchSupported() const { return touchSupported_; }
 
@@ -63,6 +75,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 mouseLastFramePosition_{0.0f};
+    std::optional<Touch> mouseTouch_;
     bool mouseHeld_ = false;
     std::vector<bool> buttonChanges_;  // presses (true) and releases not yet reported
     bool mouseDownThisFrame_ = false;
@@ -71,6 +85,7 @@ private:
     std::vector<std::string> keys_;
     glm::ivec2 screenSize_{1280, 720};
     bool touchSupported_ = false;
+    bool debugKeys_ = false;
 };
 
 }  // namespace engine

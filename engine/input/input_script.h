@@ -51,7 +51,7 @@ public:
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     const std::vector<ScriptCommand>& Commands() const { return commands_; }
-    // True when the script puts fingers down (the game then plays in touch mode).
+    // True when the script puts fingers down (headless, fingers are then the primary pointer).
     bool UsesFingers() const;
 
 private:

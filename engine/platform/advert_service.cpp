@@ -51,7 +51,7 @@ std::unique_ptr<AdvertService> MakeAdvertService(const std::string& provider) {
     if (provider == "house") return std::make_unique<HouseAdvertService>();
     if (provider != "none" && !provider.empty())
         Log::Error("setting ads_provider: unknown provider '{}'; adverts are off (none)", provider);
-    return std::make_unique<OfflineAdvertService>();
+    return std::make_unique<NoAdvertService>();
 }
 
 }  // namespace engine

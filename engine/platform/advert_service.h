@@ -3,10 +3,11 @@
 // configuration of a children's app, and loading and showing one interstitial advert at a time.
 // Results arrive later, as callbacks run from Poll on the main loop.
 //
-// Two platforms are built in, chosen by the setting "ads_provider":
-//   "none"  (default) no consent needed, every load fails with the error "offline";
+// The setting "ads_provider" chooses the platform:
+//   "none"  (default) adverts are off: none may be requested, so nothing is ever loaded;
 //   "house" our own full-screen card, loaded a frame after it is asked for; the game draws it
 //           (HouseAdvertService::Present) and closes it by calling HouseAdvert::Dismiss.
+// OfflineAdvertService stands for a platform without a network: every load fails.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -91,10 +92,17 @@ private:
     AdRequestConfiguration configuration_;
 };
 
-// No network: no advert ever loads.
+// No network: no advert ever loads; every load fails with the error "offline".
 class OfflineAdvertService : public ConsentFreeAdvertService {
 public:
     void LoadInterstitial(const std::string& adUnitId, Loaded done) override;
+};
+
+// Adverts are off: the consent steps pass, but adverts may never be requested, so a game that
+// asks first loads none and has no failure to report.
+class NoAdvertService : public OfflineAdvertService {
+public:
+    bool CanRequestAds() const override { return false; }
 };
 
 class HouseAdvertService;

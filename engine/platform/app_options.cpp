@@ -29,6 +29,7 @@ std::string AppUsage(const std::string& program) {
         "  --size WxH          window or picture size in pixels (default 1280x720)\n"
         "  --sound-test        show the sound test panel\n"
         "  --test-transition   open the long scene with the bare test starter (no title)\n"
+        "  --debug-keys        developers' keys: L drops every left hand, P opens the bar\n"
         "  --help              this text\n",
         program);
 }
@@ -55,6 +56,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.SoundTest = true;
         } else if (flag == "--test-transition") {
             options.TestTransition = true;
+        } else if (flag == "--debug-keys") {
+            options.DebugKeys = true;
         } else if (flag == "--frames") {
             long long n;
             if (!value(v)) return std::nullopt;

@@ -21,6 +21,7 @@ struct AppOptions {
     bool Help = false;
     bool SoundTest = false;       // show the sound test panel
     bool TestTransition = false;  // the bare long-scene starter instead of the title
+    bool DebugKeys = false;       // the developers' keys work (L, P)
 };
 
 // The usage text of `program`.

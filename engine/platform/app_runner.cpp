@@ -92,7 +92,7 @@ bool Runner::OpenWindow() {
     Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
     const bool touch = SDL_GetNumTouchDevices() > 0;
     world_.Service<Input>().SetTouchSupported(touch);
-    Log::Info("playing with {}", touch ? "a touch screen" : "the mouse");
+    Log::Info("playing with {}", touch ? "a touch screen and the mouse" : "the mouse");
     return true;
 }
 
@@ -174,6 +174,7 @@ int Runner::Run() {
     const glm::ivec2 size(options_.Width, options_.Height);
     world_.Service<RenderWorld>().SetViewportSize(size);
     world_.Service<Input>().SetScreenSize(size);
+    world_.Service<Input>().SetDebugKeys(options_.DebugKeys);
 
     if (!options_.Script.empty()) {
         std::string error;

@@ -14,7 +14,7 @@ Settings::Settings()
           // Empty address: the privacy button says so instead of opening a page.
           {"privacy_url", ""},
           {"ad_unit_id", ""},
-          // Offline by default: no advert is ever requested.
+          // Adverts off by default: no advert is ever requested.
           {"ads_provider", "none"},
       } {}
 

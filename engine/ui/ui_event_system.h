@@ -11,14 +11,15 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
 class UiEventSystem : public WorldService {
 public:
-    // The pointer id of the mouse (fingers have ids from 0).
-    static constexpr int MousePointerId = -1;
+    // The pointer id of the mouse (fingers have ids from 0), the one it plays under as a finger.
+    static constexpr int MousePointerId = Input::MouseFingerId;
 
     explicit UiEventSystem(World& world) : world_(world) {}
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -23,6 +24,7 @@ const char* const BiteSequence = "EatInBites";
 }  // namespace
 
 void EatControl::Start() {
+    // The mouth base on this node: the object's other bases (hands, seat, body) are not it.
     BaseControl = GetNode().GetComponent<game::BaseControl>();
     if (const game::MavuObject* owner = MavuObject.Get()) {
         SpineControl = owner->GetMavuFunction<game::SpineControl>();
@@ -38,8 +40,9 @@ std::vector<CharacterRigModule*> EatControl::Rigs() const {
 }
 
 std::string EatControl::ExpressionOf(const std::string& objectName) {
-    if (objectName.find("daizhi") != std::string::npos) return "daizhi";
-    if (objectName.find("shangxin") != std::string::npos) return "shangxin";
+    for (std::string_view tag : {content_names::DazedFoodTag, content_names::SadFoodTag}) {
+        if (objectName.find(tag) != std::string::npos) return std::string(tag);
+    }
     return "";
 }
 

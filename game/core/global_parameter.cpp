@@ -68,7 +68,9 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
-    if (auto* move = obj->GetComponent<MoveControl>()) move->TargetPosition = pos;
+    const MavuObject* made = obj->GetComponent<MavuObject>();
+    if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
+        move->TargetPosition = pos;
     obj->SetActive(false);
     StartSequence("DelayInit", DelayInit(obj));
     StartSequence("StarEffects", StarEffects(obj));
@@ -81,7 +83,8 @@ engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
     obj->SetActive(true);
     // Its modules must have found one another before it is handled like a touched object.
     GetWorld().RunPendingStarts(obj.Get());
-    engine::Handle<TouchControl> touch = obj->GetComponent<TouchControl>();
+    const MavuObject* made = obj->GetComponent<MavuObject>();
+    engine::Handle<TouchControl> touch = made ? made->GetMavuFunction<TouchControl>() : nullptr;
     if (!touch) co_return;
     touch->OnTouch(obj->WorldPosition());
     co_await engine::NextFrame();

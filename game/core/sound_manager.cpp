@@ -89,7 +89,8 @@ void SoundManager::StopBGM() {
 engine::Sequence SoundManager::EnableAudio(engine::Handle<engine::AudioSource> source) {
     if (!source) co_return;
     source->Play();
-    while (source && source->Volume() < 0.95f) {
+    // Mute tapped during the fade ends it: the music stays silent.
+    while (source && !Muted() && source->Volume() < 0.95f) {
         source->SetVolume(source->Volume() + GetWorld().Time().DeltaTime);
         co_await engine::NextFrame();
     }

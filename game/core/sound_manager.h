@@ -111,7 +111,7 @@ public:
     bool Muted() const { return MusicButton.MuteMark.Enabled; }
 
     // Fade-in: plays `source` and raises its volume by the frame time each frame until it
-    // reaches 0.95, then makes sure it plays.
+    // reaches 0.95 or the music is muted, then makes sure it plays.
     engine::Sequence EnableAudio(engine::Handle<engine::AudioSource> source);
     // Fade-out: lowers the volume by the frame time each frame until it is 0.05 or less, then
     // stops `source`.

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "game/scenes/main_frame.h"
 
 namespace game {
@@ -35,15 +36,20 @@ void CameraController::ComputeRange() {
     if (x_Min > x_Max) x_Min = x_Max = 0;
 }
 
-void CameraController::Start() {
+void CameraController::MeasureView() {
     const float aspect =
         camera_ ? camera_->HalfExtents().x / camera_->OrthographicSize : 16.0f / 9.0f;
     const float size = camera_ ? camera_->OrthographicSize : 5.4f;
     CamWidth = 2 * size * aspect;
     Width_Half = CamWidth / 2;
     ComputeRange();
-    Target_X_Pixel = 0;
     POSTOPIXEL = camera_ ? camera_->PixelsPerUnit() : 100;
+    measuredViewport_ = GetWorld().Service<engine::RenderWorld>().ViewportSize();
+}
+
+void CameraController::Start() {
+    MeasureView();
+    Target_X_Pixel = 0;
     const int perPage = int(CamWidth / 3.5f);
     MaxCharacterPerPage = perPage <= 0 ? 1 : std::min(perPage, 7);
     engine::Log::Debug("character per page : {}", MaxCharacterPerPage);
@@ -69,6 +75,13 @@ void CameraController::UpdateCameraX(float x, float divide) {
 }
 
 void CameraController::Update() {
+    if (GetWorld().Service<engine::RenderWorld>().ViewportSize() != measuredViewport_) {
+        // The window changed size: the same room x, in the new pixels and within the new edges.
+        const float x = GetNode().LocalPosition().x;
+        MeasureView();
+        Target_X_Pixel = x * POSTOPIXEL;
+        ApplyX();
+    }
     if (!MayMove()) return;
     if (!UpdateCameraThisFrame && Speed > 0) {
         const float dt = GetWorld().Time().DeltaTime;

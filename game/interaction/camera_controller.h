@@ -1,6 +1,9 @@
 #pragma once
 // Scrolls the room's camera sideways: one to one with a dragging finger, gliding to a stop within
-// a second after release, never past the room's edges.
+// a second after release, never past the room's edges. The view is measured when the camera
+// starts and again whenever the window changes size.
+#include <glm/glm.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -16,10 +19,10 @@ public:
     static constexpr float MaxSpeed = 40;
 
     float testWidthValue = 90;  // width of the scrollable room
-    float CamWidth = 0;         // view width in world units
+    float CamWidth = 0;         // view width in world units, measured
     float Width_Half = 0;
     float x_Min = 0, x_Max = 0;  // camera x range
-    float POSTOPIXEL = 1;        // screen pixels per world unit
+    float POSTOPIXEL = 1;        // screen pixels per world unit, measured
     float Target_X_Pixel = 0;    // camera x in pixels
     float Speed = 40;            // glide speed, units per second
     float acceleration = 0;      // glide deceleration
@@ -35,6 +38,8 @@ public:
 
     // One drag step: the finger moved `x` screen pixels right since the last frame.
     void UpdateCameraX(float x, float divide);
+    // Ends a glide at once: the room stays where it is.
+    void StopGlide() { Speed = 0; }
     // The scrollable width of the room entered.
     void ResetWidth(float newWidth);
     // Centres the camera.
@@ -44,9 +49,12 @@ public:
 
 private:
     bool MayMove() const;
+    // CamWidth, Width_Half, the range and POSTOPIXEL from the view as it is now.
+    void MeasureView();
     void ComputeRange();
     void ApplyX();
     engine::Camera* camera_ = nullptr;
+    glm::ivec2 measuredViewport_{0};  // the viewport MeasureView saw
 };
 
 }  // namespace game

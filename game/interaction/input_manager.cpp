@@ -1,14 +1,16 @@
 #include "game/interaction/input_manager.h"
 #include "engine/content/registry.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/characters/emote_control.h"
-#include "game/core/global_parameter_helpers.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
 #include "game/interaction/base_control.h"
@@ -81,7 +83,7 @@ TouchControl* InputManager::Pick(glm::vec2 screen) {
         if (BaseControl* base = object ? object->GetMavuFunction<BaseControl>() : nullptr) {
             // A covered base is ranked by its cover, drawn in front of what it holds.
             if (engine::SpriteRenderer* cover = base->Cover.Get();
-                cover && base->BaseKey != "fish") {
+                cover && base->BaseKey != content_names::FishKey) {
                 value = float(cover->OrderInLayer);
             }
         }
@@ -99,7 +101,6 @@ bool InputManager::ScrollsInsteadOfGrabbing(const TouchControl* picked) const {
 
 bool InputManager::HeldByAnother(const TouchControl* object, const TouchInfo* self) const {
     if (!object) return false;
-    if (InSelection && SelectedObject.Get() == object) return true;
     for (const auto& [id, info] : Touches) {
         if (&info != self && info.InSelection && info.SelectedObject.Get() == object) return true;
     }
@@ -108,28 +109,29 @@ bool InputManager::HeldByAnother(const TouchControl* object, const TouchInfo* se
 
 void InputManager::Update() {
     if (LoadingCtrl* loading = LoadingCtrl::Instance.Get(); loading && loading->Loading) return;
-    if (!TouchMode) {
-        MouseStep();
-        return;
-    }
     engine::Input& input = GetWorld().Service<engine::Input>();
-    std::vector<int> ended;
-    for (const engine::Touch& touch : input.Touches()) {
+    std::vector<engine::Touch> pointers = input.Touches();
+    if (const std::optional<engine::Touch>& mouse = input.MouseTouch()) pointers.push_back(*mouse);
+    for (const engine::Touch& touch : pointers) {
         auto [it, isNew] = Touches.try_emplace(touch.FingerId);
         TouchInfo& info = it->second;
         info.MyTouch = touch;
         if (isNew) CloseFarEmotePanel(touch.Position);
-        if (isNew && touch.Phase != TouchPhase::Began && touch.Phase != TouchPhase::Ended &&
-            touch.Phase != TouchPhase::Canceled) {
+        const bool ended = touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled;
+        if (isNew && touch.Phase != TouchPhase::Began && !ended) {
             // First seen after a scene change that swallowed its press: it starts as a new one.
             BeginPress(info);
         } else {
             TouchStep(info);
         }
-        if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled)
-            ended.push_back(touch.FingerId);
+        // At once, so a finger lifted and put down again between two frames presses afresh.
+        if (ended) Touches.erase(it);
     }
-    for (int id : ended) Touches.erase(id);
+    // A finger that lifted while a scene change swallowed its frames leaves no record behind.
+    std::erase_if(Touches, [&](const auto& entry) {
+        return std::none_of(pointers.begin(), pointers.end(),
+                            [&](const engine::Touch& t) { return t.FingerId == entry.first; });
+    });
 }
 
 void InputManager::BeginPress(TouchInfo& info) {
@@ -159,13 +161,7 @@ void InputManager::TouchStep(TouchInfo& info) {
             TouchControl* object = info.SelectedObject.Get();
             if (object && !info.InSelection && info.ClickingTime < TapTime)
                 object->OnClick(Game(touch.Position));
-            if (info.InSelection) {
-                info.InSelection = false;
-                if (object) {
-                    object->OnDeTouch();
-                    SetInstantGo(object, false);
-                }
-            }
+            if (info.InSelection) Release(info);
             return;
         }
         case TouchPhase::Moved:
@@ -182,20 +178,22 @@ void InputManager::TouchStep(TouchInfo& info) {
             // The held object is gone: let go without a word.
             info.InSelection = false;
             info.Inert = true;
+            EndEdgeScroll(info);
             return;
         }
         object->OnTouchPositionChanged(Game(touch.Position));
         EdgeScroll(info);
         return;
     } else {
-        TouchControl* picked = Pick(touch.Position);
-        if (HeldByAnother(picked, &info)) picked = nullptr;
-        info.SelectedObject = picked;
-        if (!picked) {
+        // What the press landed on is what the finger picks up, however fast it left it.
+        TouchControl* pressed = info.SelectedObject.Get();
+        if (HeldByAnother(pressed, &info)) pressed = nullptr;
+        if (!pressed) {
+            info.SelectedObject.Reset();
             info.UpdateCamera = true;
         } else if (info.ClickingTime > TapTime ||
                    glm::distance(touch.Position, info.LastScreenPosition) > DragStartPixels) {
-            if (picked->OnTouch(Game(touch.Position))) {
+            if (pressed->OnTouch(Game(touch.Position))) {
                 info.InSelection = true;
             } else {
                 info.Inert = true;  // refused (a busy track): nothing more until the finger lifts
@@ -205,7 +203,16 @@ void InputManager::TouchStep(TouchInfo& info) {
     info.LastScreenPosition = touch.Position;
 }
 
-void InputManager::EdgeScroll(const TouchInfo& info) {
+void InputManager::Release(TouchInfo& info) {
+    info.InSelection = false;
+    if (TouchControl* object = info.SelectedObject.Get()) {
+        object->OnDeTouch();
+        SetInstantGo(object, false);
+    }
+    EndEdgeScroll(info);
+}
+
+void InputManager::EdgeScroll(TouchInfo& info) {
     const float w = float(GetWorld().Service<engine::Input>().ScreenSize().x);
     const float x = info.MyTouch.Position.x;
     bool scrolling = false;
@@ -216,7 +223,17 @@ void InputManager::EdgeScroll(const TouchInfo& info) {
         CameraStep(((0.1f * w - x) / (0.1f * w)) * 0.005f * w, 1);
         scrolling = true;
     }
+    if (!scrolling) EndEdgeScroll(info);
+    info.EdgeScrolling = scrolling;
     SetInstantGo(info.SelectedObject.Get(), scrolling);
+}
+
+void InputManager::EndEdgeScroll(TouchInfo& info) {
+    // The room stops with the prop: an edge scroll is no fling to glide on from.
+    if (info.EdgeScrolling) {
+        if (CameraController* camera = CameraController::Instance.Get()) camera->StopGlide();
+    }
+    info.EdgeScrolling = false;
 }
 
 void InputManager::CloseFarEmotePanel(glm::vec2 screenPosition) {
@@ -224,70 +241,10 @@ void InputManager::CloseFarEmotePanel(glm::vec2 screenPosition) {
         panel->EmoteCheck({screenPosition.x, screenPosition.y, 0});
 }
 
-void InputManager::MouseStep() {
-    engine::Input& input = GetWorld().Service<engine::Input>();
-    const glm::vec2 pointer = input.MousePosition();
-    if (input.MouseButtonDown()) CloseFarEmotePanel(pointer);
-    if (InSelection) {
-        TouchControl* object = SelectedObject.Get();
-        if (!object) {
-            // The held object is gone: let go without a word.
-            InSelection = false;
-        } else if (input.MouseButtonUp()) {
-            object->OnDeTouch();
-            InSelection = false;
-        } else if (input.MouseButtonHeld()) {
-            object->OnTouchPositionChanged(Game(pointer));
-        }
-        return;
-    }
-    if (input.MouseButtonDown()) {
-        mouseOnUi_ = GetWorld().Service<engine::UiEventSystem>().IsPointerOverUi(
-            engine::UiEventSystem::MousePointerId);
-    }
-    if (mouseOnUi_) {
-        // The press belongs to the UI until the button comes up.
-        if (!input.MouseButtonHeld()) mouseOnUi_ = false;
-        return;
-    }
-    SelectedObject = Pick(pointer);
-    if (input.MouseButtonDown()) {
-        LastScreenPosition = pointer;
-        UpdateCamera = ScrollsInsteadOfGrabbing(SelectedObject.Get());
-    }
-    if (input.MouseButtonHeld()) {
-        if (!SelectedObject || UpdateCamera) {
-            UpdateCamera = true;
-            CameraStep(pointer.x - LastScreenPosition.x, 3);
-        } else if (ClickingTime > TapTime) {
-            const glm::vec3 game = Game(pointer);
-            if (SelectedObject->OnTouch({game.x, game.y, float(GameTunables::Depth)}))
-                InSelection = true;
-            ClickingTime = 0;
-        }
-        LastScreenPosition = pointer;
-        ClickingTime += GetWorld().Time().DeltaTime;
-    }
-    if (input.MouseButtonUp()) {
-        if (SelectedObject && ClickingTime < TapTime) SelectedObject->OnClick(Game(pointer));
-        ClickingTime = 0;
-    }
-}
-
 void InputManager::ReleaseAll() {
     for (auto& [id, info] : Touches) {
-        if (info.InSelection) {
-            if (TouchControl* object = info.SelectedObject.Get()) {
-                object->OnDeTouch();
-                SetInstantGo(object, false);
-            }
-            info.InSelection = false;
-        }
+        if (info.InSelection) Release(info);
         info.Inert = true;
-    }
-    if (InSelection) {
-        if (TouchControl* object = SelectedObject.Get()) object->OnDeTouch();
-        InSelection = false;
     }
 }
 

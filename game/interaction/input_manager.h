@@ -1,7 +1,9 @@
 #pragma once
-// Turns fingers (touch mode) or the mouse (mouse mode) into touch, drag, release and click on the
-// object under them, and scrolls the room when the press drags empty space or a click-only
-// object, or when a carried object nears a screen edge.
+// Turns fingers and the mouse into touch, drag, release and click on the object under them, and
+// scrolls the room when the press drags empty space or a click-only object, or when a carried
+// object nears a screen edge. The game is played on desktops as well as touch screens, so the
+// mouse plays as one more finger, read together with the fingers whatever the machine has: the
+// same grab by time or by a move of more than a pixel, the same edge scroll.
 #include <map>
 
 #include <glm/glm.hpp>
@@ -21,17 +23,11 @@ public:
     static constexpr float TapTime = 0.15f;         // a release before this is a click
     static constexpr float DragStartPixels = 1.0f;  // a faster first move grabs at once
 
-    // true: every finger on its own; false: the primary mouse button.
+    // true: the first finger down is the primary pointer (a touch screen); false: the mouse.
+    // Set from the machine when the manager is created.
     bool TouchMode = true;
 
-    // Mouse mode.
-    bool InSelection = false;
-    glm::vec2 LastScreenPosition{0.0f};
-    engine::Handle<TouchControl> SelectedObject;
-    float ClickingTime = 0;
-    bool UpdateCamera = false;
-
-    // Touch mode: one record per finger that is down.
+    // One record per finger that is down, the mouse (engine::Input::MouseFingerId) among them.
     struct TouchInfo {
         engine::Handle<TouchControl> SelectedObject;
         bool InSelection = false;
@@ -42,6 +38,8 @@ public:
         // This press does nothing more until its finger lifts: the object it pressed is held by
         // another finger, refused to be picked up, or is gone.
         bool Inert = false;
+        // The held object is in an edge zone and the room scrolls with it.
+        bool EdgeScrolling = false;
     };
     std::map<int, TouchInfo> Touches;
 
@@ -60,14 +58,14 @@ public:
 private:
     void TouchStep(TouchInfo& info);
     void BeginPress(TouchInfo& info);
-    void MouseStep();
+    void Release(TouchInfo& info);
     // Every new press first closes the expression panel when it lands far from it.
     void CloseFarEmotePanel(glm::vec2 screenPosition);
     bool ScrollsInsteadOfGrabbing(const TouchControl* picked) const;
     bool HeldByAnother(const TouchControl* object, const TouchInfo* self) const;
-    void EdgeScroll(const TouchInfo& info);
+    void EdgeScroll(TouchInfo& info);
+    void EndEdgeScroll(TouchInfo& info);
     glm::vec3 Game(glm::vec2 screen);
-    bool mouseOnUi_ = false;  // the mouse press landed on the UI
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ engine::Node* Panel(engine::Node& parent, const char* name, glm::vec2 anchorMin,
 
 void AdsManager::Awake() {
     Instance = this;
-    if (!Service) Service = std::make_unique<engine::OfflineAdvertService>();
+    if (!Service) Service = std::make_unique<engine::NoAdvertService>();
     if (auto* house = dynamic_cast<engine::HouseAdvertService*>(Service.get())) {
         engine::Handle<AdsManager> self(this);
         house->Present = [self](engine::HouseAdvert& advert) {

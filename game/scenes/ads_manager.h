@@ -23,7 +23,7 @@ public:
 
     // The advert unit to request (the setting "ad_unit_id").
     std::string _adUnitId;
-    // The platform (the setting "ads_provider"); without one, the offline platform.
+    // The platform (the setting "ads_provider"); without one, adverts are off.
     std::unique_ptr<engine::AdvertService> Service;
     // Run InitAds when it first becomes active.
     bool InitOnStart = true;

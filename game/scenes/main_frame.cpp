@@ -221,7 +221,7 @@ void Main::Highlight() {
 
 void Main::Update() {
     Highlight();
-    if (GetWorld().Service<engine::Input>().KeyDown("P")) SetNavi(true);
+    if (GetWorld().Service<engine::Input>().DebugKeyDown("P")) SetNavi(true);
 }
 
 void Main::SetNavi(bool active) {

@@ -101,7 +101,8 @@ public:
     void Awake() override;
     // Start-up: what survives scene changes, screen-width scaling, the logo's timer.
     void Start() override;
-    // The highlight, the P key and the end of a reset hold whose button went away.
+    // The highlight, the P key (with --debug-keys) and the end of a reset hold whose button went
+    // away.
     void Update() override;
     void OnDestroy() override;
 

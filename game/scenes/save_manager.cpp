@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/writer.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -172,7 +173,7 @@ SaveStatus SaveManager::SaveCreationData(const CreationSlots& slots) {
 
 bool SaveManager::IsSavedObject(const MavuObject& object) {
     const engine::Node* parent = object.GetNode().Parent();
-    if (parent && parent->Name == "Saveable") return false;
+    if (parent && parent->Name == content_names::UnsavedParent) return false;
     if (!object.GetMavuFunction<FindControl>() || !object.GetMavuFunction<MoveControl>())
         return false;
     const int32_t prefab = object.MavuSave->PrefabID;

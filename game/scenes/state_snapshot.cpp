@@ -14,6 +14,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "game/characters/character_rig_module.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
@@ -114,7 +115,7 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     };
     if (const std::shared_ptr<const engine::Skin>& skin = skeleton->GetSkin())
         entry["skin"] = skin->Name();
-    entry["hip"] = at(skeleton->FindBone("bone"));
+    entry["hip"] = at(skeleton->FindBone(content_names::HipBone));
     nlohmann::json limbs = nlohmann::json::array();
     for (const engine::Bone* limb : {rig->LeftArm, rig->RightArm, rig->LeftLeg, rig->RightLeg})
         limbs.push_back(limb ? nlohmann::json(limb->Rotation) : nlohmann::json());

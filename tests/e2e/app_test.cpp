@@ -11,7 +11,8 @@ namespace {
 TEST(App, HelpAndBadFlags) {
     std::string output;
     EXPECT_EQ(RunProgram({TALETOWN_GAME_EXE, "--help"}, output), 0);
-    EXPECT_NE(output.find("--headless"), std::string::npos);
+    for (const char* flag : {"--headless", "--debug-keys"})
+        EXPECT_NE(output.find(flag), std::string::npos) << flag;
     const std::pair<std::vector<std::string>, std::string> bad[] = {
         {{"--frames", "x"}, "--frames takes a whole number"},
         {{"--wings"}, "unknown option '--wings'"},

@@ -115,11 +115,11 @@ TEST(Frame, TheHouseAdvertShowsAtTheEndOfTheChangeAndClosesOnATap) {
     EXPECT_EQ(Count(run.Output, "interstitial ad failed"), 0);
 }
 
-TEST(Frame, OfflineEachSceneChangeLogsOneAdvertFailure) {
-    // One for the preload at start-up, one for the change.
-    GameRun run = Played(FreshDir("frame-offline"), std::string(kPressStart) + "frames 420\n");
-    EXPECT_EQ(Count(run.Output, "interstitial ad failed to load an ad with error : offline"), 2)
-        << run.Output;
+TEST(Frame, WithAdvertsOffASceneChangeLoadsNoneAndLogsNoFailure) {
+    // The shipped settings: provider "none".
+    GameRun run = Played(FreshDir("frame-no-adverts"), std::string(kPressStart) + "frames 420\n");
+    ASSERT_NE(run.Output.find("entered scene 1"), std::string::npos) << run.Output;
+    EXPECT_EQ(Count(run.Output, "interstitial ad"), 0) << run.Output;
 }
 
 TEST(Frame, TheTestStarterOpensTheStreetWithoutTheTitle) {

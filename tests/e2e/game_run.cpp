@@ -13,7 +13,7 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 std::string FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / "taletown-e2e" / name;
+    const fs::path dir = fs::path(TALETOWN_E2E_RUNS_DIR) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

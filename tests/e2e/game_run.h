@@ -17,7 +17,7 @@ struct GameRun {
     std::string DataDir() const { return Dir + "/data"; }
 };
 
-// A fresh folder for one test's runs, under the system temp directory.
+// A fresh folder for one test's runs, in the build tree (another tree's runs never touch it).
 std::string FreshDir(const std::string& name);
 
 // Runs the game with `args` (a script written to the run folder when `script` is not empty,

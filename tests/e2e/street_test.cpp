@@ -5,13 +5,12 @@
 #include <fstream>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
 
-// 1280x720 shows 10.8 units of height: 66.67 pixels per unit. The street is 414.12 wide and
-// the view 19.2, so the camera stays within +-197.46.
-constexpr double kPixelsPerUnit = 720 / 10.8;
+// The street is 414.12 wide and the view 19.2, so the camera stays within +-197.46.
 constexpr double kEdge = 414.12 / 2 - 1280 / kPixelsPerUnit / 2;
 
 GameRun Street(const std::string& name, const std::string& script) {
@@ -79,6 +78,11 @@ TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
     GameRun drag =
         Street("music-drag", "down 0 1220 660\nmove 0 900 660 20\nframes 5\nup 0\nframes 5\n");
     EXPECT_DOUBLE_EQ(drag.State["camera_x"].get<double>(), 0.0);
+    // The mouse's press on the button is the button's too.
+    GameRun mouseDrag = Street("music-mouse-drag",
+                               "mouse down 1220 660\nmouse move 900 660 20\nframes 5\n"
+                               "mouse up 900 660\nframes 5\n");
+    EXPECT_DOUBLE_EQ(mouseDrag.State["camera_x"].get<double>(), 0.0);
 }
 
 }  // namespace
@@ -102,6 +106,49 @@ TEST(Street, TheDoorsLeadIntoTheHousesAndTheWitchsDoorBackOut) {
                            "down 2 w:-31.6 w:5.65\nframes 3\nup 2\nframes 400\n");
     EXPECT_EQ(witch.State["scene"], 1);
     EXPECT_NEAR(witch.State["camera_x"].get<double>(), -193.9, 0.6) << "back at the witch's house";
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A finger and the mouse alike: a quick drag picks up what it pressed, though the first frame's
+// move already leaves it (the letter on the bench pressed near its top and dragged up at 15
+// pixels a frame; the ball pressed near its right side and dragged right at 30), and the ball
+// carried to the right edge scrolls the street, which stops when it is let go.
+TEST(Street, QuickDragsPickWhatTheyPressedAndAnEdgeScrollStopsOnRelease) {
+    constexpr int kLetter = 1164, kBall = 1165;
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "finger");
+        const std::string dir = FreshDir(mouse ? "quick-drag-mouse" : "quick-drag-finger");
+        auto down = [&](const char* at) {
+            return (mouse ? "mouse down " : "down 0 ") + std::string(at) + "\n";
+        };
+        auto move = [&](const char* to) {
+            return (mouse ? "mouse move " : "move 0 ") + std::string(to) + "\n";
+        };
+        auto up = [&](const char* at) {
+            return (mouse ? "mouse up " + std::string(at) : std::string("up 0")) + "\n";
+        };
+        const std::string script = "frames 40\n" + down("391 266") + move("391 416 10") + "state " +
+                                   dir + "/letter.json\nframes 5\n" + up("391 416") +
+                                   "frames 60\n" + down("570 104") + move("1270 104 23") +
+                                   "frames 20\nstate " + dir + "/edge.json\n" + up("1270 104") +
+                                   "frames 60\n";
+        GameRun run = RunGame(dir, script, {"--scene", "1"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json letter = ReadJson(dir + "/letter.json"),
+                             edge = ReadJson(dir + "/edge.json");
+        EXPECT_GT(ObjectIn(letter, kLetter)["y"].get<double>(), 5.5) << "carried up";
+        EXPECT_DOUBLE_EQ(letter["camera_x"].get<double>(), 0.0) << "no scroll";
+        const double scrolled = edge["camera_x"].get<double>();
+        EXPECT_GT(scrolled, 1.0) << "the ball at the right edge scrolls the street";
+        EXPECT_NEAR(ObjectIn(edge, kBall)["x"].get<double>(), scrolled + 630 / kPixelsPerUnit, 0.5)
+            << "under the pointer";
+        EXPECT_DOUBLE_EQ(run.State["camera_x"].get<double>(), scrolled) << "no glide after";
+    }
 }
 
 }  // namespace

@@ -109,9 +109,11 @@ TEST(Title, TheOpeningBuildsThePictureAndTheWordAndTheAeroplaneCrossesTheSky) {
 TEST(Title, TheBarUnrollsOverTheStreetWhenItOpens) {
     const std::string dir = FreshDir("title-navi");
     // Into the street, where the bar opens; P opens it once more while it is looked at.
-    GameRun run = RunGame(dir, "frames 200\ndown 0 640 227\nframes 3\nup 0\nframes 420\nshot " +
-                                   dir + "/open.png\nkey P\nframes 5\nshot " + dir +
-                                   "/unrolling.png\nframes 60\nshot " + dir + "/again.png\n");
+    GameRun run = RunGame(dir,
+                          "frames 200\ndown 0 640 227\nframes 3\nup 0\nframes 420\nshot " + dir +
+                              "/open.png\nkey P\nframes 5\nshot " + dir +
+                              "/unrolling.png\nframes 60\nshot " + dir + "/again.png\n",
+                          {"--debug-keys"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     ASSERT_NE(run.Output.find("navigation bar opened"), std::string::npos) << run.Output;
     EXPECT_EQ(run.State["scene"], 1);
@@ -122,6 +124,20 @@ TEST(Title, TheBarUnrollsOverTheStreetWhenItOpens) {
     EXPECT_GT(Changed(open, unrolling, 290, 20, 990, 100), 5000);
     EXPECT_GT(Changed(open, unrolling, 290, 20, 420, 100), 1500);
     EXPECT_LT(Changed(open, again, 290, 20, 990, 100), 200);
+}
+
+// P is a developer's key: over the title it opens the bar only with --debug-keys, never for a
+// child at the keyboard.
+TEST(Title, POpensTheBarOnlyWithDebugKeys) {
+    for (const bool debugKeys : {false, true}) {
+        const std::string dir = FreshDir(debugKeys ? "title-key-debug" : "title-key-child");
+        const std::vector<std::string> args =
+            debugKeys ? std::vector<std::string>{"--debug-keys"} : std::vector<std::string>{};
+        GameRun run = RunGame(dir, "frames 200\nkey P\nframes 50\n", args);
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        EXPECT_EQ(run.Output.find("navigation bar opened") != std::string::npos, debugKeys)
+            << run.Output;
+    }
 }
 
 }  // namespace

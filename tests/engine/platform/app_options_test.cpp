@@ -7,10 +7,10 @@ namespace {
 
 TEST(AppOptions, ParsesEveryFlag) {
     std::string error;
-    auto o = ParseAppOptions(
-        {"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d", "--scene", "2",
-         "--script", "s.txt", "--screenshot", "a.png", "--state", "s.json", "--size", "640x360"},
-        error);
+    auto o = ParseAppOptions({"--headless", "--frames", "120", "--seed", "7", "--data-dir",
+                              "/tmp/d", "--scene", "2", "--script", "s.txt", "--screenshot",
+                              "a.png", "--state", "s.json", "--size", "640x360", "--debug-keys"},
+                             error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->Headless);
     EXPECT_EQ(o->Frames, 120);
@@ -22,6 +22,8 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->State, "s.json");
     EXPECT_EQ(o->Width, 640);
     EXPECT_EQ(o->Height, 360);
+    EXPECT_TRUE(o->DebugKeys);
+    EXPECT_FALSE(ParseAppOptions({}, error)->DebugKeys) << "off unless asked for";
 }
 
 TEST(AppOptions, BadFlagsGiveOneLineReasons) {

@@ -202,14 +202,20 @@ TEST_F(SpineControlTest, ADropBeforeTheRaiseEndsRestoresTheRestPose) {
     EXPECT_NEAR(ClampAngle(b6.Rotation), ClampAngle(rest), 1e-3f);
 }
 
-TEST_F(SpineControlTest, TheLKeyDropsTheLeftHand) {
-    Character human = room.Human({0, 0});
-    room.Seconds(0.2f);
-    engine::Input& input = room.world.Service<engine::Input>();
-    input.KeyPressed("L");
-    input.BeginFrame();
-    room.Frame();
-    EXPECT_EQ(Current(human, SpineControl::LeftHandIndex), "LeftHandDrop");
+TEST(SpineControlKeys, TheLKeyDropsTheLeftHandOnlyWithDebugKeys) {
+    for (const bool debugKeys : {false, true}) {
+        CharacterRoom room;
+        room.Floor(0).Base()->SnapWithHuman = true;
+        Character human = room.Human({0, 0});
+        room.Seconds(0.2f);
+        engine::Input& input = room.world.Service<engine::Input>();
+        input.SetDebugKeys(debugKeys);
+        input.KeyPressed("L");
+        input.BeginFrame();
+        room.Frame();
+        EXPECT_EQ(Current(human, SpineControl::LeftHandIndex) == "LeftHandDrop", debugKeys)
+            << "debug keys " << debugKeys;
+    }
 }
 
 TEST_F(SpineControlTest, AnArmReachesForAnObjectCarriedOverItsHand) {

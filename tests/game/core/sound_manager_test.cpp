@@ -325,6 +325,28 @@ TEST_F(SoundManagerFixture, InTheLongSceneTheButtonCyclesTwoTracksAndMute) {
     }
 }
 
+// Mute tapped while a new tune still fades in: the fade ends there and the game stays silent.
+TEST_F(SoundManagerFixture, MuteDuringAFadeInStaysMuted) {
+    struct Case {
+        int scene;
+        int taps;  // in the long street the first tap changes the tune, the second mutes
+    };
+    for (const Case c : {Case{2, 1}, Case{SoundManager::LongScene, 2}}) {
+        SCOPED_TRACE(c.scene);
+        loading->CurrentScene = c.scene;
+        Settle();
+        manager->PlayBGM(c.scene);
+        Frames(2);
+        for (int i = 0; i < c.taps; ++i) manager->OnClickMusicButton();
+        ASSERT_TRUE(manager->Muted());
+        Frames(30);
+        EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
+        EXPECT_FALSE(manager->IsSequenceRunning("EnableAudio"));
+        EXPECT_TRUE(music->IsPlaying()) << "the tune plays on, silent";
+        manager->OnClickMusicButton();  // unmuted again for the next case
+    }
+}
+
 TEST_F(SoundManagerFixture, TheButtonWithoutALoadingServiceOnlyMutes) {
     Settle();
     SoundManager::LoadingService = nullptr;

@@ -77,5 +77,42 @@ TEST(CameraController, CharactersPerPageFollowTheViewWidth) {
     }
 }
 
+// The window resized in a room scrolled to x = 30: the view is measured again, so a finger's drag
+// moves the room exactly with it and the edges are those of the new view.
+TEST(CameraController, AResizedWindowIsMeasuredAgain) {
+    struct Case {
+        glm::ivec2 size;
+        float pixelsPerUnit, halfWidth;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 720 / 10.8f, 9.6f}, {{2560, 1080}, 100, 12.8f}, {{1080, 1080}, 100, 5.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.x);
+        Room room;
+        room.controller->UpdateCameraX(-3000, 3);
+        room.controller->StopGlide();
+        room.world.Service<engine::RenderWorld>().SetViewportSize(c.size);
+        room.input.SetScreenSize(c.size);
+        room.Frame();
+        EXPECT_FLOAT_EQ(room.controller->POSTOPIXEL, c.pixelsPerUnit);
+        EXPECT_FLOAT_EQ(room.controller->Width_Half, c.halfWidth);
+        EXPECT_FLOAT_EQ(room.controller->CamWidth, 2 * c.halfWidth);
+        EXPECT_NEAR(room.controller->x_Max, 414.12f / 2 - c.halfWidth, 1e-3f);
+        EXPECT_NEAR(CameraX(room), 30, 1e-3f) << "the room stays where it was";
+
+        // A finger dragging 200 pixels to the left moves the view by 200 pixels' worth.
+        room.input.FingerDown(0, {600, 500});
+        room.Frame();
+        room.input.FingerMove(0, {400, 500});
+        room.Frame();
+        room.input.FingerUp(0);
+        room.Frame();
+        room.controller->StopGlide();
+        EXPECT_NEAR(CameraX(room), 30 + 200 / c.pixelsPerUnit, 1e-3f);
+        room.controller->UpdateCameraX(-1e6f, 3);
+        EXPECT_NEAR(CameraX(room), 414.12f / 2 - c.halfWidth, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -175,6 +175,29 @@ TEST(AdsManager, OfflineEverySceneChangeLogsOneFailure) {
     EXPECT_EQ(failures(), 3);
 }
 
+// With adverts off (provider "none") the game asks for none: nothing loads, nothing fails.
+TEST(AdsManager, WithAdvertsOffNothingIsLoadedAndNoErrorLogged) {
+    struct CountingNoAdverts : engine::NoAdvertService {
+        int* loads;
+        explicit CountingNoAdverts(int* counter) : loads(counter) {}
+        void LoadInterstitial(const std::string& unit, Loaded done) override {
+            ++*loads;
+            NoAdvertService::LoadInterstitial(unit, std::move(done));
+        }
+    };
+    int loads = 0;
+    FrameWorld frame(std::make_unique<CountingNoAdverts>(&loads));
+    engine::LogCapture log;
+    frame.EnterLongScene();
+    frame.loading->LoadSceneFromScene(2);
+    frame.Until([&] { return !frame.loading->Loading; });
+    frame.Frames(2);
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(frame.ads->Ready());
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.Level, engine::LogLevel::Error) << entry.Text;
+}
+
 TEST(AdsManager, TheHouseCardShowsAtTheEndOfAChangeAndATapOnItsCloseButtonClosesIt) {
     FrameWorld frame(std::make_unique<engine::HouseAdvertService>());
     frame.EnterLongScene();
@@ -207,10 +230,10 @@ TEST(AdsManager, TheProviderSettingChoosesThePlatformAndAnUnknownOneIsOff) {
     engine::LogCapture log;
     EXPECT_NE(dynamic_cast<engine::HouseAdvertService*>(engine::MakeAdvertService("house").get()),
               nullptr);
-    EXPECT_NE(dynamic_cast<engine::OfflineAdvertService*>(engine::MakeAdvertService("none").get()),
+    EXPECT_NE(dynamic_cast<engine::NoAdvertService*>(engine::MakeAdvertService("none").get()),
               nullptr);
     EXPECT_FALSE(log.Contains("ads_provider"));
-    EXPECT_NE(dynamic_cast<engine::OfflineAdvertService*>(engine::MakeAdvertService("bogus").get()),
+    EXPECT_NE(dynamic_cast<engine::NoAdvertService*>(engine::MakeAdvertService("bogus").get()),
               nullptr);
     EXPECT_TRUE(log.Contains("unknown provider 'bogus'", engine::LogLevel::Error));
 }

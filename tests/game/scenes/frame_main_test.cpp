@@ -141,6 +141,11 @@ TEST(Main, TheBarOpensAndClosesInTwoThirdsOfASecondAndIgnoresRequestsMeanwhile) 
     EXPECT_FALSE(main.NaviLock);
     EXPECT_FALSE(IsShown(main.NaviParent));
     EXPECT_FALSE(IsShown(main.NaviAnimation));
+    // P is a developer's key: a child at the keyboard does not reach it.
+    frame.input.KeyPressed("P");
+    frame.Frame();
+    EXPECT_FALSE(main.NaviLock);
+    frame.input.SetDebugKeys(true);
     frame.input.KeyPressed("P");
     frame.Frame();
     EXPECT_TRUE(main.NaviLock);
