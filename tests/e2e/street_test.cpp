@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game_run.h"
 #include "script_steps.h"
@@ -90,6 +92,38 @@ TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
 
 namespace e2e {
 namespace {
+
+TEST(Street, TheMusicButtonChangesTheTuneInTheStreetAndOnlyMutesInTheHouses) {
+    // What the README says: in the street, the second tune, then quiet, then the street's tune
+    // again; in a house, quiet and back, on the house's own tune.
+    struct Press {
+        int Track;
+        bool Muted;
+    };
+    struct Room {
+        const char* Scene;
+        std::vector<Press> Presses;
+    };
+    const Room rooms[] = {{"1", {{4, false}, {4, true}, {1, false}}},
+                          {"2", {{2, true}, {2, false}}},
+                          {"3", {{3, true}, {3, false}}}};
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.Scene);
+        const std::string dir = FreshDir(std::string("music-presses-") + room.Scene);
+        std::string script;
+        for (size_t i = 0; i < room.Presses.size(); ++i)
+            script += "down 0 1220 660\nframes 3\nup 0\nframes 3\nstate " + dir + "/press" +
+                      std::to_string(i) + ".json\n";
+        GameRun run = RunGame(dir, script, {"--scene", room.Scene});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        for (size_t i = 0; i < room.Presses.size(); ++i) {
+            const nlohmann::json music =
+                ReadJson(dir + "/press" + std::to_string(i) + ".json")["music"];
+            EXPECT_EQ(music["track"], room.Presses[i].Track) << i << ": " << music.dump();
+            EXPECT_EQ(music["muted"], room.Presses[i].Muted) << i << ": " << music.dump();
+        }
+    }
+}
 
 TEST(Street, TheDoorsLeadIntoTheHousesAndTheWitchsDoorBackOut) {
     // Scroll to the dwarfs' door (x 90.1) and tap it: the dwarf house.
