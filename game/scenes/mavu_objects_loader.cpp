@@ -8,6 +8,7 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/scenes/loading_ctrl.h"
+#include "game/scenes/prop_looks.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -72,6 +73,10 @@ void MavuObjectsLoader::InitializeGame() {
         for (const auto& [id, handle] : self->MavuObjectsPool.Entries()) {
             if (MavuObject* object = handle.Get()) object->InitalizeMavuobject(nullptr);
         }
+        // The candles, lamps and doors as the room was left.
+        const int scene = LoadingCtrl::Instance ? LoadingCtrl::Instance->CurrentScene : 0;
+        if (std::string_view room = SaveManager::RoomFile(scene); !room.empty())
+            RestorePropLooks(self->GetWorld(), SaveManager::UserFile(room));
     }(this));
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/sound_manager.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/interaction/open_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 
@@ -169,6 +170,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
             entry["scale_x"] = object->GetNode().LocalScale().x;
             entry["angle"] = object->GetNode().WorldEulerZ();
         }
+        if (const OpenControl* open = object->GetMavuFunction<OpenControl>())
+            entry["open"] = open->Opening;
         if (auto* skeleton = object->GetNode().GetComponent<engine::SkeletonRenderer>()) {
             nlohmann::json character =
                 CharacterEntry(*skeleton, object->GetNode().GetComponent<CharacterRigModule>());

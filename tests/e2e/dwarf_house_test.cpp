@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "game_run.h"
@@ -238,6 +239,40 @@ TEST(DwarfHouse, EveryPropAnswersATapWithAJiggleAndTheSoundOfWhatItIsMadeOf) {
         EXPECT_GT(std::abs(ObjectIn(state, t.ObjectId)["scale_x"].get<double>() - 1), 0.005);
         EXPECT_DOUBLE_EQ(ObjectIn(run.State, t.ObjectId)["scale_x"].get<double>(), 1.0);
     }
+}
+
+TEST(DwarfHouse, ABlownOutCandleAndAnOpenDresserAreAsTheyWereLeftAfterARelaunch) {
+    constexpr int kCandle = 2201;
+    const std::string dir = FreshDir("dwarf-looks");
+    // The candle on the table is blown out, the dresser opened; the game closes.
+    GameRun first = RunGame(dir, kSettle + Tap(-3.3, 3.9) + ScrollTo(0, -19.4) + Tap(-19.4, 6.6),
+                            {"--scene", "2"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    EXPECT_EQ(ObjectIn(first.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_off.svg");
+    EXPECT_TRUE(ObjectIn(first.State, kDresser)["open"].get<bool>());
+    // The room file keeps its standard shape: the looks are in a file of their own beside it.
+    const std::string room = first.DataDir() + "/airenfang";
+    std::string checked;
+    EXPECT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "check", room}, checked), 0) << checked;
+    const nlohmann::json looks = ReadJson(room + ".looks");
+    ASSERT_TRUE(looks.is_object()) << room << ".looks";
+    EXPECT_EQ(looks["looks"][std::to_string(kCandle)]["swapped"], true);
+    EXPECT_EQ(looks["looks"][std::to_string(kDresser)]["open"], true);
+
+    // Started again, the room is as it was left.
+    GameRun second = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+    EXPECT_EQ(ObjectIn(second.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_off.svg");
+    EXPECT_TRUE(ObjectIn(second.State, kDresser)["open"].get<bool>());
+
+    // A damaged looks file is set aside; the props keep their first looks and nothing breaks.
+    std::ofstream(room + ".looks", std::ios::trunc) << "{\"looks\": [1, ";
+    GameRun damaged = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(damaged.ExitStatus, 0) << damaged.Output;
+    EXPECT_NE(damaged.Output.find("airenfang.looks"), std::string::npos) << damaged.Output;
+    EXPECT_EQ(ObjectIn(damaged.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_lit.svg");
+    EXPECT_FALSE(ObjectIn(damaged.State, kDresser)["open"].get<bool>());
+    EXPECT_TRUE(std::filesystem::exists(room + ".looks.damaged"));
 }
 
 }  // namespace
