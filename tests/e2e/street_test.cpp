@@ -2,7 +2,9 @@
 // edges, and tapping things that sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,28 @@ TEST(Street, TheMusicButtonChangesTheTuneInTheStreetAndOnlyMutesInTheHouses) {
             EXPECT_EQ(music["muted"], room.Presses[i].Muted) << i << ": " << music.dump();
         }
     }
+}
+
+TEST(Street, VillagersStandAlongTheStreetEachInALookOfTheirOwn) {
+    GameRun run = Street("villagers", "frames 10\n");
+    std::vector<double> places;
+    std::set<std::string> looks;
+    for (const auto& object : run.State["objects"]) {
+        if (!object.contains("character")) continue;
+        places.push_back(object["x"].get<double>());
+        looks.insert(object["character"].value("skin", "") + "/" +
+                     std::to_string(object["character"].value("cloth", -1)));
+        // On the street's floor, standing.
+        EXPECT_TRUE(object["parent_object"] == 1001 || object["parent_object"] == 1002)
+            << object.dump();
+        EXPECT_FALSE(object["character"]["sleeping"].get<bool>());
+    }
+    ASSERT_GE(places.size(), 6u);
+    EXPECT_EQ(looks.size(), places.size());
+    // Spread from the garden to the playground, not bunched in one place.
+    std::sort(places.begin(), places.end());
+    EXPECT_LT(places.front(), -150);
+    EXPECT_GT(places.back(), 150);
 }
 
 TEST(Street, TheDoorsLeadIntoTheHousesAndTheWitchsDoorBackOut) {
