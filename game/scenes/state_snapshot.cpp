@@ -32,6 +32,8 @@ nlohmann::json FrameState() {
     if (const LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
         frame["loading"] = loading->Loading;
         frame["loading_screen"] = loading->LoadingScreenShowing();
+        if (const engine::UiImage* picture = loading->LoadingFill.Get())
+            frame["loading_picture"] = picture->Sprite;
     }
     if (const Main* main = Main::Instance.Get()) {
         frame["logo"] = IsShown(main->FeskLogo);
