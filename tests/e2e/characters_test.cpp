@@ -94,7 +94,7 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
                Hold(6.5, 2.8, 7.5, 7.5, 8) + State(r, "swinging") +
                // Let go over the end chair.
                "move 0 " + W(4.75) + " " + W(3.4) + " 10\nframes 5\nup 0\nframes 60\n" +
-               State(r, "seated") +
+               State(r, "seated") + "shot " + r.Dir + "/seated.png\n" +
                // Picked up again and carried away from the chair.
                Hold(4.75, 2.8, 2.5, 6.0, 10) + "frames 30\n" + State(r, "lifted");
     });
@@ -120,6 +120,13 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
     EXPECT_EQ(ObjectIn(seatedState, kStandingGuest)["sorting_layer"], "Objects");
     EXPECT_GT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
               ObjectIn(seatedState, kChair6)["order"].get<int>());
+    // ... and behind the chair's front (its part drawn 3 over the chair): the seat's wooden edge
+    // shows across the guest's lap.
+    EXPECT_LT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
+              ObjectIn(seatedState, kChair6)["order"].get<int>() + 3);
+    const SDL_Color lap = ColourAt(run.Dir + "/seated.png", 0, 4.75, 1.78);
+    EXPECT_TRUE(lap.r > lap.g && lap.g > lap.b && lap.r > 120 && lap.b < 110)
+        << "rgb(" << int(lap.r) << ", " << int(lap.g) << ", " << int(lap.b) << ") is not wood";
 
     const nlohmann::json lifted = Character(Read(run, "lifted"), kStandingGuest);
     EXPECT_EQ(Track(lifted, 3), "Stand");

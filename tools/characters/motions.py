@@ -12,7 +12,7 @@ import math
 # the right at 230 (the arm bones hang from a bone pointing up).
 RAISED = {-1: 130.0, 1: 230.0}
 SIT_SHORTEN = 0.62  # the visible leg when the thighs point at the viewer
-SIT_SPREAD = 9.0
+SIT_SPREAD = 24.0  # the knees apart, so the legs show either side of the seat
 
 
 def _to_parent(rig, bone, wx, wy):

@@ -199,6 +199,22 @@ TEST(ObjectLayout, EveryPropAnswersATapInItsMaterial) {
     }
 }
 
+TEST(ObjectLayout, APartIsDrawnOverTheObjectAndCarriesItsOwnModules) {
+    const ObjectLayout layout = Lay(R"({"name": "chair", "sprite": "chair.svg",
+        "parts": [{"name": "Front", "sprite": "front.svg", "order": 3,
+                   "modules": [{"type": "AmbientMotion", "fields": {"Motion": "Sway"}}]}]})",
+                                    {{{"chair.svg", {1.0f, 2.0f}}}});
+    ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
+    const Json* front = nullptr;
+    for (const Json& child : layout.Template["children"]) {
+        if (child["name"] == "Front") front = &child;
+    }
+    ASSERT_NE(front, nullptr) << layout.Template.dump();
+    EXPECT_EQ(Types(*front), (std::vector<std::string>{"SpriteRenderer", "AmbientMotion"}));
+    EXPECT_EQ(Fields(*front, "SpriteRenderer")["OrderInLayer"], 3);
+    EXPECT_EQ(Fields(*front, "AmbientMotion")["Motion"], "Sway");
+}
+
 TEST(ObjectLayout, AnOpenableObjectShowsTwoTouchableLooksWithItsShelvesInTheOpenOne) {
     const std::string cupboard = R"({"name": "cupboard", "sprite": "closed.svg", "fixed": true,
         "open": {"sprite": "open.svg", "limitBase": "%s", "openSound": 12, "closeSound": 14},
