@@ -57,11 +57,12 @@ TEST(Street, ReleasingMidDragGlidesAndStopsWithinASecond) {
 }
 
 TEST(Street, TappingTheBellRingsIt) {
-    // Scroll to the market square, then tap the bell (world x 20.8, y 2.6).
+    // Scroll to the market square, then tap the bell hanging under the bread stall's awning
+    // (world x 29.9, y 6.6).
     GameRun run = Street("bell",
-                         "down 0 1250 300\nmove 0 -136.667 300 20\nframes 10\nup 0\nframes 2\n"
-                         "down 1 w:20.8 w:2.6\nframes 4\nup 1\nframes 3\n");
-    EXPECT_NEAR(run.State["camera_x"].get<double>(), 20.8, 1e-2);
+                         "down 0 1250 300\nmove 0 -336.667 300 20\nframes 10\nup 0\nframes 2\n"
+                         "down 1 w:29.9 w:6.5\nframes 4\nup 1\nframes 3\n");
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), 23.8, 1e-2);
     const auto& sounds = run.State["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "77"), sounds.end()) << sounds.dump();
 }

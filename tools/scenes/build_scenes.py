@@ -200,12 +200,12 @@ def room_services():
 
 def long_scene():
     layout, back = backdrop("longscene")
-    market = next(p for p in layout["places"] if "market" in p["name"])
-    x = market["cameraX"] if "cameraX" in market else market["x"]
-    bell = touchable("Bell", "art/props/bell.svg", (round(x - 3.0, 3), 2.6), (0.9, 1.0),
+    # The shop bell hangs under the bread stall's awning; the lamp stands on the flower stall's
+    # counter (not on the cobbles, where they looked dropped).
+    bell = touchable("Bell", "art/props/bell.svg", (29.9, 6.6), (0.9, 1.0),
                      [{"type": "SwapSpriteControl", "fields": {"SwapSprite": "art/props/bell.svg", "SFXindex": 77}}],
                      -0.45)
-    lamp = touchable("Lamp", "art/props/lamp_off.svg", (round(x + 3.0, 3), 1.3), (1.1, 1.3),
+    lamp = touchable("Lamp", "art/props/lamp_off.svg", (58.75, round(4.93 + 0.7, 3)), (1.1, 1.3),
                      [{"type": "SwapSpriteControl", "fields": {"SwapSprite": "art/props/lamp_on.svg", "SFXindex": 42}}],
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
@@ -294,7 +294,7 @@ def street_furniture(layout):
     room.put("fountain_duck", "rubber_duck", 1183, 22.4, 4.30, on="fountain_rim")
     # The flower stall.
     for k, colour in enumerate(("red", "yellow", "blue")):
-        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 56.4 + k * 1.0, 4.93, on="flower_counter")
+        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 55.9 + k * 0.9, 4.93, on="flower_counter")
     # The dwarfs' house: a chopping stump with a gem, the mine cart with two more, toadstools.
     room.put("dwarf_stump", "stump", 1201, 84.6, 2.3, on="Floor_east")
     room.put("stump_gem", "gem_green", 1202, on="dwarf_stump", base="top")
