@@ -5,6 +5,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
+#include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -16,14 +17,6 @@ namespace game {
 engine::Handle<MavuObjectsLoader> MavuObjectsLoader::Instance;
 
 namespace {
-
-// Every component of type T in the world, inactive ones included, in tree order.
-template <class T>
-std::vector<T*> AllInWorld(engine::World& world) {
-    std::vector<T*> out;
-    for (const auto& root : world.Roots()) root->GetComponentsInChildren(out);
-    return out;
-}
 
 void AddIds(std::unordered_set<int32_t>& ids, const RecordList& records) {
     for (const auto& record : records) ids.insert(record->ObjectID);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/open_control.h"
 #include "game/props/garden/swap_sprite_control.h"
@@ -23,13 +24,6 @@ std::string KeyOf(const MavuFunction& module) {
     return (object ? object->GetNode() : module.GetNode()).Name;
 }
 
-template <class Module>
-std::vector<Module*> AllModules(engine::World& world) {
-    std::vector<Module*> all;
-    for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
-    return all;
-}
-
 }  // namespace
 
 std::string LooksFileOf(const std::string& roomFile) {
@@ -38,10 +32,10 @@ std::string LooksFileOf(const std::string& roomFile) {
 
 nlohmann::json CollectPropLooks(engine::World& world) {
     nlohmann::json looks = nlohmann::json::object();
-    for (SwapSpriteControl* swap : AllModules<SwapSpriteControl>(world)) {
+    for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
         if (!swap->IsDestroying()) looks[KeyOf(*swap)]["swapped"] = swap->Swapped();
     }
-    for (OpenControl* open : AllModules<OpenControl>(world)) {
+    for (OpenControl* open : AllInWorld<OpenControl>(world)) {
         if (!open->IsDestroying()) looks[KeyOf(*open)]["open"] = open->Opening;
     }
     return {{"looks", std::move(looks)}};
@@ -57,10 +51,10 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
         const auto value = it->find(what);
         return value != it->end() && value->is_boolean() ? &*value : nullptr;
     };
-    for (SwapSpriteControl* swap : AllModules<SwapSpriteControl>(world)) {
+    for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
         if (const nlohmann::json* swapped = look(*swap, "swapped")) swap->SetSwapped(*swapped);
     }
-    for (OpenControl* open : AllModules<OpenControl>(world)) {
+    for (OpenControl* open : AllInWorld<OpenControl>(world)) {
         if (const nlohmann::json* opened = look(*open, "open")) open->SetOpen(*opened);
     }
 }
