@@ -145,6 +145,8 @@ void Runner::DrawFrame(RenderBackend& backend) {
     Camera* camera = render.MainCamera();
     backend.BeginFrame(camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1));
     if (camera) {
+        // What the view shows is in memory before it is drawn; what is far away is let go.
+        world_.Service<PictureSprites>().FollowView(*camera, render.ViewportSize());
         list_.Clear();
         render.BuildFrame(*camera, list_);
         backend.Submit(list_);
@@ -202,9 +204,9 @@ int Runner::Run() {
         return 1;
     }
     const DataPaths paths = ResolveDataPaths(options_.DataDir);
-    world_.Service<PictureSprites>().Install(*backend_, paths.ContentDir,
-                                             paths.UserFile("cache/pictures"),
-                                             PixelsPerUnitForHeight(backend_->OutputSize().y));
+    world_.Service<PictureSprites>().Install(
+        *backend_, paths.ContentDir, paths.UserFile("cache/pictures"),
+        PixelsPerUnitForHeight(backend_->OutputSize().y), options_.PictureStreaming);
     if (!game_.Setup(world_, options_, paths)) return 1;
     world_.Service<PictureSprites>().Preload(world_.Service<PictureSprites>().SpritePathsInUse());
     // The window shows once the first room is ready to draw, not as an empty frame.

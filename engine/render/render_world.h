@@ -46,6 +46,8 @@ public:
     // Builds the room's draw list as `camera` sees it: renderers outside the view are left
     // out; the rest are drawn by sorting layer, then order in layer, then creation order.
     void BuildFrame(const Camera& camera, DrawList& list);
+    // Every enabled renderer, in no useful order.
+    const std::vector<Renderer2D*>& Renderers() const { return renderers_; }
     // Renderers drawn by the last BuildFrame.
     size_t LastDrawnCount() const { return lastDrawn_; }
 

@@ -233,7 +233,11 @@ bool SdlRenderBackend::CopyQuads(const DrawList& list, const int* indices, uint3
         const SDL_Rect src{int(std::round(uvLo.x * tw)), int(std::round(uvLo.y * th)),
                            std::max(1, int(std::round((uvHi.x - uvLo.x) * tw))),
                            std::max(1, int(std::round((uvHi.y - uvLo.y) * th)))};
-        const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        // SDL cuts a copy's place and size to whole pixels apart; cutting its edges instead lets
+        // quads that share an edge (the tiles of a large picture) meet with no gap between them.
+        const glm::vec2 edgeLo = glm::round(lo), edgeHi = glm::round(hi);
+        if (edgeHi.x <= edgeLo.x || edgeHi.y <= edgeLo.y) continue;
+        const SDL_FRect dst{edgeLo.x, edgeLo.y, edgeHi.x - edgeLo.x, edgeHi.y - edgeLo.y};
         // Corner 0 is the bottom-left one: a texture running the other way is flipped.
         int flip = SDL_FLIP_NONE;
         if ((v0.Uv.x > v2.Uv.x) != (v0.Position.x > v2.Position.x)) flip |= SDL_FLIP_HORIZONTAL;

@@ -48,25 +48,31 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-namespace {
-
-// The screenshot as 32-bit RGBA, or null (and a test failure) when it cannot be read.
-SDL_Surface* LoadRgba(const std::string& png) {
+Shot::Shot(const std::string& png) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {
         ADD_FAILURE() << png << ": " << IMG_GetError();
-        return nullptr;
+        return;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    return rgba;
+    W = rgba->w, H = rgba->h;
+    Rgba.resize(size_t(W) * H * 4);
+    for (int y = 0; y < H; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        std::copy(row, row + W * 4, Rgba.begin() + long(y) * W * 4);
+    }
+    SDL_FreeSurface(rgba);
 }
 
-}  // namespace
-
 SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
-    SDL_Surface* rgba = LoadRgba(png);
-    if (!rgba) return {};
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << png << ": " << IMG_GetError();
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     const int px = int((x - cameraX) * kPixelsPerUnit + 640);
     const int py = int((10.8 - y) * kPixelsPerUnit);
     int sum[3] = {0, 0, 0}, n = 0;
@@ -85,21 +91,15 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
 }
 
 long ChangedPixels(const std::string& pngA, const std::string& pngB) {
-    SDL_Surface* a = LoadRgba(pngA);
-    SDL_Surface* b = LoadRgba(pngB);
-    long changed = -1;
-    if (a && b && a->w == b->w && a->h == b->h) {
-        changed = 0;
-        for (int y = 0; y < a->h; ++y) {
-            const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
-            const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
-            for (int x = 0; x < a->w; ++x) changed += rowA[x] != rowB[x];
-        }
-    } else if (a && b) {
+    const Shot a(pngA), b(pngB);
+    if (a.Rgba.empty() || b.Rgba.empty()) return -1;
+    if (a.W != b.W || a.H != b.H) {
         ADD_FAILURE() << pngA << " and " << pngB << " differ in size";
+        return -1;
     }
-    if (a) SDL_FreeSurface(a);
-    if (b) SDL_FreeSurface(b);
+    long changed = 0;
+    for (size_t i = 0; i < a.Rgba.size(); i += 4)
+        changed += !std::equal(&a.Rgba[i], &a.Rgba[i] + 4, &b.Rgba[i]);
     return changed;
 }
 

@@ -294,7 +294,7 @@ def street_furniture(layout):
     room.put("fountain_duck", "rubber_duck", 1183, 22.4, 4.30, on="fountain_rim")
     # The flower stall.
     for k, colour in enumerate(("red", "yellow", "blue")):
-        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 55.9 + k * 0.9, 4.93, on="flower_counter")
+        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 56.0 + k * 0.9, 4.93, on="flower_counter")
     # The dwarfs' house: a chopping stump with a gem, the mine cart with two more, toadstools.
     room.put("dwarf_stump", "stump", 1201, 84.6, 2.3, on="Floor_east")
     room.put("stump_gem", "gem_green", 1202, on="dwarf_stump", base="top")
