@@ -9,6 +9,7 @@
 #include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
+#include "game/core/room_motion.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/selection_control.h"
@@ -152,6 +153,10 @@ void CharacterRigModule::SetControlValue(const std::string& controlName, float v
 
 void CharacterRigModule::PlayIdleLoop() {
     engine::AnimationState* state = SkeletonAnimation->GetAnimationState();
+    if (!RoomMotionOn()) {
+        state->ClearTrack(0);  // standing still
+        return;
+    }
     const engine::TrackEntry* base = state->GetCurrent(0);
     if (base && base->GetAnimation().Name == Idle) return;
     // Characters side by side do not breathe and blink in step.

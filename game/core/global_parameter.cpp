@@ -19,11 +19,17 @@ engine::Handle<GlobalParameter> GlobalParameter::Instance;
 
 void GlobalParameter::Awake() {
     Instance = this;
-    GetWorld().Service<engine::RenderWorld>().GlobalLight = GlobalLight;
+    // The renderer reads the light from here at every frame: the day and the night change it.
+    engine::Handle<GlobalParameter> self(this);
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = [self] {
+        return self ? self->GlobalLight : glm::vec4(1.0f);
+    };
 }
 
 void GlobalParameter::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = nullptr;
 }
 
 glm::vec3 GlobalParameter::GamePosToScreenPos(const glm::vec3& worldPos) {

@@ -7,6 +7,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
@@ -201,6 +202,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["objects"] = std::move(objects);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    const engine::FrameStats& frames = world.Service<engine::FrameStats>();
+    state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     state["creation"] = SelectionState();
     const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
     state["pictures"] = {{"resident", pictures.Resident},

@@ -153,17 +153,17 @@ def street_ambience(layout):
         nodes.append(emitter(f"Birds {k}", (x, 9.0), "bird.svg", 50, dict(
             Rate=0.25, Lifetime=14, LifetimeJitter=2, SpeedMin=1.4, SpeedMax=2.2, AngleMin=-4, AngleMax=6,
             SizeStart=0.45, SizeEnd=0.45, SpawnBox=[30, 1.6], ColorStart=[1, 1, 1, 1], ColorEnd=[1, 1, 1, 1])))
-    return {"name": "Ambience", "children": nodes}
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": nodes}
 
 
 def dwarf_house_ambience():
-    return {"name": "Ambience", "children": [
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": [
         sparks("Hearth sparks", (-35.0, 4.5), 0, [1, 0.7, 0.3], "Selection"),
         sparks("Fireplace sparks", (20.5, 4.2), 0, [1, 0.7, 0.3], "Selection")]}
 
 
 def witch_house_ambience():
-    return {"name": "Ambience", "children": [
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": [
         bubbles("Cauldron bubbles", (-20.0, 5.25), 0, [0.62, 0.88, 0.5], "Selection"),
         smoke("Cauldron steam", (-20.0, 5.6), 0, "Selection")]}
 

@@ -5,6 +5,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/room_motion.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void AmbientMotion::Start() {
 }
 
 void AmbientMotion::Update() {
-    if (Period <= 0) return;
+    if (Period <= 0 || !RoomMotionOn()) return;
     engine::Node& node = GetNode();
     const float t = float(GetWorld().Time().Now) * TwoPi / Period + phase_;
     const float wave = std::sin(t);
