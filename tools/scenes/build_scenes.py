@@ -313,12 +313,12 @@ def street_furniture(layout):
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
     # Villagers about their day along the street (the tray brings more).
     west, east = 100101, 100201  # the bases of "Floor" and "Floor_east"
-    room.character("gardener", 1301, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
-    room.character("angler", 1302, -44.0, 1.8, skin=6, outfit=8, on="Floor_east", base_id=east)
-    room.character("postwoman", 1303, -4.6, 1.7, skin=1, outfit=16, on="Floor_east", base_id=east)
-    room.character("shopper", 1304, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
-    room.character("miner", 1305, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
-    room.character("player", 1306, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
+    room.character("gardener", 1301, 1401, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
+    room.character("angler", 1302, 1402, -44.0, 1.8, skin=6, outfit=8, on="Floor_east", base_id=east)
+    room.character("postwoman", 1303, 1403, -4.6, 1.7, skin=1, outfit=16, on="Floor_east", base_id=east)
+    room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
+    room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
+    room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
     return room.nodes
 
 
@@ -365,6 +365,7 @@ class Furnisher:
         self.nodes = []
         self.placed = {}  # scene name -> (template name, ObjectID, root x, root y)
         self.ids_used = set()
+        self.unique_ids = set()
 
     def surface(self, node):
         self.placed[node["name"]] = (None, node["components"][0]["fields"]["MavuSave"]["ObjectID"],
@@ -390,14 +391,19 @@ class Furnisher:
             chosen = next(b for b in bases if b["name"] == base)
         return (chosen or {}).get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
 
-    def character(self, name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+    def character(self, name, object_id, unique_id, x, y, skin, outfit, on, base_id, dwarf=False):
         """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
-        object `on`, with its look: skin (or dwarf number) and outfit."""
+        object `on`, with its look: skin (or dwarf number) and outfit. The track and the rooms
+        tell characters apart by `unique_id`, so each has its own."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
+        if unique_id in self.unique_ids:
+            raise ValueError(f"UNIQUE_ID {unique_id} is used twice")
         self.ids_used.add(object_id)
+        self.unique_ids.add(unique_id)
         record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit,
+                                       "UNIQUE_ID": unique_id},
                   "Attaching": True, "ParentObjectID": self.placed[on][1], "ParentBaseID": base_id}
         self.placed[name] = (None, object_id, x, y)
         self.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
@@ -521,14 +527,14 @@ def dwarf_house():
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
     # what they can put on waits on the floor in front.
     _, seat_x, seat_y = room.base("chair_5", "seat")
-    room.character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
-              base_id=room.ids["chair_5"]["Bases"]["seat"])
-    room.character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    room.character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    room.character("guest_seated", 2301, 2401, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+                   base_id=room.ids["chair_5"]["Bases"]["seat"])
+    room.character("guest_standing", 2302, 2402, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    room.character("dwarf_guest", 2303, 2403, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
     _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
-    room.character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
-              base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
+    room.character("dwarf_sleeper", 2304, 2404, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+                   base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
     room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)
