@@ -182,8 +182,8 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
 }
 
 // The track offers, in each room, the characters standing in the other rooms: the street's six
-// villagers and the witch in the dwarfs' house, the dwarfs' four guests in the street. Leaving a room leaves each of them in its
-// own room file and off the track's file.
+// villagers and the witch in the dwarfs' house, the dwarfs' four guests in the street. Leaving a
+// room leaves each of them in its own room file and off the track's file.
 TEST(Travel, TheTrackHoldsTheOtherRoomsCharactersAndLeavingARoomLeavesThemHome) {
     const std::string dir = FreshDir("travel-track");
     const std::string data = dir + "/data";
