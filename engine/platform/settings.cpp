@@ -19,6 +19,8 @@ Settings::Settings()
           // The grown-ups' corner keeps its volumes here, 0 to 1.
           {"music_volume", "1"},
           {"effects_volume", "1"},
+          // Rooms move by themselves unless this is "off".
+          {"room_motion", "on"},
       } {}
 
 bool Settings::LoadFile(const std::string& path) {

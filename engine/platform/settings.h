@@ -22,8 +22,8 @@ public:
     // to a temporary file that is renamed over the old one. False with a logged reason.
     bool SaveKeys(const std::string& path, const std::vector<std::string>& keys) const;
 
-    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider", "music_volume",
-    // "effects_volume").
+    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider", "room_motion",
+    // "music_volume", "effects_volume").
     const std::string& Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
 

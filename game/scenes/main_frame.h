@@ -131,6 +131,8 @@ public:
     void OpenPrivacy();
     // The grown-ups' button: the grown-ups' check, then the corner.
     void OpenGrownUps();
+    // Shows or hides the sound manager's music button (hidden while the logo shows).
+    void ShowMusicButton(bool shown);
     // The logo gives way to the title.
     void Swap();
     // Leaves out the logo and the title (the game started straight in a room).

@@ -17,7 +17,7 @@ namespace game {
 
 class PhotoCamera : public engine::Component {
 public:
-    static constexpr int ShutterSound = 81;
+    static constexpr int ShutterSound = 87;
     static constexpr float FlashTime = 0.4f;
 
     // Where the pictures go.

@@ -15,6 +15,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/scenes/prop_looks.h"
 
 namespace game {
 
@@ -229,7 +230,9 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
         UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }
-    return SaveToFile(dataPath, records);
+    SaveStatus saved = SaveToFile(dataPath, records);
+    if (!saved) return saved;
+    return SavePropLooks(world, dataPath);
 }
 
 void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data) {
@@ -279,6 +282,13 @@ void SaveManager::ResetSave() {
             continue;
         CopyShippedFile(name);
     }
+    // Every room starts again with its props' first looks; the looks it had are kept too.
+    for (std::string_view name : RoomFiles) {
+        const std::string looks = LooksFileOf(UserFile(name));
+        if (fs::exists(looks, ec) && !CopyFileAtomically(looks, LooksFileOf(BeforeResetFile(name))))
+            continue;
+        fs::remove(looks, ec);
+    }
 }
 
 bool SaveManager::CanUndoReset() {
@@ -294,6 +304,13 @@ bool SaveManager::UndoReset() {
     for (std::string_view name : ShippedFiles) {
         if (fs::exists(BeforeResetFile(name), ec))
             all = CopyFileAtomically(BeforeResetFile(name), UserFile(name)) && all;
+    }
+    for (std::string_view name : RoomFiles) {
+        const std::string kept = LooksFileOf(BeforeResetFile(name));
+        if (fs::exists(kept, ec))
+            all = CopyFileAtomically(kept, LooksFileOf(UserFile(name))) && all;
+        else
+            fs::remove(LooksFileOf(UserFile(name)), ec);
     }
     if (all) {
         fs::remove_all(UserFile(BeforeReset), ec);

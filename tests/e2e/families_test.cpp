@@ -202,7 +202,7 @@ TEST(Families, ThePhotoButtonInEveryRoomSavesTheRoomWithoutItsButtonsAndNeverOve
         ASSERT_EQ(run.ExitStatus, 0) << run.Output;
         EXPECT_TRUE(HasButton(run.State, "PhotoButton")) << scene;
         const auto& sounds = run.State["sounds"];
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "81"), 2) << sounds.dump();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "87"), 2) << sounds.dump();
         std::vector<std::string> pictures;
         for (const auto& entry : fs::directory_iterator(run.DataDir() + "/pictures"))
             pictures.push_back(entry.path().string());

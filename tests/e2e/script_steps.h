@@ -44,4 +44,8 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y);
 // The same around pixel (px, py) of the picture, counted from its top-left.
 SDL_Color ColourAtPixel(const std::string& png, int px, int py);
 
+// How many pixels differ between two screenshots of one size; a test failure, and -1, when
+// either cannot be read or their sizes differ.
+long ChangedPixels(const std::string& pngA, const std::string& pngB);
+
 }  // namespace e2e

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
+#include "game/core/sound_tables.h"
 
 #include "game/core/sound_tables.h"
 
