@@ -59,7 +59,7 @@ TEST(TwoChildren, TwoFingersCarryTwoThingsAtOnceAndScrollingDoesNotTearAPropFrom
         const char* second;
         bool characters;
     };
-    const Case cases[] = {{"1", "play_ball", "bench_red", false},
+    const Case cases[] = {{"1", "play_ball", "letter", false},
                           {"2", "apple", "jug", false},
                           {"3", "teapot", "spellbook", false},
                           {"2", "Human", "Human", true}};
