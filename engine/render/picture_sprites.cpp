@@ -177,7 +177,10 @@ PictureMemory PictureSprites::Memory() const {
 
 std::shared_future<PictureResult> PictureSprites::Start(const PicturePiece& piece) {
     PictureRequest request{contentDir_ / streamedPaths_[piece.Asset], pixelsPerUnit_};
-    if (piece.Tile >= 0) request.Region = piece.Asset->Tiles[size_t(piece.Tile)].Region;
+    if (piece.Tile >= 0) {
+        request.Region = piece.Asset->Tiles[size_t(piece.Tile)].Region;
+        request.TileSide = PictureTileSide;
+    }
     return loader_->Load(request);
 }
 
