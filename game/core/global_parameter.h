@@ -22,7 +22,7 @@ public:
 
     // Effect indices in RunTimeEffects.
     static constexpr int RippleEffect = 2, PuffEffect = 4, SleepEffect = 5, ArrivalEffect = 6,
-                         StarEffect = 7;
+                         StarEffect = 7, CrumbsEffect = 8;
 
     // The scene's global 2D light colour.
     glm::vec4 GlobalLight{1.0f};
@@ -43,7 +43,9 @@ public:
     // The food two foods make together (either order), or null.
     const engine::TemplateRef* GetCombinePrefab(CombineType t1, CombineType t2) const;
     // Makes a copy of `prefab` at `pos` with a puff; a moment later it is picked up and let go
-    // without a finger, so it lands on a base below or falls. Returns it (still hidden).
+    // without a finger, so it lands on a base below or falls. It gets a new ObjectID
+    // (MavuObjectsLoader::NewObjectID) and the room's autosave watches its releases. Returns it
+    // (still hidden).
     engine::Node* CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
     // Spawns effect `index` at `pos`, destroyed after `lifetime` seconds; null when missing.
     engine::Node* SpawnEffect(int index, const glm::vec3& pos, float lifetime);

@@ -16,6 +16,7 @@
 #include "engine/render/picture_sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
+#include "game/core/room_motion.h"
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
@@ -95,6 +96,20 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->WatchReleases();
         return rebuilt == records.size();
     };
+    loading.Track.TrimData = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->TrimData(scene);
+    };
+    loading.Track.AddDataFromOtherScene = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->AddDataFromOtherScene(scene);
+    };
+    loading.Track.SavePropsData = [](bool writeToFile) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->SavePropsData(writeToFile);
+    };
+    loading.Track.SaveData = [] {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SaveData();
+    };
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
@@ -134,6 +149,14 @@ engine::Settings LoadSettings(const engine::DataPaths& paths) {
     return settings;
 }
 
+// The "room_motion" setting: "on" or "off"; anything else is said and taken as "on".
+bool RoomMotionSetting(const std::string& value) {
+    if (value == "on") return true;
+    if (value == "off") return false;
+    engine::Log::Warning("setting room_motion: '{}' is neither on nor off; rooms move", value);
+    return true;
+}
+
 }  // namespace
 
 engine::AppGame MakeGame() {
@@ -159,6 +182,7 @@ engine::AppGame MakeGame() {
             return true;
         }
         const engine::Settings settings = LoadSettings(paths);
+        SetRoomMotion(RoomMotionSetting(settings.Get("room_motion")));
         FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
                             .AdUnitId = settings.Get("ad_unit_id"),
                             .Headless = options.Headless};

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/characters/emote_control.h"
 #include "game/characters/emote_panel.h"
+#include "game/scenes/save_manager.h"
 #include "game_run.h"
 #include "script_steps.h"
 
@@ -93,7 +96,7 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
                Hold(6.5, 2.8, 7.5, 7.5, 8) + State(r, "swinging") +
                // Let go over the end chair.
                "move 0 " + W(4.75) + " " + W(3.4) + " 10\nframes 5\nup 0\nframes 60\n" +
-               State(r, "seated") +
+               State(r, "seated") + "shot " + r.Dir + "/seated.png\n" +
                // Picked up again and carried away from the chair.
                Hold(4.75, 2.8, 2.5, 6.0, 10) + "frames 30\n" + State(r, "lifted");
     });
@@ -119,6 +122,13 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
     EXPECT_EQ(ObjectIn(seatedState, kStandingGuest)["sorting_layer"], "Objects");
     EXPECT_GT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
               ObjectIn(seatedState, kChair6)["order"].get<int>());
+    // ... and behind the chair's front (its part drawn 3 over the chair): the seat's wooden edge
+    // shows across the guest's lap.
+    EXPECT_LT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
+              ObjectIn(seatedState, kChair6)["order"].get<int>() + 3);
+    const SDL_Color lap = ColourAt(run.Dir + "/seated.png", 0, 4.75, 1.78);
+    EXPECT_TRUE(lap.r > lap.g && lap.g > lap.b && lap.r > 120 && lap.b < 110)
+        << "rgb(" << int(lap.r) << ", " << int(lap.g) << ", " << int(lap.b) << ") is not wood";
 
     const nlohmann::json lifted = Character(Read(run, "lifted"), kStandingGuest);
     EXPECT_EQ(Track(lifted, 3), "Stand");
@@ -181,7 +191,7 @@ TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFaci
     }
 }
 
-TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
+TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenInBitesWithACrunch) {
     GameRun run = House("eat", [](const GameRun& r) {
         return Hold(1.45, 3.39, -4.75, 3.0) + "frames 5\n" + State(r, "offered") +
                "up 0\nframes 2\n" + State(r, "eating") + "frames 120\n" + State(r, "eaten");
@@ -191,12 +201,17 @@ TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
     EXPECT_EQ(Shows(offered, "chidongxi"), "chidongxi");
     EXPECT_EQ(Shows(offered, "zui4"), "");
 
+    // Eaten in bites: the first has crunched and left the cheese smaller on the mouth.
     const nlohmann::json eatingState = Read(run, "eating");
-    EXPECT_EQ(FindObject(eatingState, kCheese), nullptr) << "the cheese is eaten";
+    const nlohmann::json* bitten = FindObject(eatingState, kCheese);
+    ASSERT_NE(bitten, nullptr) << "the cheese is eaten bite by bite";
+    EXPECT_EQ((*bitten)["parent_object"], kSeatedGuest);
+    EXPECT_LT((*bitten)["scale_x"].get<double>(), 0.8);
     const nlohmann::json eating = Character(eatingState, kSeatedGuest);
     EXPECT_TRUE(eating["eating"].get<bool>());
     EXPECT_EQ(Track(eating, 4), "Eat");
     EXPECT_TRUE(Heard(eatingState, "3"));
+    EXPECT_TRUE(Heard(eatingState, "81"));
 
     const nlohmann::json eaten = Character(Read(run, "eaten"), kSeatedGuest);
     EXPECT_FALSE(eaten["eating"].get<bool>());
@@ -247,6 +262,35 @@ TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFo
         EXPECT_NEAR((*old)["x"].get<double>(), c.WearerX, 0.5);
         ExpectOn(*old, kFloor, kFloorBase);
     }
+}
+
+// The outfit a dwarf takes off becomes a new prop; its ObjectID is none that another room's file
+// holds, or leaving the house would take that room's object for it.
+TEST(Characters, AnOutfitTakenOffGetsAnObjectIDNoRoomHolds) {
+    auto dress = [](const std::string& name, int witchHouseId) {
+        GameRun run = House(name, [&](const GameRun& r) {
+            if (witchHouseId != 0) {
+                auto ball = std::make_shared<game::ObjectSaveData>();
+                ball->ObjectID = witchHouseId;
+                ball->PrefabID = 40;
+                std::filesystem::create_directories(r.DataDir());
+                EXPECT_TRUE(game::SaveManager::SaveToFile(
+                    r.DataDir() + std::string(game::SaveManager::NvwuFang), {ball}));
+            }
+            return Carry(-7.9, 0.62, -6.6, 2.4);
+        });
+        for (const auto& object : run.State["objects"]) {
+            if (object["name"] == "dwarf_cloth_2") return object["ObjectID"].get<int>();
+        }
+        ADD_FAILURE() << name << ": no outfit taken off";
+        return 0;
+    };
+    const int first = dress("outfit-id", 0);
+    ASSERT_NE(first, 0);
+    // The same run again gives the same id, unless the witch's house holds it.
+    const int again = dress("outfit-id-taken", first);
+    EXPECT_NE(again, first);
+    EXPECT_NE(again, 0);
 }
 
 TEST(Characters, AHatOrAMaskOnTheHeadIsDrawnByTheSkeletonAndThePropHides) {
@@ -309,17 +353,53 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json bare = Character(bareState, kDwarf);
     EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
     EXPECT_EQ(Shows(bare, "youshoutao1"), "");
-    EXPECT_EQ(FindObject(bareState, kGlove), nullptr)
-        << "the glove left on the other hand goes too";
+    // The glove left on the other hand goes; the copy taken off keeps the room's glove record.
     int shown = 0;
     for (const auto& object : bareState["objects"]) {
         if (object["name"] != "glove_622") continue;
         ++shown;
+        EXPECT_EQ(object["ObjectID"], kGlove);
         EXPECT_TRUE(object["shown"].get<bool>());
         EXPECT_EQ(object["scale_x"].get<double>(), 1);
         ExpectOn(object, kFloor, kFloorBase);
     }
     EXPECT_EQ(shown, 1);
+
+    // Saved a moment after it was put down: the next launch finds it on the floor.
+    const GameRun relaunch = RunGame(run.Dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const nlohmann::json kept = ObjectIn(relaunch.State, kGlove);
+    ExpectOn(kept, kFloor, kFloorBase);
+    EXPECT_TRUE(kept["shown"].get<bool>());
+    EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
+}
+
+TEST(Characters, AJugLetGoOverAStandingGuestsFaceLandsInFrontOfHerFeet) {
+    constexpr int kJug = 2209;
+    GameRun run = House("jug-over-face", [](const GameRun&) { return Carry(3.2, 3.59, 6.5, 4.1); });
+    const nlohmann::json jug = ObjectIn(run.State, kJug);
+    const nlohmann::json guest = ObjectIn(run.State, kStandingGuest);
+    ExpectOn(jug, kFloor, kFloorBase);
+    EXPECT_NEAR(jug["x"].get<double>(), 6.5, 1e-3);
+    // Its foot just in front of her feet (at 1.4), not on the floor's back line behind her.
+    EXPECT_LT(jug["y"].get<double>(), guest["y"].get<double>() + 0.5);
+    EXPECT_GT(jug["order"].get<int>(), guest["order"].get<int>()) << "drawn in front of her";
+}
+
+TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {
+    // The mask from the floor into the seated guest's left hand, a little off its middle.
+    GameRun run = House("held-in-hand", [](const GameRun&) { return Carry(7.8, 0.9, -5.28, 1.7); });
+    const nlohmann::json held = ObjectIn(run.State, kFaceMask);
+    ExpectOn(held, kSeatedGuest, kLeftHand);
+    // Two launches later it is still there; the guest's hand has risen to where it held it.
+    for (int launch = 1; launch <= 2; ++launch) {
+        const GameRun again = RunGame(run.Dir, kSettle + "frames 60\n", {"--scene", "2"});
+        ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+        const nlohmann::json mask = ObjectIn(again.State, kFaceMask);
+        ExpectOn(mask, kSeatedGuest, kLeftHand);
+        EXPECT_NEAR(mask["x"].get<double>(), held["x"].get<double>(), 1e-4) << launch;
+        EXPECT_NEAR(mask["y"].get<double>(), held["y"].get<double>(), 1e-4) << launch;
+    }
 }
 
 // The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the
@@ -344,7 +424,8 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
     // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its seven
     // buttons stand on the panel's arc, ArcRadius canvas units out, from 171 degrees down to 9, and
     // a canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
-    // screenshot taken while its face shows.
+    // screenshot taken while its face shows; a choice closes the ring, so the guest is tapped again
+    // before each.
     const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
     const double radius = game::EmotePanel::ArcRadius * 720.0 / 1080;
     auto button = [&](int i) {
@@ -353,11 +434,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
                std::to_string(panelY + radius * std::sin(angle));
     };
     GameRun run = House("emote", [&](const GameRun& r) {
-        std::string script = State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
-                             "\nframes 2\nup 0\nframes 60\n";
+        const std::string open =
+            "down 0 " + W(-4.75) + " " + W(2.6) + "\nframes 2\nup 0\nframes 50\n";
+        std::string script = State(r, "plain");
         for (int i = 0; i < 7; ++i) {
             const std::string name = kPanelFaces[i].Name;
-            script += "down 0 " + button(i) + "\nframes 2\nup 0\nframes 20\n" +
+            script += open + "down 0 " + button(i) + "\nframes 2\nup 0\nframes 45\n" +
                       State(r, "face-" + name) + "shot " + r.Dir + "/face-" + name + ".png\n";
         }
         return script + "frames 200\n";
@@ -368,6 +450,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
         const nlohmann::json showing =
             Character(Read(run, std::string("face-") + face.Name), kSeatedGuest);
         EXPECT_TRUE(showing["emote_showing"].get<bool>());
+        // The ring has closed over the face.
+        const auto& faces = game::EmoteControl::ButtonExpressions;
+        for (const auto& shown : Read(run, std::string("face-") + face.Name)["buttons"]) {
+            const std::string name = shown["name"];
+            EXPECT_EQ(std::find(faces.begin(), faces.end(), name), faces.end()) << name;
+        }
         EXPECT_EQ(Track(showing, 10), face.Animation);
         // The face's own eyes and mouth instead of the guest's.
         EXPECT_EQ(Shows(showing, face.Eyes), face.Eyes);
@@ -418,6 +506,64 @@ TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenT
     EXPECT_EQ(Shows(awake, "biyan"), "");
     EXPECT_NEAR(awake["hip"][0].get<double>(),
                 ObjectIn(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
+}
+
+TEST(Characters, EveryBunkLaysTheSleeperDownUnderItsBlanketInsideTheFrame) {
+    // The sleeper is carried from its bunk to each other bunk in turn: let go over the middle of
+    // a bunk, it turns to lie along it, head on the pillow at the bed's left end, and sleeps.
+    constexpr int kLeftBunkBed = 2015;
+    constexpr double kLeftBed = 37.95, kRightBed = 46.55;
+    constexpr double kLowerLine = 4.35, kUpperLine = 6.41;  // the mattresses
+    struct Bunk {
+        const char* Name;
+        int Bed, Base;
+        double BedX, Line;
+    };
+    const Bunk bunks[] = {{"lower-left", kLeftBunkBed, 1402, kLeftBed, kLowerLine},
+                          {"upper-left", kLeftBunkBed, 1401, kLeftBed, kUpperLine},
+                          {"upper-right", kRightBunkBed, 1501, kRightBed, kUpperLine}};
+    GameRun run = House("bunks", [&](const GameRun& r) {
+        std::string script = ScrollTo(0, 43.6) + "frames 60\n" + State(r, "lower-right");
+        // Picked by the body, a little above the line it lies on, from where the bed laid it.
+        double fromX = kRightBed - 0.4, fromY = kLowerLine + 0.2;
+        for (const Bunk& bunk : bunks) {
+            script += Carry(fromX, fromY, bunk.BedX, bunk.Line + 0.4) + "frames 60\n" +
+                      State(r, bunk.Name) + "shot " + r.Dir + "/" + bunk.Name + ".png\n";
+            fromX = bunk.BedX - 0.4;
+            fromY = bunk.Line + 0.2;
+        }
+        return script;
+    });
+    auto expectAsleepIn = [&](const nlohmann::json& state, int bed, int base, double bedX,
+                              double line) {
+        const nlohmann::json sleeper = ObjectIn(state, kSleeper);
+        ExpectOn(sleeper, bed, base);
+        const nlohmann::json character = Character(state, kSleeper);
+        EXPECT_TRUE(character["sleeping"].get<bool>());
+        EXPECT_EQ(Shows(character, "biyan"), "biyan12");
+        // Lying: far longer than tall, between the bed's posts (4.24 apart), head at the pillow
+        // end.
+        const auto& b = character["bounds"];
+        ASSERT_TRUE(b.is_array()) << character.dump();
+        EXPECT_GT(b[2].get<double>() - b[0].get<double>(),
+                  1.5 * (b[3].get<double>() - b[1].get<double>()));
+        EXPECT_GT(b[0].get<double>(), bedX - 2.0);
+        EXPECT_LT(b[2].get<double>(), bedX + 2.0);
+        EXPECT_LT(b[0].get<double>(), bedX - 1.6);
+        // Along the mattress, low enough for the blanket (0.26 above it) to cover the body.
+        EXPECT_LT(std::abs(sleeper["y"].get<double>() - line), 0.2);
+        EXPECT_LT(b[1].get<double>(), line - 0.2);
+        EXPECT_LT(b[3].get<double>(), line + 1.2);
+    };
+    {
+        SCOPED_TRACE("lower-right, where it starts");
+        expectAsleepIn(Read(run, "lower-right"), kRightBunkBed, kRightLowerBunk, kRightBed,
+                       kLowerLine);
+    }
+    for (const Bunk& bunk : bunks) {
+        SCOPED_TRACE(bunk.Name);
+        expectAsleepIn(Read(run, bunk.Name), bunk.Bed, bunk.Base, bunk.BedX, bunk.Line);
+    }
 }
 
 }  // namespace

@@ -20,10 +20,19 @@ struct GameRun {
 // A fresh folder for one test's runs, in the build tree (another tree's runs never touch it).
 std::string FreshDir(const std::string& name);
 
+// Sets the run folder's player settings so that rooms keep still until touched (room_motion
+// off): nothing moves by itself, for the tests that watch the frame loop rest.
+void StillRooms(const std::string& dir);
+
 // Runs the game with `args` (a script written to the run folder when `script` is not empty,
-// --headless, --data-dir and --state added), waits for it and reads the snapshot.
+// --headless, --data-dir and --state added), waits for it, reads the snapshot and checks that
+// every object's attachments hold (ExpectAttachmentsHold).
 GameRun RunGame(const std::string& dir, const std::string& script,
                 std::vector<std::string> args = {});
+
+// A test failure for each problem the snapshot's "attachment_problems" lists (what every run
+// checks once it has ended).
+void ExpectAttachmentsHold(const nlohmann::json& state);
 
 // Runs a program with arguments; returns its exit status and sets `output`.
 int RunProgram(const std::vector<std::string>& argv, std::string& output);
