@@ -60,6 +60,8 @@ const bool registered = engine::RegisterComponent<OpenControl>("OpenControl", []
     type.Field("OpenObj", &OpenControl::OpenObj)
         .Field("CloseObj", &OpenControl::CloseObj)
         .Field("Basecontrol", &OpenControl::Basecontrol)
+        .Field("SFXopenindex", &OpenControl::SFXopenindex)
+        .Field("SFXcloseindex", &OpenControl::SFXcloseindex)
         .Field("Opening", &OpenControl::Opening);
 });
 }  // namespace

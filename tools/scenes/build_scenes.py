@@ -10,6 +10,12 @@ Deterministic: the same layouts give the same files.
 import json
 import os
 import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import kitchen_corner  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -457,7 +463,8 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
+    return {"nodes": [room_services(), back] + room.nodes + kitchen_corner.nodes(CONTENT) + [panel] +
+            layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.

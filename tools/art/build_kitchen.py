@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Draws the dwarfs' kitchen corner: the larder whose doors swing open (a skeleton), the sideboard
+with its two sliding doors, and the pantry lift that rides up and down on its rope with the two
+wall switches that drive it.
+
+Run from the repository root:  python3 tools/art/build_kitchen.py
+Writes content/art/dwarfhouse/kitchen/*.svg, larder_doors.json (the doors' skeleton) and
+layout.json (sizes and places, read by tools/scenes/kitchen_corner.py). Nothing is random.
+"""
+
+import glob
+import json
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from svgkit import INNER, PX, Sheet, circle, darken, lighten, line_path, n, path, rrect_d  # noqa: E402
+from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT  # noqa: E402
+from scenery_kit import dgrad  # noqa: E402
+
+OUT_DIR = os.path.join("content", "art", "dwarfhouse", "kitchen")
+FOLDER = "art/dwarfhouse/kitchen/"
+DOOR_RED = "#C9584A"
+DOOR_GREEN = "#6F9A4A"
+INSIDE = "#6B4630"
+
+
+def write(sheet, name, w, h):
+    """Writes the sheet as a picture of w x h world units centred on the origin."""
+    sheet.write(os.path.join(OUT_DIR, name), (-w / 2 * PX, -h / 2 * PX, w / 2 * PX, h / 2 * PX))
+
+
+def cabinet_body(sheet, w, h, shelves, top_depth=18):
+    """A cupboard seen from the front with its doors away: frame, dark inside and shelf boards.
+    Returns the px y of each shelf's top line, lowest first."""
+    x0, y0 = -w / 2 * PX + 4, -h / 2 * PX + 4
+    x1, y1 = -x0, -y0
+    sheet.add(path(rrect_d(x0, y0, x1 - x0, y1 - y0, 10), dgrad(sheet, WOOD_LIGHT, WOOD)), (x0, y0, x1, y1))
+    ix0, iy0, ix1, iy1 = x0 + 18, y0 + top_depth + 14, x1 - 18, y1 - 22
+    sheet.add(path(rrect_d(ix0, iy0, ix1 - ix0, iy1 - iy0, 6), dgrad(sheet, lighten(INSIDE, 0.12), INSIDE), "t"),
+              (ix0, iy0, ix1, iy1))
+    lines = []
+    for k in range(shelves):
+        y = iy1 - (k + 1) * (iy1 - iy0) / (shelves + 0.4)
+        sheet.add(path(rrect_d(ix0, y, ix1 - ix0, 12, 3), lighten(WOOD, 0.2), "t"), (ix0, y, ix1, y + 12))
+        lines.append(y)
+    sheet.add(path(rrect_d(x0 - 6, y0, x1 - x0 + 12, top_depth, 6), lighten(WOOD, 0.3)), (x0 - 6, y0, x1 + 6, y0 + top_depth))
+    return [iy1] + lines
+
+
+def door(sheet, w, h, colour, knob_left):
+    """A plank door with a window of diamonds and a round knob."""
+    x0, y0 = -w / 2 * PX + 3, -h / 2 * PX + 3
+    x1, y1 = -x0, -y0
+    sheet.add(path(rrect_d(x0, y0, x1 - x0, y1 - y0, 8), dgrad(sheet, lighten(colour, 0.18), colour)),
+              (x0, y0, x1, y1))
+    for k in range(1, 3):
+        x = x0 + (x1 - x0) * k / 3
+        sheet.add(line_path("M%s,%sV%s" % (n(x), n(y0 + 10), n(y1 - 10)), darken(colour, 0.25)), (x, y0, x, y1))
+    cx = (x0 + x1) / 2
+    sheet.add(path("M%s,%sL%s,%sL%s,%sL%s,%sZ" % (n(cx), n(y0 + 22), n(cx + 18), n(y0 + 44), n(cx), n(y0 + 66),
+                                                  n(cx - 18), n(y0 + 44)), WOOD_LIGHT, "t"), (cx - 18, y0 + 22, cx + 18, y0 + 66))
+    kx = x0 + 16 if knob_left else x1 - 16
+    sheet.add(circle(kx, 0, 8, "#F4C95D", "t"), (kx - 8, -8, kx + 8, 8))
+
+
+def larder(files):
+    w, h, door_w = 2.4, 4.0, 1.12
+    s = Sheet()
+    lines = cabinet_body(s, w, h, 2)
+    write(s, "larder_body.svg", w, h)
+    for side, colour in (("left", DOOR_RED), ("right", DOOR_RED)):
+        d = Sheet()
+        door(d, door_w, h - 0.44, colour, knob_left=side == "right")
+        write(d, f"larder_door_{side}.svg", door_w, h - 0.44)
+    files["larder"] = {"width": w, "height": h, "doorWidth": door_w, "doorHeight": round(h - 0.44, 3),
+                       "shelves": [round(-y / PX, 3) for y in lines], "shelfWidth": round(w - 0.5, 3)}
+
+
+def larder_skeleton(spec):
+    """Two doors hinged at the larder's sides; "Open" swings them out to thin edges beside it."""
+    w, dw, dh = spec["width"], spec["doorWidth"], spec["doorHeight"]
+    hinge = round(w / 2 - 0.08, 3)
+    doc = {
+        "bones": [{"name": "root"},
+                  {"name": "door_left", "parent": "root", "x": -hinge, "y": -0.1},
+                  {"name": "door_right", "parent": "root", "x": hinge, "y": -0.1}],
+        "slots": [{"name": "door_left", "bone": "door_left", "attachment": "larder_door_left"},
+                  {"name": "door_right", "bone": "door_right", "attachment": "larder_door_right"}],
+        "skins": {"default": {
+            "door_left": {"larder_door_left": {"picture": FOLDER + "larder_door_left.svg", "x": dw / 2,
+                                               "width": dw, "height": dh}},
+            "door_right": {"larder_door_right": {"picture": FOLDER + "larder_door_right.svg", "x": -dw / 2,
+                                                 "width": dw, "height": dh}}}},
+        "animations": {"Open": {"bones": {
+            side: {"scale": [{"time": 0, "x": 1}, {"time": 0.5, "x": -0.3}]} for side in ("door_left", "door_right")}}},
+    }
+    with open(os.path.join(OUT_DIR, "larder_doors.json"), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def sideboard(files):
+    w, h = 2.8, 2.3
+    s = Sheet()
+    lines = cabinet_body(s, w, h, 0)
+    x = 0
+    s.add(path(rrect_d(x - 5, -h / 2 * PX + 36, 10, h * PX - 60, 3), WOOD_DARK, "t"), (-5, -h * 50, 5, h * 50))
+    write(s, "sideboard_body.svg", w, h)
+    dw, dh = 1.3, round(h - 0.5, 3)
+    for side, colour in (("left", DOOR_GREEN), ("right", DOOR_GREEN)):
+        d = Sheet()
+        door(d, dw, dh, colour, knob_left=side == "right")
+        write(d, f"slide_door_{side}.svg", dw, dh)
+    files["sideboard"] = {"width": w, "height": h, "doorWidth": dw, "doorHeight": dh,
+                          "floor": round(-lines[0] / PX, 3), "top": round(h / 2 - 0.1, 3)}
+
+
+def lift(files):
+    w, h, rope = 1.8, 1.5, 7.5
+    s = Sheet()
+    top = -h / 2 * PX
+    s.add(line_path("M0,%sV%s" % (n(top - rope * PX), n(top + 10)), "#B08A5A", 6), (-3, top - rope * PX, 3, top))
+    cabinet_body(s, w, h, 1)
+    for k, colour in enumerate(("#D9483B", "#F4C95D", "#7FAF55")):
+        cx = -45 + k * 45
+        s.add(path(rrect_d(cx - 16, 18, 32, 40, 8), colour, "t"), (cx - 16, 18, cx + 16, 58))
+    s.write(os.path.join(OUT_DIR, "pantry_lift.svg"), (-w / 2 * PX, top - rope * PX, w / 2 * PX, h / 2 * PX))
+    files["lift"] = {"width": w, "height": h, "rope": rope}
+    for name, up in (("up", True), ("down", False)):
+        for look, raised in (("pressed", False), ("raised", True)):
+            b = Sheet()
+            r = 38 if raised else 34
+            b.add(circle(0, 0, 44, WOOD_DARK, "o"), (-44, -44, 44, 44))
+            b.add(circle(0, -4 if raised else 0, r, "#F4C95D" if raised else darken("#F4C95D", 0.18), "o"),
+                  (-r, -r, r, r))
+            tip, base = (-22, 14) if up else (18, -18)
+            if not raised:
+                tip, base = tip + 4, base + 4
+            b.add(path("M0,%sL%s,%sL%s,%sZ" % (n(tip), n(16), n(base), n(-16), n(base)), INNER, "t"), (-16, -22, 16, 22))
+            b.write(os.path.join(OUT_DIR, f"switch_{name}_{look}.svg"), (-46, -46, 46, 46))
+    files["switch"] = {"size": 0.92}
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for old in glob.glob(os.path.join(OUT_DIR, "*")):
+        os.remove(old)
+    files = {}
+    larder(files)
+    larder_skeleton(files["larder"])
+    sideboard(files)
+    lift(files)
+    doc = {"note": "sizes in world units; shelves, floor and top: local y of the surfaces from the picture centre",
+           "pieces": files}
+    with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,122 @@
+"""The dwarfs' kitchen corner in scene 2: the larder whose doors swing open, the sideboard with two
+sliding doors, and the pantry lift on its rope with the two wall switches that drive it.
+
+Sizes come from content/art/dwarfhouse/kitchen/layout.json (tools/art/build_kitchen.py). These are
+fixed things of the room: they are not saved, but what is put on their shelves is, by the shelves'
+BaseIDs (ObjectID * 100 + shelf number).
+"""
+import json
+import os
+
+DEPTH = 50
+ART = "art/dwarfhouse/kitchen/"
+FLOOR_BACK = 3.22  # where furniture against the wall stands
+LARDER = (2401, -31.3)
+SIDEBOARD = (2402, -27.9)
+LIFT = (2403, 12.4)
+SWITCHES_X = 13.8
+# The lift's lowest and highest centre (LongCabControl); it starts at the bottom.
+LIFT_LOWEST = 3.62
+DOOR_CREAK, DOOR_SHUT = 12, 14
+
+
+def sprite(picture, order, layer="Objects"):
+    return {"type": "SpriteRenderer", "fields": {"Sprite": ART + picture, "SortingLayer": layer, "OrderInLayer": order}}
+
+
+def box(size, offset=(0, 0)):
+    return {"type": "BoxCollider2D", "fields": {"Size": [round(v, 4) for v in size],
+                                                 "Offset": [round(v, 4) for v in offset]}}
+
+
+def shelf(base_id, y, width, snap_limit=3):
+    """A shelf: things let go in the compartment above its line stand on the line."""
+    return {"name": "Base", "layer": "Base", "position": [0, round(y, 4), 0],
+            "components": [{"type": "BaseControl", "fields": {
+                "MyBaseAttributes": {"InheirtLayer": True}, "SnapWithProp": True, "IgnoreLimit": False,
+                "SnapLimit": snap_limit, "PropVerticalSnapType": "PointSnap", "BaseID": base_id}},
+                box((width, 0.8), (0, 0.3))]}
+
+
+def fixed_object(name, object_id, at, components, children):
+    return {"name": name, "layer": "Selection", "position": [round(at[0], 4), round(at[1], 4), DEPTH],
+            "components": [{"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
+                           {"type": "LayerControl"}] + components,
+            "children": [{"name": "Bottom", "position": [0, round(FLOOR_BACK - at[1], 4), 0]}] + children}
+
+
+def larder(spec):
+    object_id, x = LARDER
+    w, h = spec["width"], spec["height"]
+    shelves = [shelf(object_id * 100 + k + 1, y, spec["shelfWidth"]) for k, y in enumerate(spec["shelves"])]
+    return fixed_object("larder", object_id, (x, FLOOR_BACK + h / 2), [
+        {"type": "OpenControl", "fields": {"OpenObj": "larder/Open", "CloseObj": "larder/Closed",
+                                           "Basecontrol": "larder/Open/Base:BaseControl",
+                                           "SFXopenindex": DOOR_CREAK, "SFXcloseindex": DOOR_SHUT}},
+        {"type": "OpenAnimationControl", "fields": {"SkeletonAnimation": "larder/Doors:SkeletonRenderer",
+                                                    "OpenAnimation": "Open", "AnimationSpeed": 1.0}},
+    ], [
+        {"name": "Body", "components": [sprite("larder_body.svg", 0)]},
+        {"name": "Doors", "components": [{"type": "SkeletonRenderer", "fields": {
+            "SkeletonDataPath": ART + "larder_doors.json", "StartingAnimation": "", "OrderInLayer": 40}}]},
+        # The looks draw nothing: the body and the doors' skeleton show the larder.
+        {"name": "Open", "layer": "Selection", "components": [{"type": "TouchControl"}, box((w, h))],
+         "children": shelves},
+        {"name": "Closed", "layer": "Selection", "components": [{"type": "TouchControl"}, box((w, h))]},
+    ])
+
+
+def sideboard(spec):
+    object_id, x = SIDEBOARD
+    w, h, dw, dh = spec["width"], spec["height"], spec["doorWidth"], spec["doorHeight"]
+    door_y = spec["floor"] + dh / 2 + 0.02
+    doors = []
+    for k, (side, partner) in enumerate((("left", "right"), ("right", "left"))):
+        doors.append({"name": f"Door {side}", "layer": "Selection",
+                      "position": [round((k - 0.5) * dw, 4), round(door_y, 4), 0],
+                      "components": [{"type": "TouchControl"}, sprite(f"slide_door_{side}.svg", 20 + k),
+                                     box((dw, dh)),
+                                     {"type": "SlideDoorControl", "fields": {
+                                         "SlideDoor": f"sideboard/Door {side}", "OpenTarget": f"sideboard/Door {partner}",
+                                         "ExposedBases": [f"sideboard/Shelf {side}:BaseControl"]}}]})
+    shelves = []
+    for k, side in enumerate(("left", "right")):
+        node = shelf(object_id * 100 + k + 1, spec["floor"], dw - 0.1, 2)
+        node["name"] = f"Shelf {side}"
+        node["position"][0] = round((k - 0.5) * dw, 4)
+        shelves.append(node)
+    top = shelf(object_id * 100 + 3, spec["top"], w - 0.2, 3)
+    top["components"][1] = box((w - 0.2, 0.4), (0, 0.1))
+    return fixed_object("sideboard", object_id, (x, FLOOR_BACK + h / 2), [
+        {"type": "TouchControl"}, box((w, h)),
+    ], [{"name": "Body", "components": [sprite("sideboard_body.svg", 0)]}] + shelves + [top] + doors)
+
+
+def lift(spec, switch):
+    object_id, x = LIFT
+    rope = spec["rope"]
+    # The picture hangs from its rope: its centre lies half the rope above the cabinet's.
+    picture = {"name": "Picture", "position": [0, round(rope / 2, 4), 0], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": ART + "pantry_lift.svg", "SortingLayer": "Background",
+                                              "OrderInLayer": 260}}]}
+    cab = fixed_object("pantry_lift", object_id, (x, LIFT_LOWEST), [{"type": "LongCabControl"}], [picture])
+    switches = []
+    for k, (name, up, y) in enumerate((("up", True, 5.6), ("down", False, 4.5))):
+        switches.append({
+            "name": f"Lift switch {name}", "layer": "Selection", "position": [SWITCHES_X, y, DEPTH],
+            "components": [{"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
+                           {"type": "LayerControl", "fields": {"DONTINIT": True}},
+                           {"type": "TouchControl"},
+                           sprite(f"switch_{name}_pressed.svg", 270, "Background"),
+                           box((switch["size"], switch["size"])),
+                           {"type": "LongCabSwitch", "fields": {"SwitchBtn": f"Lift switch {name}/Raised", "LongCab": "pantry_lift:LongCabControl",
+                                                                "Up": up}}],
+            "children": [{"name": "Raised", "components": [sprite(f"switch_{name}_raised.svg", 271, "Background")]}]})
+    return [cab] + switches
+
+
+def nodes(content):
+    """The kitchen corner's nodes for the dwarfs' house scene."""
+    with open(os.path.join(content, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
+        pieces = json.load(f)["pieces"]
+    return [larder(pieces["larder"]), sideboard(pieces["sideboard"])] + lift(pieces["lift"], pieces["switch"])
