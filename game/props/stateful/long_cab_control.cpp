@@ -22,8 +22,7 @@ void LongCabControl::MoveDown() {
 }
 
 namespace {
-const bool registered =
-    engine::RegisterComponent<LongCabControl>("LongCabControl", [](auto&) {});
+const bool registered = engine::RegisterComponent<LongCabControl>("LongCabControl", [](auto&) {});
 }  // namespace
 
 }  // namespace game

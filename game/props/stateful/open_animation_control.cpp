@@ -15,8 +15,9 @@ void OpenAnimationControl::Start() {
     if (!oc) return;
     oc->OnOpening.Add(*this, [this] { Open(); });
     oc->OnClosing.Add(*this, [this] { Close(); });
-    // The container closed itself when it started; closing the doors again here stays silent.
-    Close();
+    // The container closed itself when it started. The doors' setup pose is shut, so the room
+    // opens with them shut and what is inside put away at once, without a closing to watch.
+    FinishClose(true);
 }
 
 float OpenAnimationControl::OpenDuration() const {
