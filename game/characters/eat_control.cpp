@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/potion_control.h"
+#include "game/props/liquids/water_fill_control.h"
 
 namespace game {
 
@@ -40,17 +41,13 @@ void EatControl::Update() {
     const std::vector<CharacterRigModule*> rigs = Rigs();
     game::BaseControl* mouth = BaseControl.Get();
     if (rigs.empty() || !mouth) return;
-    const FindControl* food = PendingFood.Get();
-    const BottleControl* bottle = PendingBottle.Get();
-    const PotionControl* potion = PendingPotion.Get();
-    const bool open = (food && food->BasePreview.Get() == mouth) ||
-                      (bottle && bottle->Mouth.Get() == mouth) ||
-                      (potion && potion->Mouth.Get() == mouth);
-    for (CharacterRigModule* rig : rigs) {
-        if (open) {
-            rig->SetOpenMouse();
-        } else {
-            rig->SetDefaultMouse();
+    if (const std::optional<bool> open = MouthOpens()) {
+        for (CharacterRigModule* rig : rigs) {
+            if (*open) {
+                rig->SetOpenMouse();
+            } else {
+                rig->SetDefaultMouse();
+            }
         }
     }
 
@@ -67,6 +64,20 @@ void EatControl::Update() {
         for (CharacterRigModule* rig : rigs) rig->PlayAnimation(CharacterRig::Animations::Eat);
         if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
     }
+}
+
+std::optional<bool> EatControl::MouthOpens() {
+    const game::BaseControl* mouth = BaseControl.Get();
+    if (const FindControl* food = PendingFood.Get(); food && food->BasePreview.Get() == mouth)
+        return true;
+    if (const WaterFillControl* cup = PendingWater.Get()) {
+        if (cup->WaterFilled()) return true;
+        PendingWater = nullptr;  // drunk up: the mouth closes next frame
+        return std::nullopt;
+    }
+    const BottleControl* bottle = PendingBottle.Get();
+    const PotionControl* potion = PendingPotion.Get();
+    return (bottle && bottle->Mouth.Get() == mouth) || (potion && potion->Mouth.Get() == mouth);
 }
 
 engine::Sequence EatControl::DelayShangxin(std::string name) {

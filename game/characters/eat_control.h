@@ -2,6 +2,7 @@
 // A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
 // is put on it, and opens while a bottle or a potion pours into it. Food named with "shangxin"
 // or "daizhi" leaves that expression once eaten.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class BaseControl;
 class BottleControl;
 class FindControl;
 class PotionControl;
+class WaterFillControl;
 class CharacterRigModule;
 class SpineControl;
 class SpineControlAiRen;
@@ -30,6 +32,9 @@ public:
     // Mouth still names this base.
     engine::Handle<game::BottleControl> PendingBottle;
     engine::Handle<game::PotionControl> PendingPotion;
+    // A cup being drunk from at this mouth: it keeps the mouth open while drink is still shown,
+    // and is forgotten once it is empty.
+    engine::Handle<game::WaterFillControl> PendingWater;
 
     // Finds the mouth base and the character's rig.
     void Start() override;
@@ -40,6 +45,8 @@ public:
     static std::string ExpressionOf(const std::string& objectName);
 
 private:
+    // Whether the mouth opens this frame; null: it is left as it is.
+    std::optional<bool> MouthOpens();
     // The rigs present (human, dwarf), nulls left out.
     std::vector<CharacterRigModule*> Rigs() const;
     engine::Sequence DelayShangxin(std::string name);

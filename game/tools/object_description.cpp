@@ -161,13 +161,33 @@ BaseDescription ReadBase(Reader& r) {
     return base;
 }
 
+// A list of components in the content format, at `key`.
+engine::Json ReadModules(Reader& r, const char* key) {
+    const engine::Json* modules = r.Find(key);
+    if (!modules) return engine::Json::array();
+    if (!modules->is_array()) {
+        r.Error(key, "expected an array of components");
+        return engine::Json::array();
+    }
+    for (size_t i = 0; i < modules->size(); ++i) {
+        const engine::Json& m = (*modules)[i];
+        if (!m.is_object() || !m.contains("type") || !m["type"].is_string())
+            r.Error(std::string(key) + "/" + std::to_string(i),
+                    "expected {\"type\": ..., \"fields\": ...}");
+    }
+    return *modules;
+}
+
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "note"});
+    r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
     part.Sprite = r.String("sprite", true);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
+    part.Size = r.Vec2("size", false, true);
+    if (r.Find("layer")) part.Layer = r.String("layer", true);
+    part.Modules = ReadModules(r, "modules");
     return part;
 }
 
@@ -180,19 +200,7 @@ std::optional<ObjectDescription> ReadObject(Reader& r) {
     object.Foot = r.Number("foot");
     object.Fixed = r.Bool("fixed");
     object.Find = r.Object("find");
-    if (const engine::Json* modules = r.Find("modules")) {
-        if (!modules->is_array()) {
-            r.Error("modules", "expected an array of components");
-        } else {
-            object.Modules = *modules;
-            for (size_t i = 0; i < modules->size(); ++i) {
-                const engine::Json& m = (*modules)[i];
-                if (!m.is_object() || !m.contains("type") || !m["type"].is_string())
-                    r.Error("modules/" + std::to_string(i),
-                            "expected {\"type\": ..., \"fields\": ...}");
-            }
-        }
-    }
+    object.Modules = ReadModules(r, "modules");
     const engine::Json& parts = r.Array("parts");
     for (size_t i = 0; i < parts.size(); ++i) {
         if (auto child = r.Child(parts[i], "parts/" + std::to_string(i))) {

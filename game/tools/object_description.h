@@ -11,10 +11,10 @@
 //     {"name": "cake", "sprite": "art/props/dwarfhouse/cake.svg", "find": {"IsFood": true}}]}
 //
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
-// parts ({name, sprite, at, order}), cover (picture), open ({sprite, limitBase}), looks ({held,
-// lying, hanging}), bases, note. Base keys: name, at, size, offset (of the collider from at),
-// limit ({at, size}), inOpen, covered, fields (BaseControl fields), note. Coordinates are in
-// world units, local to the picture's centre, y up.
+// parts ({name, sprite, at, order, size, layer, modules}), cover (picture), open ({sprite,
+// limitBase}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of
+// the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl fields), note.
+// Coordinates are in world units, local to the picture's centre, y up.
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,12 +48,16 @@ struct BaseDescription {
     engine::Json Fields = engine::Json::object();
 };
 
-// An extra picture drawn with the object (a fire in a hearth).
+// An extra picture drawn with the object (a fire in a hearth, the drink in a cup).
 struct PartDescription {
     std::string Name;
     std::string Sprite;
     glm::vec2 At{0.0f};
     int Order = 1;  // order in layer over the object's own picture
+    // Drawn sliced at this size (world units), so that game code can grow and shrink it.
+    std::optional<glm::vec2> Size;
+    std::string Layer;                             // physics layer of the part's node
+    engine::Json Modules = engine::Json::array();  // components on the part's node
 };
 
 struct ObjectDescription {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the dwarfs' kitchen corner: the larder whose doors swing open (a skeleton), the sideboard
-with its two sliding doors, and the pantry lift that rides up and down on its rope with the two
-wall switches that drive it.
+with its two sliding doors, the pantry lift that rides up and down on its rope with the two wall
+switches that drive it, and the glasses and bottles of drinks.
 
 Run from the repository root:  python3 tools/art/build_kitchen.py
-Writes content/art/dwarfhouse/kitchen/*.svg, larder_doors.json (the doors' skeleton) and
+Writes content/art/dwarfhouse/kitchen/*.svg, content/art/props/kitchen/*.svg, larder_doors.json (the doors' skeleton) and
 layout.json (sizes and places, read by tools/scenes/kitchen_corner.py). Nothing is random.
 """
 
@@ -21,6 +21,7 @@ from interior_kit import WOOD, WOOD_DARK, WOOD_LIGHT  # noqa: E402
 from scenery_kit import dgrad  # noqa: E402
 
 OUT_DIR = os.path.join("content", "art", "dwarfhouse", "kitchen")
+PROPS_DIR = os.path.join("content", "art", "props", "kitchen")
 FOLDER = "art/dwarfhouse/kitchen/"
 DOOR_RED = "#C9584A"
 DOOR_GREEN = "#6F9A4A"
@@ -144,15 +145,84 @@ def lift(files):
     files["switch"] = {"size": 0.92}
 
 
+GLASS = "#DDEFF5"
+# Drinks are white pictures tinted by the game with the colour of what is poured.
+DRINK = "#FFFFFF"
+
+
+def write_prop(sheet, name, w, h):
+    """A prop picture of w x h world units whose bottom edge is its foot."""
+    sheet.write(os.path.join(PROPS_DIR, name), (-w / 2 * PX, -h * PX, w / 2 * PX, 0))
+
+
+def glass(sheet, w, h, front):
+    """A tumbler: its back and floor (front False) or its clear front with rim and shine."""
+    x, top = w / 2 * PX - 6, -h * PX + 8
+    body = "M%s,%sL%s,-10Q%s,-4 0,-4Q%s,-4 %s,-10L%s,%sZ" % (n(-x), n(top), n(-x + 8), n(-x + 10), n(x - 10),
+                                                              n(x - 8), n(x), n(top))
+    if not front:
+        sheet.add(path(body, GLASS, None, ' fill-opacity="0.55"'), (-x, top, x, -4))
+        return
+    sheet.add(path(body, "none", "o"), (-x - 2, top - 2, x + 2, -2))
+    sheet.add(path("M%s,%sA%s,9 0 0 0 %s,%s" % (n(-x), n(top), n(x), n(x), n(top)), "none", "t"), (-x, top, x, top + 9))
+    sheet.add(line_path("M%s,%sL%s,%s" % (n(-x + 12), n(top + 14), n(-x + 17), n(-22)), "#FFFFFF", 6, 0.8),
+              (-x, top, 0, -20))
+
+
+def drink(sheet, w, h):
+    """A drink filling its box: white, tinted by the game; a lighter surface on top."""
+    x0, y0 = -w / 2 * PX, -h / 2 * PX
+    sheet.add(path(rrect_d(x0, y0, w * PX, h * PX, 8), DRINK), (x0, y0, -x0, -y0))
+    sheet.add(path(rrect_d(x0 + 4, y0 + 2, w * PX - 8, 10, 5), "#FFFFFF", None, ' fill-opacity="0.7"'),
+              (x0, y0, -x0, y0 + 12))
+
+
+def bottle(sheet, colour, label, w=0.5, h=1.1):
+    """A bottle with a cork and a label."""
+    x = w / 2 * PX - 4
+    neck = 12
+    body = ("M%s,-6Q%s,0 0,0Q%s,0 %s,-6L%s,%sQ%s,%s %s,%sL%s,%sL%s,%sL%s,%sQ%s,%s %s,%sZ" %
+            (n(-x), n(-x), n(x), n(x), n(x), n(-h * PX * 0.55), n(x), n(-h * PX * 0.68), n(neck), n(-h * PX * 0.78),
+             n(neck), n(-h * PX + 16), n(-neck), n(-h * PX + 16), n(-neck), n(-h * PX * 0.78), n(-x), n(-h * PX * 0.68),
+             n(-x), n(-h * PX * 0.55)))
+    sheet.add(path(body, dgrad(sheet, lighten(colour, 0.35), colour)), (-x, -h * PX + 16, x, 0))
+    sheet.add(path(rrect_d(-neck + 1, -h * PX + 2, 2 * neck - 2, 20, 5), "#C28A55", "t"), (-neck, -h * PX, neck, -h * PX + 22))
+    sheet.add(path(rrect_d(-x + 6, -h * PX * 0.45, 2 * x - 12, h * PX * 0.22, 6), "#FFF6E6", "t"),
+              (-x, -h * PX * 0.45, x, -h * PX * 0.23))
+    sheet.add(circle(0, -h * PX * 0.34, 9, label, "t"), (-9, -h * PX * 0.34 - 9, 9, -h * PX * 0.34 + 9))
+    sheet.add(line_path("M%s,%sL%s,%s" % (n(-x + 10), n(-20), n(-x + 10), n(-h * PX * 0.5)), "#FFFFFF", 5, 0.6),
+              (-x, -h * PX * 0.5, 0, -20))
+
+
+def kitchen_props(files):
+    """The glasses that are filled and drunk from, and the bottles that fill them."""
+    w, h = 0.6, 0.72
+    for look in ("back", "front"):
+        g = Sheet()
+        glass(g, w, h, look == "front")
+        write_prop(g, f"glass_{look}.svg", w, h)
+    d = Sheet()
+    drink(d, 0.44, 0.5)
+    d.write(os.path.join(PROPS_DIR, "drink.svg"), (-22, -25, 22, 25))
+    files["glass"] = {"width": w, "height": h, "drink": {"at": [0, round(0.06 + 0.25, 3)], "size": [0.44, 0.5]}}
+    for name, colour, label in (("juice_bottle", "#F39A2E", "#F4C95D"), ("milk_bottle", "#F4F1EA", "#8CCBEB"),
+                                ("cocoa_bottle", "#8A5A3B", "#E2B07A"), ("water_bottle", "#8CCBEB", "#3E63B6")):
+        b = Sheet()
+        bottle(b, colour, label)
+        write_prop(b, f"{name}.svg", 0.5, 1.1)
+
+
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    for old in glob.glob(os.path.join(OUT_DIR, "*")):
-        os.remove(old)
+    for folder in (OUT_DIR, PROPS_DIR):
+        os.makedirs(folder, exist_ok=True)
+        for old in glob.glob(os.path.join(folder, "*")):
+            os.remove(old)
     files = {}
     larder(files)
     larder_skeleton(files["larder"])
     sideboard(files)
     lift(files)
+    kitchen_props(files)
     doc = {"note": "sizes in world units; shelves, floor and top: local y of the surfaces from the picture centre",
            "pieces": files}
     with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:

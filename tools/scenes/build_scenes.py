@@ -316,9 +316,10 @@ class Furnisher:
             chosen = next(b for b in bases if b["name"] == base)
         return (chosen or {}).get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
 
-    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
+    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0, base_id=None):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
-        the object `on` (at its snap point, or `dx` along its surface line)."""
+        the object `on` (at its snap point, or `dx` along its surface line). On a fixed thing of
+        the room, `base_id` names its base (its first one when not given)."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
         self.ids_used.add(object_id)
@@ -327,7 +328,7 @@ class Furnisher:
             carrier_template, carrier_id, cx, cy = self.placed[on]
             if carrier_template is None:
                 # A surface of the room: the object stands where it is put along it.
-                base_id = carrier_id * 100 + 1
+                base_id = base_id or carrier_id * 100 + 1
             else:
                 _, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
@@ -463,8 +464,9 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back] + room.nodes + kitchen_corner.nodes(CONTENT) + [panel] +
-            layout_exits("dwarfhouse")}
+    kitchen = kitchen_corner.nodes(CONTENT)
+    kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    return {"nodes": [room_services(), back] + kitchen + room.nodes + [panel] + layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.

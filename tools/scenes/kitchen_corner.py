@@ -9,6 +9,7 @@ import json
 import os
 
 DEPTH = 50
+CONTENT_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content")
 ART = "art/dwarfhouse/kitchen/"
 FLOOR_BACK = 3.22  # where furniture against the wall stands
 LARDER = (2401, -31.3)
@@ -85,7 +86,7 @@ def sideboard(spec):
         node["name"] = f"Shelf {side}"
         node["position"][0] = round((k - 0.5) * dw, 4)
         shelves.append(node)
-    top = shelf(object_id * 100 + 3, spec["top"], w - 0.2, 3)
+    top = shelf(object_id * 100 + 3, spec["top"], w - 0.2, 5)
     top["components"][1] = box((w - 0.2, 0.4), (0, 0.1))
     return fixed_object("sideboard", object_id, (x, FLOOR_BACK + h / 2), [
         {"type": "TouchControl"}, box((w, h)),
@@ -113,6 +114,33 @@ def lift(spec, switch):
                                                                 "Up": up}}],
             "children": [{"name": "Raised", "components": [sprite(f"switch_{name}_raised.svg", 271, "Background")]}]})
     return [cab] + switches
+
+
+def sideboard_top():
+    """World y of the sideboard's top line."""
+    with open(os.path.join(CONTENT_DIR, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
+        spec = json.load(f)["pieces"]["sideboard"]
+    return FLOOR_BACK + spec["height"] / 2 + spec["top"]
+
+
+def stock(room, descriptions):
+    """Puts the drinks in the kitchen: glasses and bottles on the sideboard, cocoa in the larder.
+    `room` is the scene's Furnisher; the kitchen's templates come from their own description file."""
+    room.objects.update({o["name"]: o for o in descriptions})
+    for name, object_id, (x, y) in (("larder", LARDER[0], (LARDER[1], 0)), ("sideboard", SIDEBOARD[0], (SIDEBOARD[1], 0))):
+        room.placed[name] = (None, object_id, x, y)
+    top = round(sideboard_top(), 4)
+    top_id = SIDEBOARD[0] * 100 + 3
+    x = SIDEBOARD[1]
+    room.put("glass_1", "glass", 2411, x - 1.05, top, on="sideboard", base_id=top_id)
+    room.put("glass_2", "glass", 2412, x - 0.4, top, on="sideboard", base_id=top_id)
+    room.put("juice_bottle", "juice_bottle", 2413, x + 0.3, top, on="sideboard", base_id=top_id)
+    room.put("milk_bottle", "milk_bottle", 2414, x + 0.95, top, on="sideboard", base_id=top_id)
+    with open(os.path.join(CONTENT_DIR, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
+        larder_spec = json.load(f)["pieces"]["larder"]
+    shelf_y = round(FLOOR_BACK + larder_spec["height"] / 2 + larder_spec["shelves"][2], 4)
+    room.put("cocoa_bottle", "cocoa_bottle", 2415, LARDER[1] - 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
+    room.put("glass_3", "glass", 2416, LARDER[1] + 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
 
 
 def nodes(content):
