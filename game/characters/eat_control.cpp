@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/potion_control.h"
+#include "game/props/liquids/beer_fill.h"
 #include "game/props/liquids/water_fill_control.h"
 
 namespace game {
@@ -73,6 +74,11 @@ std::optional<bool> EatControl::MouthOpens() {
     if (const WaterFillControl* cup = PendingWater.Get()) {
         if (cup->WaterFilled()) return true;
         PendingWater = nullptr;  // drunk up: the mouth closes next frame
+        return std::nullopt;
+    }
+    if (const BeerFill* tankard = PendingBeer.Get()) {
+        if (tankard->BeerFilled()) return true;
+        PendingBeer = nullptr;
         return std::nullopt;
     }
     const BottleControl* bottle = PendingBottle.Get();

@@ -17,6 +17,7 @@ class BottleControl;
 class FindControl;
 class PotionControl;
 class WaterFillControl;
+class BeerFill;
 class CharacterRigModule;
 class SpineControl;
 class SpineControlAiRen;
@@ -35,6 +36,8 @@ public:
     // A cup being drunk from at this mouth: it keeps the mouth open while drink is still shown,
     // and is forgotten once it is empty.
     engine::Handle<game::WaterFillControl> PendingWater;
+    // A tankard being drunk from at this mouth, kept the same way.
+    engine::Handle<game::BeerFill> PendingBeer;
 
     // Finds the mouth base and the character's rig.
     void Start() override;

@@ -169,10 +169,10 @@ def glass(sheet, w, h, front):
               (-x, top, 0, -20))
 
 
-def drink(sheet, w, h):
-    """A drink filling its box: white, tinted by the game; a lighter surface on top."""
+def drink(sheet, w, h, colour=DRINK):
+    """A drink filling its box (white ones are tinted by the game); a lighter surface on top."""
     x0, y0 = -w / 2 * PX, -h / 2 * PX
-    sheet.add(path(rrect_d(x0, y0, w * PX, h * PX, 8), DRINK), (x0, y0, -x0, -y0))
+    sheet.add(path(rrect_d(x0, y0, w * PX, h * PX, 8), colour), (x0, y0, -x0, -y0))
     sheet.add(path(rrect_d(x0 + 4, y0 + 2, w * PX - 8, 10, 5), "#FFFFFF", None, ' fill-opacity="0.7"'),
               (x0, y0, -x0, y0 + 12))
 
@@ -194,6 +194,53 @@ def bottle(sheet, colour, label, w=0.5, h=1.1):
               (-x, -h * PX * 0.5, 0, -20))
 
 
+def tankard(sheet, w, h, front):
+    """A big glass tankard with a handle: its back (front False) or its clear front."""
+    glass(sheet, w - 0.3, h, front)
+    if not front:
+        x = (w - 0.3) / 2 * PX - 6
+        handle = "M%s,%sq34,0 34,30v%sq0,30 -34,30" % (n(x), n(-h * PX + 30), n(h * PX - 110))
+        sheet.add(path(handle, "none", "o", ' stroke-width="16"'), (x, -h * PX + 30, x + 40, -20))
+        sheet.add(path(handle, "none", None, ' stroke="%s" stroke-width="8"' % GLASS), (x, -h * PX + 30, x + 40, -20))
+
+
+def spigot(sheet):
+    """A brass tap with its handle, pointing down-left out of a barrel."""
+    sheet.add(path(rrect_d(-6, -16, 30, 22, 8), "#C9A13B"), (-6, -16, 24, 6))
+    sheet.add(path("M-4,-10L-24,-10Q-30,-10 -30,-4L-30,14L-18,14L-18,2L-4,2Z", "#E2B84E"), (-30, -10, -4, 14))
+    sheet.add(path(rrect_d(2, -40, 10, 26, 4), "#9C6B3F", "t"), (2, -40, 12, -14))
+    sheet.add(circle(7, -42, 8, "#D9483B", "t"), (-1, -50, 15, -34))
+
+
+def wash_stand(files):
+    """A wooden stand with a stone basin and a pump spout; its water shows once it has run."""
+    w, h = 2.2, 2.4
+    s = Sheet()
+    x0, top = -w / 2 * PX + 10, -h / 2 * PX + 70
+    s.add(path(rrect_d(x0 + 14, top + 40, w * PX - 48, h * PX - 120, 8), dgrad(s, WOOD_LIGHT, WOOD)),
+          (x0, top, -x0, h * 50))
+    for x in (x0 + 30, -x0 - 30):
+        s.add(path(rrect_d(x - 8, top + 60, 16, h * PX - 140, 4), WOOD_DARK, "t"), (x - 8, top, x + 8, h * 50))
+    s.add(path("M%s,%sQ%s,%s 0,%sQ%s,%s %s,%sZ" % (n(x0), n(top), n(x0 + 10), n(top + 70), n(top + 70), n(-x0 - 10),
+                                                 n(top + 70), n(-x0), n(top)), "#CFC6B8"), (x0, top, -x0, top + 70))
+    s.add(path("M%s,%sL%s,%s" % (n(x0), n(top), n(-x0), n(top)), "none", "o"), (x0, top, -x0, top))
+    s.add(path(rrect_d(-x0 - 46, -h / 2 * PX + 6, 18, 90, 6), "#8E9AA6"), (-x0 - 46, -h * 50, -x0 - 28, top))
+    s.add(path("M%s,%sL%s,%sL%s,%sL%s,%sZ" % (n(-x0 - 46), n(-h / 2 * PX + 10), n(-x0 - 110), n(-h / 2 * PX + 10),
+                                              n(-x0 - 110), n(-h / 2 * PX + 26), n(-x0 - 46), n(-h / 2 * PX + 26)),
+                   "#8E9AA6"), (-x0 - 110, -h * 50, -x0 - 46, -h * 50 + 26))
+    write(s, "wash_stand.svg", w, h)
+    water = Sheet()
+    water.add(path(rrect_d(-50, -10, 100, 20, 10), "#8CCBEB", None, ' fill-opacity="0.85"'), (-50, -10, 50, 10))
+    water.write(os.path.join(OUT_DIR, "basin_water.svg"), (-50, -10, 50, 10))
+    stream = Sheet()
+    stream.add(path(rrect_d(-7, -45, 14, 90, 7), "#BFE3F2", None, ' fill-opacity="0.9"'), (-7, -45, 7, 45))
+    stream.add(line_path("M-2,-40V40", "#FFFFFF", 3, 0.8), (-2, -40, -2, 40))
+    stream.write(os.path.join(OUT_DIR, "running_water.svg"), (-8, -46, 8, 46))
+    files["wash_stand"] = {"width": w, "height": h, "basinTop": round(-top / PX, 3),
+                           "basinWater": {"at": [0, round(-(top + 16) / PX, 3)], "size": [1.6, 0.22]},
+                           "spout": [round((-x0 - 104) / PX, 3), round(-(-h / 2 * PX + 26) / PX, 3)]}
+
+
 def kitchen_props(files):
     """The glasses that are filled and drunk from, and the bottles that fill them."""
     w, h = 0.6, 0.72
@@ -205,6 +252,16 @@ def kitchen_props(files):
     drink(d, 0.44, 0.5)
     d.write(os.path.join(PROPS_DIR, "drink.svg"), (-22, -25, 22, 25))
     files["glass"] = {"width": w, "height": h, "drink": {"at": [0, round(0.06 + 0.25, 3)], "size": [0.44, 0.5]}}
+    for look in ("back", "front"):
+        t = Sheet()
+        tankard(t, 1.3, 1.25, look == "front")
+        write_prop(t, f"tankard_{look}.svg", 1.3, 1.25)
+    juice = Sheet()
+    drink(juice, 0.9, 1.02, "#F2B640")
+    juice.write(os.path.join(PROPS_DIR, "apple_juice.svg"), (-45, -51, 45, 51))
+    tap = Sheet()
+    spigot(tap)
+    tap.write(os.path.join(OUT_DIR, "barrel_tap.svg"), (-32, -52, 26, 16))
     for name, colour, label in (("juice_bottle", "#F39A2E", "#F4C95D"), ("milk_bottle", "#F4F1EA", "#8CCBEB"),
                                 ("cocoa_bottle", "#8A5A3B", "#E2B07A"), ("water_bottle", "#8CCBEB", "#3E63B6")):
         b = Sheet()
@@ -223,6 +280,7 @@ def main():
     sideboard(files)
     lift(files)
     kitchen_props(files)
+    wash_stand(files)
     doc = {"note": "sizes in world units; shelves, floor and top: local y of the surfaces from the picture centre",
            "pieces": files}
     with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:

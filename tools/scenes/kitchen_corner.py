@@ -141,10 +141,48 @@ def stock(room, descriptions):
     shelf_y = round(FLOOR_BACK + larder_spec["height"] / 2 + larder_spec["shelves"][2], 4)
     room.put("cocoa_bottle", "cocoa_bottle", 2415, LARDER[1] - 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
     room.put("glass_3", "glass", 2416, LARDER[1] + 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
+    # The tankard waits on the floor by the barrel.
+    room.put("tankard", "tankard", 2417, BARREL_TAP[0] + 1.3, 2.2, on="Floor")
+
+
+# The barrel drawn in the backdrop beside the sideboard: its tap, and where a tankard held under
+# it fills (the middle of the tankard's drink).
+BARREL_TAP = (-25.95, 3.85)
+TAP_FILLS_BELOW = 0.45
+WASH_STAND = (2404, -46.5)
+
+
+def barrel_tap():
+    x, y = BARREL_TAP
+    return {"name": "Barrel tap", "position": [x, y, DEPTH], "components": [sprite("barrel_tap.svg", 401, "Background")],
+            "children": [{"name": "Pouring", "position": [-0.24, round(-TAP_FILLS_BELOW, 4), 0],
+                          "components": [{"type": "BeerTank"}]}]}
+
+
+def wash_stand(spec):
+    """The wash stand by the door: a tap on it runs the water; the first one fills the basin."""
+    object_id, x = WASH_STAND
+    w, h = spec["width"], spec["height"]
+    water = spec["basinWater"]
+    name = "wash_stand"
+    return fixed_object(name, object_id, (x, FLOOR_BACK + h / 2), [
+        {"type": "TouchControl"}, box((w, h)),
+        {"type": "SinkControl", "fields": {"ActiveAlways": f"{name}/Basin water", "ObjectTurn": f"{name}/Running water"}},
+    ], [
+        {"name": "Body", "components": [sprite("wash_stand.svg", 0)]},
+        {"name": "Basin water", "active": False, "position": water["at"] + [0],
+         "components": [{"type": "SpriteRenderer", "fields": {
+             "Sprite": ART + "basin_water.svg", "SortingLayer": "Objects", "OrderInLayer": 1, "Mode": "Sliced",
+             "Size": water["size"]}}]},
+        {"name": "Running water", "active": False,
+         "position": [spec["spout"][0], round(spec["spout"][1] - 0.45, 4), 0],
+         "components": [sprite("running_water.svg", 2)]},
+    ])
 
 
 def nodes(content):
     """The kitchen corner's nodes for the dwarfs' house scene."""
     with open(os.path.join(content, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
         pieces = json.load(f)["pieces"]
-    return [larder(pieces["larder"]), sideboard(pieces["sideboard"])] + lift(pieces["lift"], pieces["switch"])
+    return ([larder(pieces["larder"]), sideboard(pieces["sideboard"]), barrel_tap(), wash_stand(pieces["wash_stand"])] +
+            lift(pieces["lift"], pieces["switch"]))
