@@ -1,0 +1,167 @@
+// Containers of the kitchen and the street: the tankard at the barrel's tap, the wash stand.
+#include <gtest/gtest.h>
+
+#include "game/characters/eat_control.h"
+#include "game/interaction/base_control.h"
+#include "game/props/liquids/beer_fill.h"
+#include "game/props/liquids/beer_tank.h"
+#include "game/props/liquids/sink_control.h"
+#include "heard_sounds.h"
+
+namespace game::testing {
+namespace {
+
+// A tankard whose drink's middle stands at `at` while full, the barrel's tap at the origin.
+struct Taproom {
+    PlacementRoom room;
+    Prop tankard;
+    BeerFill* beer = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+
+    Taproom() {
+        engine::Node* tap = room.world.CreateNode("tap");
+        tap->SetWorldPosition({0, 0, 50});
+        tap->AddComponent<BeerTank>();
+        PropSpec spec;
+        spec.Name = "tankard";
+        spec.Foot = {5, 0};
+        spec.Size = {1.2f, 1.2f};
+        spec.Build = [&](engine::Node& root) {
+            engine::Node* drink = room.world.CreateNode("Drink", &root);
+            sprite = drink->AddComponent<engine::SpriteRenderer>();
+            sprite->Size = BeerFill::FullSize;
+            beer = drink->AddComponent<BeerFill>();
+        };
+        tankard = room.Add(spec);
+        room.Frame();
+    }
+    // Puts the tankard so that its drink's middle is at `middle`.
+    void HoldAt(glm::vec2 middle) {
+        const glm::vec3 offset = tankard.Node->WorldPosition() - beer->Middle();
+        tankard.Node->SetWorldPosition(glm::vec3(middle, 50) + offset);
+        tankard.Move->TargetPosition = tankard.Node->WorldPosition();
+    }
+    EatControl* Mouth(glm::vec2 at) {
+        engine::Node* node = room.world.CreateNode("Mouth");
+        engine::World::BuildScope scope(room.world, node);
+        node->SetWorldPosition({at, 50});
+        node->SetLayer(room.Layer("Base"));
+        node->AddComponent<BaseControl>()->MyBaseAttributes.IsMouth = true;
+        node->AddComponent<engine::BoxCollider2D>()->Size = {0.3f, 0.2f};
+        return node->AddComponent<EatControl>();
+    }
+};
+
+TEST(BeerFill, HeldAtTheTapForASecondItFillsAndAwayFromItTheWaitStartsAgain) {
+    Taproom t;
+    EXPECT_FALSE(t.beer->BeerFilled());
+    t.HoldAt({0.3f, 0});
+    t.room.Seconds(0.8f);
+    t.HoldAt({3, 0});  // taken away before the second is up
+    t.room.Frame();
+    EXPECT_FLOAT_EQ(t.beer->Counter, 0.0f);
+    t.HoldAt({0.3f, 0});
+    t.room.Seconds(0.9f);
+    EXPECT_FALSE(t.beer->Filled);
+    t.room.Seconds(0.2f);
+    EXPECT_TRUE(t.beer->Filled);
+    t.room.Seconds(1.1f);
+    EXPECT_EQ(t.sprite->Size, BeerFill::FullSize);
+}
+
+TEST(BeerFill, ItIsDrunkOnlyWhileHeldAndFillsAgainAtTheTap) {
+    Taproom t;
+    t.HoldAt({0.3f, 0});
+    t.room.Seconds(2.2f);
+    ASSERT_TRUE(t.beer->Filled);
+    t.HoldAt({4, 0});
+    EatControl* mouth = t.Mouth({4, BeerFill::MouthHeight});
+    t.room.Seconds(0.5f);
+    EXPECT_TRUE(t.beer->Filled) << "standing by the mouth, it stays full";
+    t.tankard.Selection->Selected = true;
+    t.room.Frame();
+    EXPECT_FALSE(t.beer->Filled);
+    EXPECT_EQ(mouth->PendingBeer.Get(), t.beer);
+    t.room.Seconds(0.5f);
+    EXPECT_TRUE(t.beer->BeerFilled()) << "the mouth drinks while some is left";
+    t.room.Seconds(0.6f);
+    EXPECT_FALSE(t.beer->BeerFilled());
+    // Drunk away from the tap, it waits its second there again.
+    t.tankard.Selection->Selected = false;
+    t.HoldAt({0.3f, 0});
+    t.room.Frame();
+    EXPECT_FALSE(t.beer->Filled);
+    t.room.Seconds(1.1f);
+    EXPECT_TRUE(t.beer->Filled);
+}
+
+// A wash stand: basin water and running water, both hidden at first.
+struct WashStand {
+    PlacementRoom room;
+    HeardSounds sounds{room};
+    SinkControl* sink = nullptr;
+    engine::Node* basin = nullptr;
+    engine::Node* running = nullptr;
+    engine::SpriteRenderer* water = nullptr;
+
+    WashStand() {
+        engine::Node* node = room.world.CreateNode("sink");
+        basin = room.world.CreateNode("basin", node);
+        water = basin->AddComponent<engine::SpriteRenderer>();
+        water->Size = {1.6f, 0.2f};
+        basin->SetActive(false);
+        running = room.world.CreateNode("running", node);
+        running->SetActive(false);
+        sink = node->AddComponent<SinkControl>();
+        sink->ActiveAlways = basin;
+        sink->ObjectTurn = running;
+        room.Frame();
+    }
+};
+
+TEST(SinkControl, TheFirstTapFillsTheBasinForGoodAndEveryTapTurnsTheWater) {
+    WashStand w;
+    EXPECT_FALSE(w.sink->On);
+    w.sink->Turn();
+    EXPECT_TRUE(w.sink->On);
+    EXPECT_TRUE(w.basin->ActiveSelf());
+    EXPECT_TRUE(w.running->ActiveSelf());
+    EXPECT_EQ(w.sounds.StillLooping(), (std::vector<std::string>{"36"}));
+    w.room.Seconds(0.5f);
+    EXPECT_NEAR(w.water->Size.y, 0.1f, 0.01f);
+    w.room.Seconds(0.6f);
+    EXPECT_EQ(w.water->Size, glm::vec2(1.6f, 0.2f));
+    w.sink->Turn();
+    w.room.Frame();
+    EXPECT_FALSE(w.running->ActiveSelf());
+    EXPECT_TRUE(w.basin->ActiveSelf()) << "the basin keeps its water";
+    EXPECT_TRUE(w.sounds.StillLooping().empty());
+    w.sink->Turn();
+    EXPECT_EQ(w.water->Size, glm::vec2(1.6f, 0.2f)) << "no second filling";
+}
+
+TEST(SinkControl, TheRunningWaterIsHeardOnlyWhileTheSinkIsInTheRoom) {
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"hidden", false}, Case{"destroyed", true}}) {
+        SCOPED_TRACE(c.name);
+        WashStand w;
+        w.sink->Turn();
+        if (c.destroy) {
+            w.room.world.Destroy(&w.sink->GetNode());
+        } else {
+            w.sink->GetNode().SetActive(false);
+        }
+        w.room.Frame();
+        EXPECT_TRUE(w.sounds.StillLooping().empty());
+        if (!c.destroy) {
+            w.sink->GetNode().SetActive(true);
+            EXPECT_EQ(w.sounds.StillLooping(), (std::vector<std::string>{"36"}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
