@@ -179,7 +179,7 @@ engine::Json ReadModules(Reader& r, const char* key) {
 }
 
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "modules", "note"});
+    r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "hidden", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
     part.Sprite = r.String("sprite", true);
@@ -187,6 +187,7 @@ PartDescription ReadPart(Reader& r) {
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
     part.Size = r.Vec2("size", false, true);
     if (r.Find("layer")) part.Layer = r.String("layer", true);
+    part.Hidden = r.Bool("hidden");
     part.Modules = ReadModules(r, "modules");
     return part;
 }

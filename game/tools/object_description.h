@@ -11,7 +11,7 @@
 //     {"name": "cake", "sprite": "art/props/dwarfhouse/cake.svg", "find": {"IsFood": true}}]}
 //
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
-// parts ({name, sprite, at, order, size, layer, modules}), cover (picture), open ({sprite,
+// parts ({name, sprite, at, order, size, layer, hidden, modules}), cover (picture), open ({sprite,
 // limitBase}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of
 // the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl fields), note.
 // Coordinates are in world units, local to the picture's centre, y up.
@@ -57,6 +57,7 @@ struct PartDescription {
     // Drawn sliced at this size (world units), so that game code can grow and shrink it.
     std::optional<glm::vec2> Size;
     std::string Layer;                             // physics layer of the part's node
+    bool Hidden = false;                           // starts inactive (shown by game code)
     engine::Json Modules = engine::Json::array();  // components on the part's node
 };
 

@@ -180,6 +180,7 @@ private:
         Json node = {
             {"name", part.Name}, {"position", Vec(part.At)}, {"components", std::move(components)}};
         if (!part.Layer.empty()) node["layer"] = part.Layer;
+        if (part.Hidden) node["active"] = false;
         return node;
     }
 

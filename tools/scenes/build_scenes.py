@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kitchen_corner  # noqa: E402
+import street_well  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -245,7 +246,8 @@ def street_furniture(layout):
     room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
     room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
-    return room.nodes
+    street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    return street_well.nodes(CONTENT) + room.nodes
 
 
 def read_json(relative):
