@@ -1,10 +1,14 @@
-// Containers of the kitchen and the street: the tankard at the barrel's tap, the wash stand.
+// Containers of the kitchen and the street: the tankard at the barrel's tap, the wash stand, the
+// well with its bucket and the vat.
 #include <gtest/gtest.h>
 
 #include "game/characters/eat_control.h"
 #include "game/interaction/base_control.h"
 #include "game/props/liquids/beer_fill.h"
 #include "game/props/liquids/beer_tank.h"
+#include "game/props/liquids/shui_gang.h"
+#include "game/props/liquids/shui_jing.h"
+#include "game/props/liquids/shui_tong.h"
 #include "game/props/liquids/sink_control.h"
 #include "heard_sounds.h"
 
@@ -161,6 +165,129 @@ TEST(SinkControl, TheRunningWaterIsHeardOnlyWhileTheSinkIsInTheRoom) {
             EXPECT_EQ(w.sounds.StillLooping(), (std::vector<std::string>{"36"}));
         }
     }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The street's water: the well with its rim base, the bucket, and the vat at x = 6.
+struct Street {
+    PlacementRoom room;
+    HeardSounds sounds{room};
+    Prop well;
+    Prop bucket;
+    ShuiJIng* winch = nullptr;
+    ShuiTong* pail = nullptr;
+    ShuiGang* vat = nullptr;
+    engine::Node* water = nullptr;
+
+    Street() {
+        room.Floor(0.5f);
+        PropSpec w;
+        w.Name = "well";
+        w.Foot = {0, 0.5f};
+        w.Size = {2, 2};
+        w.Selectable = false;
+        w.Bases = {{{0, 1.0f}, {1.6f, 0.4f}}};
+        well = room.Add(w);
+        winch = well.Node->AddComponent<ShuiJIng>();
+        winch->m_Base = well.Base();
+        PropSpec b;
+        b.Name = "bucket";
+        b.Foot = {3, 0.5f};
+        b.Size = {0.8f, 0.8f};
+        b.Build = [&](engine::Node& root) {
+            water = room.world.CreateNode("Water", &root);
+            water->SetActive(false);
+            pail = root.AddComponent<ShuiTong>();
+            pail->Water = water;
+        };
+        bucket = room.Add(b);
+        engine::Node* trough = room.world.CreateNode("vat water");
+        trough->SetWorldPosition({6, 1, 50});
+        auto* sprite = trough->AddComponent<engine::SpriteRenderer>();
+        sprite->Size = {0.1f * ShuiGang::Ratio, 0.1f};
+        vat = trough->AddComponent<ShuiGang>();
+        room.Frame();
+        room.Carry(bucket, {0, 2.6f});
+    }
+    bool BucketOnWell() const { return bucket.On() == well.Base(); }
+    // Holds the bucket over the vat (its middle 0.5 above the water) for `seconds`.
+    void HoldOverVat(float seconds) {
+        bucket.Node->SetWorldPosition({6, 1.5f, 50});
+        bucket.Move->TargetPosition = bucket.Node->WorldPosition();
+        room.Seconds(seconds);
+    }
+};
+
+TEST(ShuiJIng, ATapDrawsWaterIntoTheBucketStandingAtTheWellAndIgnoresTapsMeanwhile) {
+    Street s;
+    ASSERT_TRUE(s.BucketOnWell());
+    s.winch->OnClick();
+    EXPECT_TRUE(s.winch->GettingWater);
+    EXPECT_FALSE(s.bucket.Node->ActiveSelf()) << "the bucket goes down on the rope";
+    EXPECT_EQ(s.sounds.StillLooping(), (std::vector<std::string>{"70"}));
+    s.room.Seconds(1.0f);
+    s.winch->OnClick();  // ignored while drawing
+    s.room.Seconds(1.4f);
+    EXPECT_FALSE(s.winch->GettingWater);
+    EXPECT_TRUE(s.bucket.Node->ActiveSelf());
+    EXPECT_TRUE(s.pail->Full());
+    EXPECT_TRUE(s.sounds.StillLooping().empty());
+}
+
+TEST(ShuiJIng, WithoutABucketAtItATapDoesNothing) {
+    Street s;
+    s.room.Carry(s.bucket, {3, 0.5f});
+    ASSERT_FALSE(s.BucketOnWell());
+    s.winch->OnClick();
+    EXPECT_FALSE(s.winch->GettingWater);
+    EXPECT_TRUE(s.sounds.made.empty() || s.sounds.StillLooping().empty());
+}
+
+TEST(ShuiJIng, LeavingTheWellInTheMiddleOfADrawGivesTheBucketBackAndStopsTheWinch) {
+    Street s;
+    s.winch->OnClick();
+    s.room.Seconds(0.5f);
+    s.well.Node->SetActive(false);
+    s.room.Frame();
+    EXPECT_TRUE(s.bucket.Node->ActiveSelf());
+    EXPECT_FALSE(s.winch->GettingWater);
+    EXPECT_TRUE(s.sounds.StillLooping().empty());
+}
+
+TEST(ShuiTong, AFullBucketHeldOverTheVatTipsItsWaterInAndEachRaisesItByATenth) {
+    struct Case {
+        float startHeight;
+        float endHeight;
+    };
+    for (const Case& c : {Case{0.1f, 0.2f}, Case{0.35f, ShuiGang::FullHeight},
+                          Case{ShuiGang::FullHeight, ShuiGang::FullHeight}}) {
+        SCOPED_TRACE(c.startHeight);
+        Street s;
+        s.vat->m_Sprite->Size = {c.startHeight * ShuiGang::Ratio, c.startHeight};
+        s.water->SetActive(true);
+        s.HoldOverVat(0.7f);
+        EXPECT_FALSE(s.pail->Shaking);
+        s.room.Seconds(0.2f);
+        EXPECT_TRUE(s.pail->Shaking);
+        s.room.Seconds(2.5f);
+        EXPECT_FALSE(s.pail->Shaking);
+        EXPECT_FALSE(s.pail->Full()) << "the bucket empties even into a full vat";
+        EXPECT_NEAR(s.vat->Height(), c.endHeight, 0.01f);
+        EXPECT_NEAR(s.vat->m_Sprite->Size.x, s.vat->Height() * ShuiGang::Ratio, 1e-3f);
+        EXPECT_FLOAT_EQ(s.bucket.Node->LocalEulerZ(), 0.0f);
+    }
+}
+
+TEST(ShuiTong, AnEmptyBucketOverTheVatPoursNothing) {
+    Street s;
+    s.HoldOverVat(2.0f);
+    EXPECT_FALSE(s.pail->Shaking);
+    EXPECT_NEAR(s.vat->Height(), 0.1f, 1e-4f);
 }
 
 }  // namespace
