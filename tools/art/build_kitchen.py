@@ -241,6 +241,22 @@ def wash_stand(files):
                            "spout": [round((-x0 - 104) / PX, 3), round(-(-h / 2 * PX + 26) / PX, 3)]}
 
 
+def bottle_rack(files):
+    """A wall rack whose slanted cradles hold bottles lying with their necks up a little."""
+    w, h = 2.4, 0.9
+    s = Sheet()
+    x0, x1 = -w / 2 * PX + 6, w / 2 * PX - 6
+    for y in (-h / 2 * PX + 10, h / 2 * PX - 26):
+        s.add(path(rrect_d(x0, y, x1 - x0, 16, 6), dgrad(s, WOOD_LIGHT, WOOD)), (x0, y, x1, y + 16))
+    for k in range(4):
+        x = x0 + 20 + k * (x1 - x0 - 40) / 3
+        s.add(path("M%s,%sl-12,-24h24Z" % (n(x), n(h / 2 * PX - 26)), WOOD_DARK, "t"), (x - 12, 0, x + 12, h * 50))
+    for x in (x0 + 4, x1 - 4):
+        s.add(path(rrect_d(x - 8, -h / 2 * PX + 4, 16, h * PX - 8, 4), WOOD_DARK), (x - 8, -h * 50, x + 8, h * 50))
+    write(s, "bottle_rack.svg", w, h)
+    files["bottle_rack"] = {"width": w, "height": h, "line": round(-(h / 2 * PX - 26) / PX, 3)}
+
+
 def kitchen_props(files):
     """The glasses that are filled and drunk from, and the bottles that fill them."""
     w, h = 0.6, 0.72
@@ -263,7 +279,8 @@ def kitchen_props(files):
     spigot(tap)
     tap.write(os.path.join(OUT_DIR, "barrel_tap.svg"), (-32, -52, 26, 16))
     for name, colour, label in (("juice_bottle", "#F39A2E", "#F4C95D"), ("milk_bottle", "#F4F1EA", "#8CCBEB"),
-                                ("cocoa_bottle", "#8A5A3B", "#E2B07A"), ("water_bottle", "#8CCBEB", "#3E63B6")):
+                                ("cocoa_bottle", "#8A5A3B", "#E2B07A"), ("water_bottle", "#8CCBEB", "#3E63B6"),
+                                ("cordial_bottle", "#B7D77A", "#F6E7C8")):
         b = Sheet()
         bottle(b, colour, label)
         write_prop(b, f"{name}.svg", 0.5, 1.1)
@@ -281,6 +298,7 @@ def main():
     lift(files)
     kitchen_props(files)
     wash_stand(files)
+    bottle_rack(files)
     doc = {"note": "sizes in world units; shelves, floor and top: local y of the surfaces from the picture centre",
            "pieces": files}
     with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:

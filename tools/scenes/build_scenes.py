@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kitchen_corner  # noqa: E402
 import street_well  # noqa: E402
+import witch_sweets  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -568,7 +569,9 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back] + door_nodes + room.nodes + [witch] + layout_exits("witchhouse")}
+    witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    return {"nodes": [services, back] + door_nodes + witch_sweets.nodes(CONTENT) + room.nodes + [witch] +
+            layout_exits("witchhouse")}
 
 
 def write_json(relative, value):

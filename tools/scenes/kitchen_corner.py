@@ -116,6 +116,11 @@ def lift(spec, switch):
     return [cab] + switches
 
 
+def layout_piece(name):
+    with open(os.path.join(CONTENT_DIR, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
+        return json.load(f)["pieces"][name]
+
+
 def sideboard_top():
     """World y of the sideboard's top line."""
     with open(os.path.join(CONTENT_DIR, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
@@ -141,6 +146,14 @@ def stock(room, descriptions):
     shelf_y = round(FLOOR_BACK + larder_spec["height"] / 2 + larder_spec["shelves"][2], 4)
     room.put("cocoa_bottle", "cocoa_bottle", 2415, LARDER[1] - 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
     room.put("glass_3", "glass", 2416, LARDER[1] + 0.4, shelf_y, on="larder", base_id=LARDER[0] * 100 + 3)
+    # Two bottles of cordial lie in the bottle rack.
+    rack_id, rack_x, rack_y = BOTTLE_RACK
+    room.placed["bottle_rack"] = (None, rack_id, rack_x, rack_y)
+    rack_line = round(rack_y + layout_piece("bottle_rack")["line"], 4)
+    room.put("cordial_1", "cordial_bottle", 2418, rack_x - 0.6, rack_line, on="bottle_rack", base_id=rack_id * 100 + 1)
+    room.put("cordial_2", "cordial_bottle", 2419, rack_x + 0.3, rack_line, on="bottle_rack", base_id=rack_id * 100 + 1)
+    # The water bottle waits by the wash stand.
+    room.put("water_bottle", "water_bottle", 2420, WASH_STAND[1] + 1.4, 2.4, on="Floor")
     # The tankard waits on the floor by the barrel.
     room.put("tankard", "tankard", 2417, BARREL_TAP[0] + 1.3, 2.2, on="Floor")
 
@@ -150,6 +163,8 @@ def stock(room, descriptions):
 BARREL_TAP = (-25.95, 3.85)
 TAP_FILLS_BELOW = 0.45
 WASH_STAND = (2404, -46.5)
+BOTTLE_RACK = (2405, -27.9, 7.4)
+RACK_ANGLE = 60  # bottles in the rack lie with their necks up a little
 
 
 def barrel_tap():
@@ -180,9 +195,21 @@ def wash_stand(spec):
     ])
 
 
+def bottle_rack(spec):
+    """The wall rack over the sideboard: bottles put in it lie tilted in its cradles."""
+    object_id, x, y = BOTTLE_RACK
+    base = shelf(object_id * 100 + 1, spec["line"], spec["width"] - 0.3, 3)
+    base["components"][0]["fields"]["MyBaseAttributes"] = {}
+    return {"name": "bottle_rack", "position": [x, y, DEPTH],
+            "components": [{"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
+                           {"type": "LayerControl"}, sprite("bottle_rack.svg", 0),
+                           {"type": "ChuJus", "fields": {"TargetAngle": RACK_ANGLE}}],
+            "children": [{"name": "Bottom", "position": [0, round(spec["line"], 4), 0]}, base]}
+
+
 def nodes(content):
     """The kitchen corner's nodes for the dwarfs' house scene."""
     with open(os.path.join(content, "art", "dwarfhouse", "kitchen", "layout.json"), encoding="utf-8") as f:
         pieces = json.load(f)["pieces"]
-    return ([larder(pieces["larder"]), sideboard(pieces["sideboard"]), barrel_tap(), wash_stand(pieces["wash_stand"])] +
-            lift(pieces["lift"], pieces["switch"]))
+    return ([larder(pieces["larder"]), sideboard(pieces["sideboard"]), barrel_tap(), wash_stand(pieces["wash_stand"]),
+             bottle_rack(pieces["bottle_rack"])] + lift(pieces["lift"], pieces["switch"]))
