@@ -303,7 +303,7 @@ private:
     public:
         explicit RefValue(int index) : index_(index) {}
         void Apply(void* address, const ApplyContext& context) const override {
-            // Accepts() checked at compile time that the component is a T.
+            // Accepts() checked when the content was loaded that the component is a T.
             *static_cast<Handle<T>*>(address) =
                 Handle<T>(static_cast<T*>(context.Components[index_]));
         }

@@ -9,6 +9,15 @@ Physics2D::Physics2D(World&) {
     for (int i = 0; i < int(std::size(kGameLayerNames)); ++i) Layers.Define(i, kGameLayerNames[i]);
 }
 
+Collider2D* FirstLiveCollider(const Node& node) {
+    std::vector<Collider2D*> colliders;
+    node.GetComponents(colliders);
+    for (Collider2D* c : colliders) {
+        if (!c->IsDestroying()) return c;
+    }
+    return nullptr;
+}
+
 Collider2D* Physics2D::Live(ColliderId id) const {
     auto* collider = static_cast<Collider2D*>(world_.GetUserData(id));
     return collider && !collider->IsDestroying() && !collider->GetNode().IsDestroying() ? collider

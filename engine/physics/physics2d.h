@@ -94,6 +94,10 @@ private:
     bool moved_ = false;
 };
 
+// The first collider on `node` that is not being destroyed (a replaced outline goes at the end of
+// the frame, its successor is already there), or null.
+Collider2D* FirstLiveCollider(const Node& node);
+
 class BoxCollider2D : public Collider2D {
 public:
     glm::vec2 Size{1.0f};

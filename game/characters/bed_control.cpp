@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -89,7 +90,7 @@ engine::Sequence BedControl::Rotate() {
         if (remaining < 0.1f) break;
         co_await engine::NextFrame();
     }
-    const bool sounds = GetNode().Name != "coffin";
+    const bool sounds = GetNode().Name != content_names::SilentBed;
     const glm::vec3 fxPos = GetNode().WorldPosition() + glm::vec3(MarksOffset, MarksOffset, 0);
     if (game::SpineControl* human = SpineControl.Get()) human->Sleep(fxPos, sounds);
     if (game::SpineControlAiRen* dwarf = SpineControlAiren.Get()) dwarf->Sleep(fxPos, sounds);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -41,7 +42,7 @@ std::unique_ptr<LimbControl> CharacterRigModule::InitLimbControl(const std::stri
     if (!slot) return nullptr;
     bone = &slot->GetBone();
     SetControlValue(controlName, 0);
-    MoveControl* move = GetNode().GetComponent<MoveControl>();
+    MoveControl* move = move_.Get();
     if (isArm) return std::make_unique<ArmControl>(move, hu, hl, vu, vl, bone);
     return std::make_unique<LimbControl>(move, hu, hl, vu, vl, bone);
 }
@@ -49,6 +50,10 @@ std::unique_ptr<LimbControl> CharacterRigModule::InitLimbControl(const std::stri
 void CharacterRigModule::Start() {
     const RigBones& names = Bones();
     AllControls = {leftHandControl, rightHandControl, leftLegControl, rightLegControl};
+    if (const game::MavuObject* object = MavuObject.Get()) {
+        selection_ = object->GetMavuFunction<SelectionControl>();
+        move_ = object->GetMavuFunction<MoveControl>();
+    }
     SkeletonAnimation = GetNode().GetComponent<engine::SkeletonRenderer>();
     engine::SkeletonRenderer* renderer = SkeletonAnimation.Get();
     if (renderer && !renderer->Ready()) renderer->Load();
@@ -71,7 +76,7 @@ void CharacterRigModule::Start() {
         InitLimbControl(names.RightLegSlot, rightLegControl, -10, 20, -10, 20, RightLeg, false);
     LeftHand = MySkeleton->FindBone(names.LeftHandBone);
     RightHand = MySkeleton->FindBone(names.RightHandBone);
-    const engine::Bone* hip = MySkeleton->FindBone("bone");
+    const engine::Bone* hip = MySkeleton->FindBone(content_names::HipBone);
     bool chains = true;
     for (int i = 0; i < 3; ++i) {
         LeftArmChain[i] = MySkeleton->FindBone(names.LeftArmChain[i]);
@@ -299,8 +304,12 @@ void CharacterRigModule::HandleEat(engine::TrackEntry& entry) {
     Unregister(EatHandler);
 }
 
+SelectionControl* CharacterRigModule::Selection() const {
+    return selection_.Get();
+}
+
 float CharacterRigModule::HipOffset() const {
-    const SelectionControl* selection = GetNode().GetComponent<SelectionControl>();
+    const SelectionControl* selection = selection_.Get();
     const float scaleY = selection ? selection->DefaultScale.y : GetNode().WorldScale().y;
     return hipPerScale_ * std::abs(scaleY);
 }
@@ -353,10 +362,28 @@ void CharacterRigModule::SetSlotAttachment(const std::string& slot, const std::s
     }
 }
 
+const std::string* CharacterRigModule::ExpressionAnimation(std::string_view asset) const {
+    using Field = std::string CharacterRigModule::*;
+    static constexpr std::pair<std::string_view, Field> fields[] = {
+        {"JinBi", &CharacterRigModule::JinBi},
+        {"ShangXin", &CharacterRigModule::ShangXin},
+        {"DaiZhi", &CharacterRigModule::DaiZhi},
+        {"HongYaoWan1", &CharacterRigModule::HongYaoWan1},
+        {"HongYaoWan2", &CharacterRigModule::HongYaoWan2},
+        {"BieZui", &CharacterRigModule::BieZui},
+        {"XuanYun", &CharacterRigModule::XuanYun},
+        {"Paopao", &CharacterRigModule::Paopao},
+    };
+    return NamedField(*this, fields, asset);
+}
+
 void CharacterRigModule::ShowExpression(const std::vector<FacePiece>& pieces,
-                                        std::string_view animation, bool timed) {
+                                        std::string_view asset, bool timed) {
     for (const FacePiece& piece : pieces) SetSlotAttachment(piece.Slot, piece.Attachment);
-    SkeletonAnimation->GetAnimationState()->SetAnimation(ExpressionIndex, animation, true);
+    // The panel's own faces name their animations directly; no field stands for them.
+    const std::string* field = ExpressionAnimation(asset);
+    SkeletonAnimation->GetAnimationState()->SetAnimation(
+        ExpressionIndex, field ? std::string_view(*field) : asset, true);
     CancelInvoke(CancelCall);
     if (timed) Invoke(CancelCall, ExpressionSeconds, [this] { CancelBiaoqing(); });
 }

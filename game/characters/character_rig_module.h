@@ -4,9 +4,11 @@
 // the hand bases that ride on the hand bones, sleep, and the
 // slot controls of the face and the clothes. Each rig adds its own face and look.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -22,6 +24,8 @@
 namespace game {
 
 class BaseControl;
+class MoveControl;
+class SelectionControl;
 
 // The bones and slots a rig's skeleton poses by.
 struct RigBones {
@@ -47,6 +51,15 @@ public:
     std::string Stand = "Stand";
     std::string Idle = "Idle";  // authored for completeness; the Idle pose does not play it
     std::string Eat = "Eat";
+    // Names of the expression animations every skin shows (the default variant).
+    std::string JinBi = "JinBi";
+    std::string ShangXin = "ShangXin";
+    std::string DaiZhi = "DaiZhi";
+    std::string HongYaoWan1 = "HongYaoWan1";
+    std::string HongYaoWan2 = "HongYaoWan2";
+    std::string BieZui = "BieZui";
+    std::string XuanYun = "XuanYun";
+    std::string Paopao = "Paopao";
     // Child nodes carrying the hand bases (IsLeftHand, IsRightHand).
     engine::Handle<engine::Node> LeftHandBase;
     engine::Handle<engine::Node> RightHandBase;
@@ -158,10 +171,13 @@ protected:
     void EmptySlot(const std::string& slot);
     // A slot control for `slot` (prefix for numbered attachments); the slot starts empty.
     AttachmentControl& MakeSlotControl(std::string_view slot, std::string_view prefix = "");
-    // Shows the pieces, loops `animation` on the expression track and schedules the end of a
+    // The authored expression animation field that the face tables call `asset` ("JinBi",
+    // "ShangXinShiWei", ...), or null when the rig has no such field.
+    virtual const std::string* ExpressionAnimation(std::string_view asset) const;
+    // Shows the pieces, loops the animation that the field `asset` names (or, with no such
+    // field, the animation called `asset`) on the expression track and schedules the end of a
     // timed expression.
-    void ShowExpression(const std::vector<FacePiece>& pieces, std::string_view animation,
-                        bool timed);
+    void ShowExpression(const std::vector<FacePiece>& pieces, std::string_view asset, bool timed);
     // Starts the sleep sound (with `fx`), and later the marks at `fxPos` (SpawnSleepMarks).
     void StartSleepSound(bool fx);
     void SpawnSleepMarks(const glm::vec3& fxPos);
@@ -171,6 +187,9 @@ protected:
     void FollowHand(engine::Handle<engine::Node>& baseNode, const engine::Bone* hand);
     // Keeps the body base refusing clothes for a second after an outfit change.
     void HoldBodyBase();
+    // The character's pick-up module (found at start), whose authored scale a potion's size
+    // change rewrites; null when it has none.
+    SelectionControl* Selection() const;
 
 private:
     std::unique_ptr<LimbControl> InitLimbControl(const std::string& slotName,
@@ -194,9 +213,22 @@ private:
 
     std::vector<std::unique_ptr<AttachmentControl>> slotControls_;
     mutable std::shared_ptr<CharacterData> fallbackLook_;
+    engine::Handle<SelectionControl> selection_;
+    engine::Handle<MoveControl> move_;
     bool rigged_ = false;
     float hipPerScale_ = 0;  // hip height over the foot at a world scale of 1
 };
+
+// The string field of `rig` that `fields` lists under `name`, or null.
+template <class Rig, size_t N>
+const std::string* NamedField(const Rig& rig,
+                              const std::pair<std::string_view, std::string Rig::*> (&fields)[N],
+                              std::string_view name) {
+    for (const auto& [fieldName, field] : fields) {
+        if (fieldName == name) return &(rig.*field);
+    }
+    return nullptr;
+}
 
 // The authored fields both rigs share, for their registrations.
 template <class Builder>
@@ -210,6 +242,14 @@ void DescribeRigFields(Builder& type) {
         .Field("Stand", &CharacterRigModule::Stand)
         .Field("Idle", &CharacterRigModule::Idle)
         .Field("Eat", &CharacterRigModule::Eat)
+        .Field("JinBi", &CharacterRigModule::JinBi)
+        .Field("ShangXin", &CharacterRigModule::ShangXin)
+        .Field("DaiZhi", &CharacterRigModule::DaiZhi)
+        .Field("HongYaoWan1", &CharacterRigModule::HongYaoWan1)
+        .Field("HongYaoWan2", &CharacterRigModule::HongYaoWan2)
+        .Field("BieZui", &CharacterRigModule::BieZui)
+        .Field("XuanYun", &CharacterRigModule::XuanYun)
+        .Field("Paopao", &CharacterRigModule::Paopao)
         .Field("LeftHandBase", &CharacterRigModule::LeftHandBase)
         .Field("RightHandBase", &CharacterRigModule::RightHandBase);
 }

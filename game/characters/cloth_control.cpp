@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
@@ -44,7 +45,7 @@ void ClothControl::Awake() {
 }
 
 void ClothControl::Start() {
-    if (auto* touch = GetNode().GetComponent<TouchControl>()) {
+    if (TouchControl* touch = MavuObject ? MavuObject->GetMavuFunction<TouchControl>() : nullptr) {
         touch->AddTouch(*this, [this] { OnSelection(); });
         touch->AddDeTouch(*this, [this] { OnDeselection(); });
     }
@@ -60,7 +61,7 @@ void ClothControl::Start() {
 
 bool ClothControl::ForDwarf() const {
     const FindControl* find = m_FindControl.Get();
-    return find && find->FindKey == "airen";
+    return find && find->FindKey == content_names::DwarfKey;
 }
 
 bool ClothControl::Stacking() const {

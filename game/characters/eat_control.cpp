@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 void EatControl::Start() {
+    // The mouth base on this node: the object's other bases (hands, seat, body) are not it.
     BaseControl = GetNode().GetComponent<game::BaseControl>();
     if (const game::MavuObject* owner = MavuObject.Get()) {
         SpineControl = owner->GetMavuFunction<game::SpineControl>();
@@ -33,8 +35,9 @@ std::vector<CharacterRigModule*> EatControl::Rigs() const {
 }
 
 std::string EatControl::ExpressionOf(const std::string& objectName) {
-    if (objectName.find("daizhi") != std::string::npos) return "daizhi";
-    if (objectName.find("shangxin") != std::string::npos) return "shangxin";
+    for (std::string_view tag : {content_names::DazedFoodTag, content_names::SadFoodTag}) {
+        if (objectName.find(tag) != std::string::npos) return std::string(tag);
+    }
     return "";
 }
 

@@ -25,7 +25,7 @@ struct FacePiece {
 
 struct ExpressionVariant {
     std::vector<FacePiece> Pieces;
-    std::string_view Animation;  // looped on the expression track
+    std::string_view Animation;  // the rig field naming the looped expression animation
 };
 
 struct Expression {

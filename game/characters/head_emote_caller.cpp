@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -20,8 +21,8 @@ void HeadEmoteCaller::Start() {
 }
 
 CharacterRigModule* HeadEmoteCaller::Rig() const {
-    if (SpineControl* human = m_Spine.Get()) return human;
-    return m_SpineA.Get();
+    if (SpineControlAiRen* dwarf = m_SpineA.Get()) return dwarf;
+    return m_Spine.Get();
 }
 
 void HeadEmoteCaller::Update() {
@@ -44,8 +45,8 @@ void HeadEmoteCaller::Update() {
 void HeadEmoteCaller::ApplyFor(FindControl& worn) {
     const game::MavuObject* object = worn.MavuObject.Get();
     const std::string name = object ? object->GetNode().Name : worn.GetNode().Name;
-    if (name.find('9') != std::string::npos) Apply("paopao", worn);
-    if (name.find("11") != std::string::npos) Apply("xuanyun", worn);
+    if (name.find(content_names::BubbleWornTag) != std::string::npos) Apply("paopao", worn);
+    if (name.find(content_names::DizzyWornTag) != std::string::npos) Apply("xuanyun", worn);
 }
 
 void HeadEmoteCaller::Apply(const std::string& expression, FindControl& worn) {

@@ -12,9 +12,24 @@ public:
     // --- authored --------------------------------------------------------------------------
     // A tap on the character opens or closes the expression panel over it.
     bool ClickOpensPanel = false;
+    // Names of the expression animations of the hunter's skin (6) and the guard's skin (16).
+    std::string BieZuiLieRen = "BieZuiLieRen";
+    std::string XuanYunLieRen = "XuanYunLieRen";
+    std::string ShangXinLieRen = "ShangXinLieRen";
+    std::string PaoPaoLieRen = "PaoPaoLieRen";
+    std::string HongYaoWanLieRen = "HongYaoWanLieRen";
+    std::string HongYaoWan2LieRen = "HongYaoWan2LieRen";
+    std::string BieZuiShiWei = "BieZuiShiWei";
+    std::string XuanYunShiWei = "XuanYunShiWei";
+    std::string ShangXinShiWei = "ShangXinShiWei";
+    std::string HongYaoWanShiWei = "HongYaoWanShiWei";
+    std::string HongYaoWan2ShiWei = "HongYaoWan2ShiWei";
 
     static constexpr const char* leftLeg = "zuotui";
     static constexpr const char* rightLeg = "youtui";
+
+    // A human is full size until a potion shrinks it.
+    bool IsFullSize() const override { return !ChangeSize(); }
 
     // --- face ------------------------------------------------------------------------------
     // Shows the named expression (jinbi, shangxin, daizhi, hongyaowan1, hongyaowan2, biezui,
@@ -47,6 +62,7 @@ public:
 
 protected:
     const RigBones& Bones() const override;
+    const std::string* ExpressionAnimation(std::string_view asset) const override;
     // The slot controls of the face and the clothes, then the look of the record.
     void StartLook() override;
     // The L key (with --debug-keys) lowers the left hand; only the guards wear shoulder pieces.

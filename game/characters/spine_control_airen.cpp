@@ -18,7 +18,7 @@ namespace {
 struct DwarfExpression {
     std::string_view Name;
     std::vector<std::string> Pieces;
-    std::string_view Animation;
+    std::string_view Animation;  // the rig field naming the looped expression animation
 };
 
 std::vector<std::string> Numbered(const char* prefix, int from, int to) {
@@ -106,7 +106,7 @@ void SpineControlAiRen::StartLook() {
     for (const char* slot : {"mianmo1", "huzi1", "huzi2", "huzi3", "huzi4", "toutao1"})
         EmptySlot(slot);
     if (look.ChangeSize) {
-        if (auto* selection = GetNode().GetComponent<SelectionControl>()) {
+        if (SelectionControl* selection = Selection()) {
             selection->DefaultScale = glm::vec3(GrownDwarfScale);
             selection->ForceDefaultScale();
         }

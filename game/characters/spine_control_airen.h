@@ -14,6 +14,9 @@ public:
     static constexpr const char* leftLeg = "zuotui1";
     static constexpr const char* rightLeg = "youtui1";
 
+    // A dwarf is small until a potion enlarges it.
+    bool IsFullSize() const override { return ChangeSize(); }
+
     // --- authored --------------------------------------------------------------------------
     // The glove bases, one per hand; they ride on the hands like the hand bases.
     engine::Handle<engine::Node> LeftGloveBase;

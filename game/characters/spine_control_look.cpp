@@ -57,7 +57,7 @@ void SpineControl::ApplyLook() {
     }
     for (const char* slot : {"huzi1", "huzi2", "huzi3", "huzi4", "mianmo1"}) EmptySlot(slot);
     if (look.ChangeSize) {
-        if (auto* selection = GetNode().GetComponent<SelectionControl>()) {
+        if (SelectionControl* selection = Selection()) {
             selection->DefaultScale = glm::vec3(ShrunkHumanScale);
             selection->ForceDefaultScale();
         }

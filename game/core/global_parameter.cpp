@@ -19,11 +19,17 @@ engine::Handle<GlobalParameter> GlobalParameter::Instance;
 
 void GlobalParameter::Awake() {
     Instance = this;
-    GetWorld().Service<engine::RenderWorld>().GlobalLight = GlobalLight;
+    // The renderer reads the light from here at every frame: the day and the night change it.
+    engine::Handle<GlobalParameter> self(this);
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = [self] {
+        return self ? self->GlobalLight : glm::vec4(1.0f);
+    };
 }
 
 void GlobalParameter::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = nullptr;
 }
 
 glm::vec3 GlobalParameter::GamePosToScreenPos(const glm::vec3& worldPos) {
@@ -68,7 +74,9 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
-    if (auto* move = obj->GetComponent<MoveControl>()) move->TargetPosition = pos;
+    const MavuObject* made = obj->GetComponent<MavuObject>();
+    if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
+        move->TargetPosition = pos;
     obj->SetActive(false);
     StartSequence("DelayInit", DelayInit(obj));
     StartSequence("StarEffects", StarEffects(obj));
@@ -81,7 +89,8 @@ engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
     obj->SetActive(true);
     // Its modules must have found one another before it is handled like a touched object.
     GetWorld().RunPendingStarts(obj.Get());
-    engine::Handle<TouchControl> touch = obj->GetComponent<TouchControl>();
+    const MavuObject* made = obj->GetComponent<MavuObject>();
+    engine::Handle<TouchControl> touch = made ? made->GetMavuFunction<TouchControl>() : nullptr;
     if (!touch) co_return;
     touch->OnTouch(obj->WorldPosition());
     co_await engine::NextFrame();

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
 #include "game/props/stateful/stand_control.h"
@@ -15,15 +16,13 @@ namespace {
 // True when `carrier` is `object` or stands, through a chain of bases or nodes, on `object`:
 // putting `object` onto it would make a loop of carriers.
 bool IsCarriedBy(const MavuObject& carrier, const MavuObject& object) {
-    if (carrier.GetNode().IsChildOf(&object.GetNode())) return true;
-    const MavuObject* current = &carrier;
-    for (int guard = 0; current && guard < 1000; ++guard) {
-        if (current == &object) return true;
-        const FindControl* find = current->GetMavuFunction<FindControl>();
-        const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
-        current = base ? base->MavuObject.Get() : nullptr;
-    }
-    return false;
+    if (&carrier == &object || carrier.GetNode().IsChildOf(&object.GetNode())) return true;
+    bool carried = false;
+    ForEachCarrier(carrier, [&](const CarrierLink& link) {
+        carried = link.Carrier == &object;
+        return !carried;
+    });
+    return carried;
 }
 
 }  // namespace

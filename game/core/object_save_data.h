@@ -20,7 +20,8 @@ struct ObjectSaveData {
     int32_t ParentBaseID = 0;
     // > 0: rebuilt from "Prefabs2/<PrefabID>"; -50: a character; otherwise fixed room layout.
     int32_t PrefabID = 0;
-    // Minutes since the start of the year, local time, when last picked up.
+    // When last picked up, local time: day of the year × 1440 + hour × 60 + minute. Days count
+    // from 1, so 1 January at midnight is 1440: a stamp that orders, not a count of minutes.
     float LastModifiedTime = 0;
     // The look of a character; null for every other object.
     std::shared_ptr<CharacterData> My_CharacterData;

@@ -2,10 +2,13 @@
 #include "engine/content/registry.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "game/core/content_names.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/find_control.h"
@@ -26,9 +29,10 @@ constexpr float DropRayLength = 99;      // how far below a dropped object its b
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
 constexpr float LowestCentre = 0.1f;     // no prop's centre below half its height above this
 
-bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts) {
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](const char* part) { return text.find(part) != std::string::npos; });
+template <class Parts>
+bool ContainsAny(const std::string& text, const Parts& parts) {
+    return std::any_of(std::begin(parts), std::end(parts),
+                       [&](std::string_view part) { return text.find(part) != std::string::npos; });
 }
 
 // A closed container (cupboard, box) around the node: its bases take nothing.
@@ -55,12 +59,6 @@ const std::string& ObjectName(const MavuFunction& module) {
     return object ? object->GetNode().Name : module.GetNode().Name;
 }
 
-// The hand's or seat's owner: the dwarf rig when the owner is a dwarf, else the human rig.
-CharacterRig* OwnerRig(const engine::Node& node) {
-    if (CharacterRig* dwarf = RigAbove(node, RigKind::Dwarf)) return dwarf;
-    return RigAbove(node, RigKind::Human);
-}
-
 }  // namespace
 
 void BaseControl::Awake() {
@@ -73,12 +71,7 @@ engine::Node& BaseControl::SnapNode(bool human) const {
 }
 
 engine::Collider2D* BaseControl::Collider() const {
-    std::vector<engine::Collider2D*> colliders;
-    GetNode().GetComponents(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (!c->IsDestroying()) return c;
-    }
-    return nullptr;
+    return engine::FirstLiveCollider(GetNode());
 }
 
 AttachData* BaseControl::FindAttachData(const FindControl& find) {
@@ -109,8 +102,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
     if (a.PlantOnly && !finder.IsPlant) return false;
     if (a.IsBody) return IgnoreLimit && BaseKey == finder.FindKey && finder.IsCloth && !stacking;
     if (!BaseKey.empty() && BaseKey != finder.FindKey) return false;
-    if (a.IsArrow && !ContainsAny(finderName, {"157", "158", "159"})) return false;
-    if (a.IsWineShelf && !ContainsAny(finderName, {"wine"})) return false;
+    if (a.IsArrow && !ContainsAny(finderName, content_names::ArrowTags)) return false;
+    if (a.IsWineShelf && !ContainsAny(finderName, std::array{content_names::WineTag})) return false;
     if (a.IsClothHang) return finder.IsCloth && count < SnapLimit && !stacking;
     if (a.IsCloth) {
         // Clothes pile onto clothes, but not onto a garment that hangs on a clothes hanger.
@@ -123,7 +116,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
     if (a.IsSeedPlant && !(finderObject && IsSeed(*finderObject))) return false;
     if (finder.IsCloth && !stacking && a.IsHand()) return false;
     const std::string& ownerName = ObjectName(*this);
-    if (ownerName != "Pot" && ownerName != "woodPot" && UnderClosedContainer(GetNode()))
+    if (ownerName != content_names::Pot && ownerName != content_names::WoodPot &&
+        UnderClosedContainer(GetNode()))
         return false;
     if (a.MyStackType != BaseAttributes::StackType::None) {
         // A pile takes things only at its top: a plate goes only onto an empty plate.
@@ -133,9 +127,8 @@ bool BaseControl::CanbeSnapped(FindControl& finder) {
         }
     }
     if (a.SmallOnly) {
-        const CharacterRig* human = RigAbove(finder.GetNode(), RigKind::Human);
-        const CharacterRig* dwarf = RigAbove(finder.GetNode(), RigKind::Dwarf);
-        if ((human && !human->ChangeSize()) || (dwarf && dwarf->ChangeSize())) return false;
+        const CharacterRig* rig = RigAbove(finder.GetNode());
+        if (rig && rig->IsFullSize()) return false;
     }
     if (a.IsHanger) return finder.IsHang;
     const bool countFits = IgnoreLimit || count < SnapLimit;
@@ -176,11 +169,8 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
 bool BaseControl::CoverTop(float& top) const {
     const engine::SpriteRenderer* cover = Cover.Get();
     if (!cover) return false;
-    std::vector<engine::Collider2D*> colliders;
-    cover->GetNode().GetComponents(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (c->IsDestroying()) continue;
-        top = c->Bounds().Max.y;
+    if (engine::Collider2D* collider = engine::FirstLiveCollider(cover->GetNode())) {
+        top = collider->Bounds().Max.y;
         return true;
     }
     glm::vec2 min, max;
@@ -232,9 +222,8 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
     const glm::vec2 o = attach.offset;
     const game::MavuObject* finderObject = find.MavuObject.Get();
     if (MyBaseAttributes.IsChair && finderObject) {
-        CharacterRig* rig = ObjectRig(*finderObject, RigKind::Dwarf);
-        if (!rig) rig = ObjectRig(*finderObject, RigKind::Human);
-        if (rig) return {b.x + o.x, b.y + o.y - rig->HipOffset(), b.z};  // the hip on the seat
+        if (CharacterRig* rig = PreferredRig(*finderObject))
+            return {b.x + o.x, b.y + o.y - rig->HipOffset(), b.z};  // the hip on the seat
     }
     const float f = find.CalculateOffset();
     if (MyBaseAttributes.IsHand() && finderObject) {
@@ -242,8 +231,7 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
             return {b.x + o.x + hand->x, b.y + o.y - f + hand->y, b.z};
     }
     glm::vec3 target{b.x + o.x, b.y + o.y - f, b.z};
-    const bool onCharacter =
-        RigAbove(GetNode(), RigKind::Human) || RigAbove(GetNode(), RigKind::Dwarf);
+    const bool onCharacter = RigAbove(GetNode()) != nullptr;
     if (!onCharacter && !find.IsHuman) {
         const float halfHeight = 0.5f * find.ObjectHeight();
         if (target.y - halfHeight < LowestCentre) target.y = halfHeight + LowestCentre;
@@ -270,11 +258,9 @@ void BaseControl::Attach(FindControl& find) {
     PlayPoses(find, true);
     if (MoveControl* mc = record.mc.Get(); mc && MavuObject && SuppressesLandingShake(*MavuObject))
         mc->Shaked = true;
-    const int gemSound = BaseKey == "gem1"   ? 63
-                         : BaseKey == "gem2" ? 64
-                         : BaseKey == "gem3" ? 65
-                                             : -1;
-    if (gemSound != -1) PlayEffect(gemSound, true, GetNode().WorldPosition());
+    for (const content_names::GemKey& gem : content_names::GemKeys) {
+        if (BaseKey == gem.Key) PlayEffect(gem.Sound, true, GetNode().WorldPosition());
+    }
 }
 
 void BaseControl::Detach(FindControl& find) {
@@ -296,11 +282,11 @@ void BaseControl::PlayPoses(FindControl& find, bool arriving) {
         }
     }
     if (a.IsLeftHand) {
-        if (CharacterRig* owner = OwnerRig(GetNode()))
+        if (CharacterRig* owner = RigAbove(GetNode()))
             owner->PlayAnimation(arriving ? Animations::LeftHandRaise : Animations::LeftHandDrop);
     }
     if (a.IsRightHand) {
-        if (CharacterRig* owner = OwnerRig(GetNode()))
+        if (CharacterRig* owner = RigAbove(GetNode()))
             owner->PlayAnimation(arriving ? Animations::RightHandRaise : Animations::RightHandDrop);
     }
 }
@@ -401,6 +387,7 @@ const bool registered = [] {
             .Field("MaxObjectHeight", &B::MaxObjectHeight)
             .Field("BaseID", &B::BaseID)
             .Field("Cover", &B::Cover)
+            .Field("Cover2", &B::Cover2)
             .Field("Covers", &B::Covers);
     });
 }();

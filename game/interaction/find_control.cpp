@@ -9,6 +9,7 @@
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/layer_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/only_one_layer.h"
@@ -23,18 +24,6 @@ constexpr float MinSearchRadius = 0.5f;  // small objects look for bases this fa
 constexpr float DirectionRayLength = 9999;
 constexpr float TiltRayStart = 20;  // the tilt ray starts this far below the bounds centre
 constexpr float TiltRayLength = 99;
-// Carrier chains deeper than this are not followed (a guard; the game never builds one).
-constexpr int MaxCarrierDepth = 256;
-
-// The first collider on the node that is not being destroyed.
-engine::Collider2D* LiveCollider(const engine::Node& node) {
-    std::vector<engine::Collider2D*> colliders;
-    node.GetComponents(colliders);
-    for (engine::Collider2D* c : colliders) {
-        if (!c->IsDestroying()) return c;
-    }
-    return nullptr;
-}
 
 bool FindInBaseAtDepth(const FindControl& target, const std::vector<BaseControl*>& bases,
                        int depth) {
@@ -68,7 +57,7 @@ uint32_t BaseMask(engine::Physics2D& physics) {
 
 void FindControl::Awake() {
     engine::Node& node = GetNode();
-    ThisCollider = LiveCollider(node);
+    ThisCollider = engine::FirstLiveCollider(node);
     yoffset = node.LocalPosition().y * node.WorldScale().y;
 }
 
@@ -181,10 +170,7 @@ void FindControl::SelectedUpdate() {
         // The character that owns a hand under the object reaches for it.
         if (const engine::Node* owner = preview->GetNode().Parent()) {
             const bool left = preview->MyBaseAttributes.IsLeftHand;
-            if (CharacterRig* dwarf = RigOn(*owner, RigKind::Dwarf))
-                dwarf->AssignAttach(left, *this);
-            if (CharacterRig* human = RigOn(*owner, RigKind::Human))
-                human->AssignAttach(left, *this);
+            if (CharacterRig* rig = RigOn(*owner)) rig->AssignAttach(left, *this);
         }
         if (preview->MyBaseAttributes.IsMouth) SetPendingFood(preview->GetNode(), *this);
     }

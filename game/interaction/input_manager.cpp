@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/characters/emote_control.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/core/screen_position.h"
 #include "game/interaction/base_control.h"
@@ -82,7 +83,7 @@ TouchControl* InputManager::Pick(glm::vec2 screen) {
         if (BaseControl* base = object ? object->GetMavuFunction<BaseControl>() : nullptr) {
             // A covered base is ranked by its cover, drawn in front of what it holds.
             if (engine::SpriteRenderer* cover = base->Cover.Get();
-                cover && base->BaseKey != "fish") {
+                cover && base->BaseKey != content_names::FishKey) {
                 value = float(cover->OrderInLayer);
             }
         }

@@ -10,6 +10,7 @@
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/height_compare.h"
 #include "game/interaction/placement_companions.h"
@@ -17,8 +18,6 @@
 namespace game {
 namespace {
 
-// Stacks deeper than this are not followed (a guard; the game never builds one).
-constexpr int MaxStackDepth = 256;
 constexpr float OrderStepsPerUnit = 1000;
 
 int HeightOrder(float height) {
@@ -78,17 +77,6 @@ const std::vector<engine::Handle<BaseControl>>& LayerControl::Bases() {
     return bases_;
 }
 
-LayerControl* LayerControl::CarrierLayer(const BaseControl& base) {
-    const game::MavuObject* carrier = base.MavuObject.Get();
-    return carrier ? carrier->GetMavuFunction<LayerControl>() : nullptr;
-}
-
-LayerControl* LayerControl::Carrier() {
-    const FindControl* find = Finder();
-    const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
-    return base ? CarrierLayer(*base) : nullptr;
-}
-
 int LayerControl::CalculateBaseLayerOrder() {
     const game::MavuObject* object = MavuObject.Get();
     float height = (object ? object->BottomNode() : GetNode()).WorldPosition().y;
@@ -104,23 +92,25 @@ int LayerControl::CalculateBaseLayerOrder() {
 
 int LayerControl::GetBaseLayer(LayerControl& l) {
     LayerControl* current = &l;
-    for (int depth = 0; depth < MaxStackDepth; ++depth) {
-        const FindControl* find = current->Finder();
-        const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
-        if (!base || !base->MyBaseAttributes.InheirtLayer) break;
-        LayerControl* carrier = CarrierLayer(*base);
-        if (!carrier) break;
-        current = carrier;
+    if (const game::MavuObject* object = l.MavuObject.Get()) {
+        ForEachCarrier(*object, [&](const CarrierLink& link) {
+            LayerControl* carrier = link.Carrier->GetMavuFunction<LayerControl>();
+            if (!link.Base->MyBaseAttributes.InheirtLayer || !carrier) return false;
+            current = carrier;
+            return true;
+        });
     }
     return current->CalculateBaseLayerOrder();
 }
 
 LayerControl* LayerControl::GetParent(LayerControl& l) {
     LayerControl* current = &l;
-    for (int depth = 0; depth < MaxStackDepth; ++depth) {
-        LayerControl* carrier = current->Carrier();
-        if (!carrier) break;
-        current = carrier;
+    if (const game::MavuObject* object = l.MavuObject.Get()) {
+        ForEachCarrier(*object, [&](const CarrierLink& link) {
+            LayerControl* carrier = link.Carrier->GetMavuFunction<LayerControl>();
+            if (carrier) current = carrier;
+            return carrier != nullptr;
+        });
     }
     return current;
 }
@@ -133,7 +123,7 @@ std::vector<LayerControl*> LayerControl::SortAllLayers(LayerControl& baseLayer) 
 
 void LayerControl::AppendStack(LayerControl& layer, std::vector<LayerControl*>& list, int depth) {
     list.push_back(&layer);
-    if (depth >= MaxStackDepth) return;
+    if (depth >= MaxCarrierDepth) return;
     // Higher bases first, and on each base higher objects first: they are drawn behind.
     std::vector<std::pair<float, BaseControl*>> bases;
     for (const engine::Handle<BaseControl>& handle : layer.Bases()) {
@@ -180,7 +170,7 @@ void LayerControl::ResetLayer(bool selection) {
 void LayerControl::RaiseStack(int depth) {
     if (DONTINIT) return;
     SetLayer(SortingLayers::Selection, OrderValue);
-    if (depth >= MaxStackDepth) return;
+    if (depth >= MaxCarrierDepth) return;
     for (const engine::Handle<BaseControl>& handle : Bases()) {
         const BaseControl* base = handle.Get();
         if (!base) continue;

@@ -81,10 +81,6 @@ private:
     FindControl* Finder();
     const std::vector<engine::Handle<BaseControl>>& Bases();
     void LookUpCompanions();
-    // The layer control of the object that carries `base`, or null.
-    static LayerControl* CarrierLayer(const BaseControl& base);
-    // The layer control of the object that carries this one, or null.
-    LayerControl* Carrier();
     void AppendStack(LayerControl& layer, std::vector<LayerControl*>& list, int depth);
     void RaiseStack(int depth);
 

@@ -158,12 +158,8 @@ engine::Sequence MoveControl::TrackShake() {
     while (CurrentMoveMode == MoveMode::TrackMove) {
         const float dt = GetWorld().Time().DeltaTime;
         const game::MavuObject* object = MavuObject.Get();
-        CharacterRig* human = object ? ObjectRig(*object, RigKind::Human) : nullptr;
-        CharacterRig* dwarf = object ? ObjectRig(*object, RigKind::Dwarf) : nullptr;
-        CharacterRig* rig = human && !human->ArrivedTarget   ? human
-                            : dwarf && !dwarf->ArrivedTarget ? dwarf
-                                                             : nullptr;
-        if (!rig) {
+        CharacterRig* rig = object ? PreferredRig(*object) : nullptr;
+        if (!rig || rig->ArrivedTarget) {
             node.SetLocalRotation(glm::quat(1, 0, 0, 0));
             rockTimer = TrackRockTime / 2;
             co_await engine::NextFrame();

@@ -29,7 +29,8 @@ void OpenControl::Start() {
                 sprite->SetEnabled(true);
         }
     }
-    OnClose();
+    // Every container starts closed, without a sound: entering a room clatters no doors.
+    Close(false);
 }
 
 void OpenControl::OnOpen() {
@@ -42,12 +43,16 @@ void OpenControl::OnOpen() {
 }
 
 void OpenControl::OnClose() {
+    Close(true);
+}
+
+void OpenControl::Close(bool withSound) {
     Opening = false;
     if (engine::Node* open = OpenObj.Get()) open->SetActive(false);
     if (engine::Node* closed = CloseObj.Get()) closed->SetActive(true);
     if (BaseControl* base = Basecontrol.Get()) base->IgnoreLimit = false;
     OnClosing.Raise();
-    PlaySound(SFXcloseindex);
+    if (withSound) PlaySound(SFXcloseindex);
 }
 
 void OpenControl::PlaySound(int32_t index) {

@@ -32,7 +32,8 @@ public:
     VoidEvent OnOpening;
     VoidEvent OnClosing;
 
-    // Taps on the open look close, taps on the closed look open; every container starts closed.
+    // Taps on the open look close, taps on the closed look open; every container starts closed,
+    // silently.
     void Start() override;
 
     // Opens: shows the open look and lifts the inner base's limit.
@@ -41,6 +42,7 @@ public:
     void OnClose();
 
 private:
+    void Close(bool withSound);
     void PlaySound(int32_t index);
 };
 

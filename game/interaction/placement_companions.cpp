@@ -1,10 +1,7 @@
 #include "game/interaction/placement_companions.h"
 
-#include <string_view>
-#include <typeinfo>
-
-#include "engine/content/registry.h"
 #include "engine/core/node.h"
+#include "game/characters/bed_control.h"
 #include "game/characters/cloth_control.h"
 #include "game/characters/eat_control.h"
 #include "game/characters/hand_pivot_control.h"
@@ -22,59 +19,54 @@ CharacterRig* ObjectRig(const MavuObject& object, RigKind kind) {
     return object.GetMavuFunction<SpineControl>();
 }
 
-CharacterRig* RigOn(const engine::Node& node, RigKind kind) {
-    const std::type_info& wanted =
-        kind == RigKind::Dwarf ? typeid(SpineControlAiRen) : typeid(SpineControl);
-    for (const auto& c : node.Components()) {
-        if (typeid(*c) == wanted) return static_cast<CharacterRigModule*>(c.get());
-    }
-    return nullptr;
-}
-
-CharacterRig* RigAbove(const engine::Node& node, RigKind kind) {
-    for (const engine::Node* n = &node; n; n = n->Parent()) {
-        if (CharacterRig* rig = RigOn(*n, kind)) return rig;
-    }
-    return nullptr;
-}
-
 CharacterRig* PreferredRig(const MavuObject& object) {
     if (CharacterRig* dwarf = ObjectRig(object, RigKind::Dwarf)) return dwarf;
     return ObjectRig(object, RigKind::Human);
 }
 
+CharacterRig* RigOn(const engine::Node& node) {
+    if (CharacterRig* dwarf = node.GetComponent<SpineControlAiRen>()) return dwarf;
+    return node.GetComponent<SpineControl>();
+}
+
+CharacterRig* RigAbove(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        if (CharacterRig* rig = RigOn(*n)) return rig;
+    }
+    return nullptr;
+}
+
+// Filled by the character track: its slots carry a TrackControl.
 bool IsTrackSlot(const MavuObject&) {
     return false;
 }
 
+// Filled by the character track: its LOCK and PropLock flags.
 bool CharacterTrackBusy() {
     return false;
 }
 
+namespace {
+
+// The carrier's own modules that move it with its riders. The bed is in the game; filled by
+// the slide, the trash bin, the floating objects, the character track and the jump bed as each
+// comes: one more exact-class lookup here.
+bool MovesItsRiders(const MavuObject& carrier) {
+    return carrier.GetMavuFunction<BedControl>() != nullptr;
+}
+
+// Filled by the hedgehog, which carries what sits on it or on anything it holds.
+bool IsHedgehog(const engine::Node&) {
+    return false;
+}
+
+}  // namespace
+
 bool UpdateMovement(const BaseControl& t) {
-    // Objects that move by themselves, by module class; they are found by their content names,
-    // so this holds for each of them from the moment it exists.
-    static constexpr std::string_view selfMoving[] = {"SlideControl", "TrashBinControl",
-                                                      "FloatControl", "BedControl",
-                                                      "TrackControl", "JumpBedControl"};
-    const engine::Registry& registry = engine::Registry::Instance();
-    auto named = [&](const engine::Component& c, std::string_view name) {
-        const engine::ComponentType* type = registry.TypeOf(c);
-        return type && type->Name() == name;
-    };
-    if (const MavuObject* carrier = t.MavuObject.Get()) {
-        for (const auto& handle : carrier->AllFunctions) {
-            const MavuFunction* f = handle.Get();
-            if (!f) continue;
-            for (std::string_view name : selfMoving) {
-                if (named(*f, name)) return true;
-            }
-        }
-    }
+    if (const MavuObject* carrier = t.MavuObject.Get(); carrier && MovesItsRiders(*carrier))
+        return true;
     for (const engine::Node* n = &t.GetNode(); n; n = n->Parent()) {
-        for (const auto& c : n->Components()) {
-            if (named(*c, "ciwei")) return true;
-        }
+        if (IsHedgehog(*n)) return true;
     }
     return false;
 }
@@ -83,18 +75,22 @@ bool OverrideMove(const BaseControl& t) {
     return UpdateMovement(t) || t.MyBaseAttributes.IsHand();
 }
 
+// Filled by the slide and the trash bin, whose riders keep falling toward their places.
 bool KeepsRidersFalling(const MavuObject&) {
     return false;
 }
 
+// Filled by the floating objects and the slide: what lands on water or a slide does not hop.
 bool SuppressesLandingShake(const MavuObject&) {
     return false;
 }
 
+// Filled by the turntable (RotateTableControl), which turns its riders itself.
 bool HasRotateTable(const MavuObject&) {
     return false;
 }
 
+// Filled by the floating objects (FloatControl.ResetArrivePos).
 void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
 
 std::optional<glm::vec2> HandOffsetOf(const MavuObject& object) {
@@ -117,10 +113,12 @@ bool ClothIsStacking(const FindControl& find) {
     return cloth && cloth->Stacking();
 }
 
+// Filled by the garden's seed module.
 bool IsSeed(const MavuObject&) {
     return false;
 }
 
+// Filled by the sun of the day-and-night switch (SunControl), whose draw order is authored.
 bool IsSun(const engine::Node&) {
     return false;
 }

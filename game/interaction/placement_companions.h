@@ -1,9 +1,10 @@
 #pragma once
 // What placement asks of the modules that come with characters, the character track, rides,
-// gardens and animated props. The human rig is wired in; for a module that is not in the game
-// yet its lookup answers "none" and every step that needs it is skipped, exactly as for an
-// object that simply lacks it. When a module arrives, its lookup here is the one place to wire
-// it in.
+// gardens and animated props. Modules are found the game's way, by exact class through the
+// object's MavuObject (components that are no modules through the node); a module that is not
+// in the game yet answers "none", each such seam saying what fills it, and every step that needs
+// it is skipped, exactly as for an object that simply lacks it. When a module arrives, its
+// lookup here is the one place to wire it in.
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -42,6 +43,9 @@ public:
     virtual void AssignAttach(bool left, FindControl& find) = 0;
     // The character keeps the size a potion gave it (its CharacterData.ChangeSize).
     virtual bool ChangeSize() const = 0;
+    // Too big for a base that takes small things only: a human a potion has not shrunk, or a
+    // dwarf a potion has enlarged.
+    virtual bool IsFullSize() const = 0;
 
     // Walking from one place on the character track to another.
     bool OnTrack = false;
@@ -51,14 +55,18 @@ public:
 
 enum class RigKind { Human, Dwarf };
 
+// Where one character has to be chosen, it is the nearest: the rig of the object itself, or on
+// the nearest node (the node itself first) that carries one; a human held by a dwarf is the
+// human. A node or object with both rigs counts as the dwarf.
+
 // The object's own rig module of that kind, or null.
 CharacterRig* ObjectRig(const MavuObject& object, RigKind kind);
-// The rig of that kind on exactly this node, or null.
-CharacterRig* RigOn(const engine::Node& node, RigKind kind);
-// The rig of that kind on the node or its nearest ancestor that has one, or null.
-CharacterRig* RigAbove(const engine::Node& node, RigKind kind);
 // The dwarf rig of the object when it has one, else its human rig, or null.
 CharacterRig* PreferredRig(const MavuObject& object);
+// The rig on exactly this node (the dwarf's before the human's), or null.
+CharacterRig* RigOn(const engine::Node& node);
+// The rig on the node or on its nearest ancestor that carries one, or null.
+CharacterRig* RigAbove(const engine::Node& node);
 
 // The object is a slot of the character track (it has a TrackControl).
 bool IsTrackSlot(const MavuObject& object);

@@ -1,6 +1,7 @@
 #include "game/interaction/selection_control.h"
 #include "engine/content/registry.h"
 
+#include "engine/content/content_library.h"
 #include "engine/core/world.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
@@ -56,13 +57,11 @@ void SelectionControl::OnSelect(const glm::vec3& initPos) {
     if (!StandControl) node.SetWorldRotation(glm::quat(1, 0, 0, 0));
     // A second pick-up without a release replaces the effect and the loop, never adds to them.
     DestroyOwned(FXpointer);
-    if (FXonSelection) {
-        if (engine::Node* fx = FXonSelection(GetWorld())) {
-            fx->SetWorldPosition(node.WorldPosition());
-            fx->SetWorldRotation(glm::quat(1, 0, 0, 0));
-            fx->SetParent(&node, true);
-            FXpointer = fx;
-        }
+    if (engine::Node* fx =
+            engine::Instantiate(GetWorld(), FXonSelection, nullptr, node.WorldPosition())) {
+        fx->SetWorldRotation(glm::quat(1, 0, 0, 0));
+        fx->SetParent(&node, true);
+        FXpointer = fx;
     }
     if (game::MavuObject* object = MavuObject.Get()) {
         const engine::LocalTime now = GetWorld().Clock().Now();
@@ -111,8 +110,11 @@ void SelectionControl::OnDisable() {
 }
 
 namespace {
-const bool registered = engine::RegisterComponent<SelectionControl>(
-    "SelectionControl", [](auto& type) { type.Field("SFXindex", &SelectionControl::SFXindex); });
+const bool registered =
+    engine::RegisterComponent<SelectionControl>("SelectionControl", [](auto& type) {
+        type.Field("FXonSelection", &SelectionControl::FXonSelection)
+            .Field("SFXindex", &SelectionControl::SFXindex);
+    });
 }  // namespace
 
 }  // namespace game

@@ -4,10 +4,9 @@
 // into its record, shows its held effect and plays the pick-up sound (and a looping one). While
 // held it turns finger positions into movement targets: a character keeps the grab offset, a
 // prop hangs with its foot at the fingertip. On release the held state ends with the drop sound.
-#include <functional>
-
 #include <glm/glm.hpp>
 
+#include "engine/content/template_ref.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "game/core/mavu_function.h"
@@ -18,15 +17,11 @@ class FindControl;
 class MoveControl;
 class StandControl;
 
-// An object template as placement uses it: makes a new instance in the world and returns its
-// root node (null when it cannot).
-using ObjectTemplate = std::function<engine::Node*(engine::World& world)>;
-
 class SelectionControl : public MavuFunction {
 public:
     // --- authored --------------------------------------------------------------------------
     // An effect shown while the object is held; none when empty.
-    ObjectTemplate FXonSelection;
+    engine::TemplateRef FXonSelection;
     // A sound looped while the object is held; -1 for none.
     int SFXindex = -1;
 

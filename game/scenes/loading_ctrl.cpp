@@ -223,7 +223,6 @@ engine::Sequence LoadingCtrl::FadeLoadingScreen(bool active) {
 }
 
 engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
-    co_await engine::Wait(RequestDelay);
     StartSequence("FadeLoadingScreen", FadeLoadingScreen(true));
     co_await engine::Until([this] { return LoadingScreenShowing(); });
 
@@ -244,6 +243,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
         imageTimer += GetWorld().Time().DeltaTime;
         co_await engine::NextFrame();
     }
+    Call("completing the scene", CompleteScene, GetWorld(), sceneIndex);
     main = Main::Instance.Get();
     if (main) {
         SetShown(main->OpeningAnimation, false);
@@ -251,7 +251,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
     }
     RebuildRoom(sceneIndex);
 
-    co_await engine::Wait(IsRoom(sceneIndex) ? 2.0f : 0.5f);
+    co_await engine::Wait(IsRoom(sceneIndex) ? RoomSettleTime : 0.5f);
 
     main = Main::Instance.Get();
     if (sceneIndex == SelectionScene) {
@@ -328,6 +328,7 @@ engine::Sequence LoadingCtrl::LoadElement() {
 void LoadingCtrl::EnterDirect(int index) {
     engine::World& world = GetWorld();
     engine::ContentLibrary::Default().LoadScene(world, index);
+    if (CompleteScene) Guarded("completing the scene", [&] { CompleteScene(world, index); });
     RebuildRoom(index);
     if (CameraController* camera = CameraController::Instance.Get()) {
         camera->ResetWidth(SceneWidth(index));

@@ -7,15 +7,20 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "game/characters/character_rig_module.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
+#include "game/creation/selection_state.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -50,19 +55,24 @@ nlohmann::json FrameState() {
     return frame;
 }
 
-// Every UI button shown, in tree order, with its rect in screen pixels from the bottom-left.
+// Every UI button that a tap on its middle would press now, in tree order, with its rect in
+// screen pixels from the bottom-left: shown, interactable, and not covered or clipped there.
 nlohmann::json Buttons(engine::World& world) {
     nlohmann::json buttons = nlohmann::json::array();
     std::vector<engine::UiButton*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
+    auto& events = world.Service<engine::UiEventSystem>();
     for (const engine::UiButton* button : all) {
         const engine::Node& node = button->GetNode();
         const auto* rect = node.GetComponent<engine::RectTransform>();
-        if (!rect || !node.ActiveInHierarchy() || node.IsDestroying()) continue;
+        if (!rect || !node.ActiveInHierarchy() || node.IsDestroying() || !button->IsInteractable())
+            continue;
         glm::vec2 corners[4];
         rect->WorldCorners(corners);
         const glm::vec2 low = glm::min(corners[0], corners[2]),
                         high = glm::max(corners[0], corners[2]);
+        const engine::Node* hit = events.Raycast((low + high) / 2.0f);
+        if (!hit || (hit != &node && !hit->IsChildOf(&node))) continue;
         buttons.push_back({{"name", node.Name},
                            {"x", (low.x + high.x) / 2},
                            {"y", (low.y + high.y) / 2},
@@ -111,7 +121,7 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     };
     if (const std::shared_ptr<const engine::Skin>& skin = skeleton->GetSkin())
         entry["skin"] = skin->Name();
-    entry["hip"] = at(skeleton->FindBone("bone"));
+    entry["hip"] = at(skeleton->FindBone(content_names::HipBone));
     nlohmann::json limbs = nlohmann::json::array();
     for (const engine::Bone* limb : {rig->LeftArm, rig->RightArm, rig->LeftLeg, rig->RightLeg})
         limbs.push_back(limb ? nlohmann::json(limb->Rotation) : nlohmann::json());
@@ -184,6 +194,13 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["objects"] = std::move(objects);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    const engine::FrameStats& frames = world.Service<engine::FrameStats>();
+    state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
+    state["creation"] = SelectionState();
+    const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
+    state["pictures"] = {{"resident", pictures.Resident},
+                         {"resident_bytes", pictures.ResidentBytes},
+                         {"pending", pictures.Pending}};
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},

@@ -212,9 +212,13 @@ std::optional<ObjectDescription> ReadObject(Reader& r) {
     if (r.Find("cover")) object.Cover = r.String("cover", true);
     if (const engine::Json* open = r.Find("open")) {
         if (auto child = r.Child(*open, "open")) {
-            child->OnlyKeys({"sprite", "limitBase", "note"});
+            child->OnlyKeys({"sprite", "limitBase", "openSound", "closeSound", "note"});
             object.OpenSprite = child->String("sprite", true);
             if (child->Find("limitBase")) object.OpenLimitBase = child->String("limitBase", true);
+            if (auto sound = child->Number("openSound"))
+                object.OpenSound = int(std::lround(*sound));
+            if (auto sound = child->Number("closeSound"))
+                object.CloseSound = int(std::lround(*sound));
             r.Absorb(*child);
         }
     }

@@ -12,7 +12,7 @@
 //
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
 // parts ({name, sprite, at, order, size, layer, hidden, modules}), cover (picture), open ({sprite,
-// limitBase}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of
+// limitBase, openSound, closeSound}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of
 // the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl fields), note.
 // Coordinates are in world units, local to the picture's centre, y up.
 #include <optional>
@@ -77,6 +77,9 @@ struct ObjectDescription {
     // OpenLimitBase, the lowest in the open look, loses its count limit while open.
     std::string OpenSprite;
     std::string OpenLimitBase;
+    // Effect numbers played when it opens and when it closes; -1 for none.
+    int OpenSound = -1;
+    int CloseSound = -1;
     // Held, lying and hanging looks (all three or none); measured by the lying one.
     std::string HeldSprite, LyingSprite, HangingSprite;
     std::vector<BaseDescription> Bases;

@@ -94,6 +94,8 @@ public:
         if (object_.Openable()) {
             Json fields = {{"OpenObj", "Open"}, {"CloseObj", "Closed"}};
             if (!object_.OpenLimitBase.empty()) fields["Basecontrol"] = "Open/Base:BaseControl";
+            if (object_.OpenSound != -1) fields["SFXopenindex"] = object_.OpenSound;
+            if (object_.CloseSound != -1) fields["SFXcloseindex"] = object_.CloseSound;
             components.push_back(Component("OpenControl", std::move(fields)));
         }
         if (object_.ChangesLooks()) {

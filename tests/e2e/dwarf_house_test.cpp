@@ -114,6 +114,12 @@ TEST(DwarfHouse, AStackOfPlatesTakesTheCakeOnlyOnItsTopPlate) {
     EXPECT_NEAR(cake["y"].get<double>(), 3.36 + 0.02 - 0.05 + 0.5, 1e-3);
 }
 
+// How often effect `clip` was heard up to that state.
+long TimesHeard(const nlohmann::json& state, const std::string& clip) {
+    const auto& sounds = state["sounds"];
+    return std::count(sounds.begin(), sounds.end(), clip);
+}
+
 TEST(DwarfHouse, TheClosedDresserRefusesABallUntilATapOpensItAndHidesItWhenClosed) {
     const std::string dir = FreshDir("dwarf-dresser");
     const double shelf = 5.95;  // over the dresser's middle shelf (its line at 5.87)
@@ -123,6 +129,18 @@ TEST(DwarfHouse, TheClosedDresserRefusesABallUntilATapOpensItAndHidesItWhenClose
         "/shelved.json\n" + Tap(-20.5, 7.5) + "state " + dir + "/closed.json\n" + Tap(-19.4, 6.6);
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    // The dresser creaks open and shuts closed, but starts closed without a sound.
+    const std::string creak = "12", shut = "14";
+    const std::vector<std::pair<nlohmann::json, std::pair<long, long>>> heard = {
+        {ReadJson(dir + "/refused.json"), {0, 0}},
+        {ReadJson(dir + "/shelved.json"), {1, 0}},
+        {ReadJson(dir + "/closed.json"), {1, 1}},
+        {run.State, {2, 1}}};
+    for (const auto& [state, times] : heard) {
+        EXPECT_EQ(std::make_pair(TimesHeard(state, creak), TimesHeard(state, shut)), times)
+            << state["sounds"].dump();
+    }
 
     const auto refused = ObjectIn(ReadJson(dir + "/refused.json"), kBall);
     ExpectOn(refused, kFloor, kFloorBase);  // it fell to the floor in front of the closed doors

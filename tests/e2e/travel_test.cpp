@@ -21,8 +21,8 @@ using game::ObjectSaveData;
 using game::RecordList;
 using game::SaveManager;
 
-// From a request to the end of the fade-out: 0.5 + 2 + 2 + 2 s, and the load.
-const std::string kChange = "frames 420\n";
+// From a request to the end of the fade-out (1 + 0.25 + 1 s, and the load), with room to spare.
+const std::string kChange = "frames 200\n";
 // The logo's 3 s, and a little.
 const std::string kLogo = "frames 200\n";
 
@@ -248,12 +248,12 @@ TEST(Travel, AnExitTouchedDuringASceneChangeDoesNothing) {
         int sceneAfter;
     };
     const Case cases[] = {
-        // While the request waits to cover the street, and while the cover fades in.
+        // Just after the request, and while the cover fades in.
         {"waiting", "1", toDwarfsDoor, "frames 10\n", true, 2},
-        {"covering", "1", toDwarfsDoor, "frames 90\n", true, 2},
+        {"covering", "1", toDwarfsDoor, "frames 40\n", true, 2},
         // Back from the dwarf house: the street shows at the dwarfs' door while the cover fades
         // out; the change is over but the cover still takes every touch.
-        {"uncovering", "2", kScrollToLeftEnd + Tap(kDwarfsFrontDoor), "frames 300\n", false, 1},
+        {"uncovering", "2", kScrollToLeftEnd + Tap(kDwarfsFrontDoor), "frames 100\n", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "character_room.h"
 #include "engine/content/template_ref.h"
 #include "engine/render/particle_emitter.h"
 #include "game/characters/emote_control.h"
 #include "game/characters/face_tables.h"
+#include "game/characters/spine_control.h"
 #include "game/core/global_parameter.h"
 
 namespace game::testing {
@@ -62,6 +64,38 @@ TEST_F(FaceTest, EveryExpressionShowsItsSkinVariantsPiecesAndLoopsItsAnimation) 
                 for (const FacePiece& piece : variant.Pieces) EXPECT_EQ(c.Shows(piece.Slot), "");
             }
         }
+    }
+}
+
+TEST_F(FaceTest, TheAnimationAnExpressionLoopsIsTheOneItsRigFieldNames) {
+    // Each field is given another animation of the skeleton: the expression follows the field.
+    struct Case {
+        bool dwarf;
+        int skin;
+        const char* expression;
+        std::function<void(CharacterRigModule&)> author;
+        const char* plays;
+    };
+    const Case cases[] = {
+        {false, 0, "jinbi", [](auto& r) { r.JinBi = "ShangXin"; }, "ShangXin"},
+        {false, 16, "shangxin",
+         [](auto& r) { static_cast<SpineControl&>(r).ShangXinShiWei = "XuanYunShiWei"; },
+         "XuanYunShiWei"},
+        {false, 6, "paopao",
+         [](auto& r) { static_cast<SpineControl&>(r).PaoPaoLieRen = "BieZuiLieRen"; },
+         "BieZuiLieRen"},
+        {true, 0, "xuanyun", [](auto& r) { r.XuanYun = "BieZui"; }, "BieZui"},
+    };
+    for (const Case& k : cases) {
+        CharacterRoom fresh;
+        Character c =
+            k.dwarf ? fresh.Dwarf({0, 0}, k.skin) : fresh.Human({0, 0}, 1, "human", k.skin);
+        fresh.Frames(2);
+        k.author(*c.Rig);
+        c.Rig->SetBiaoqing(k.expression);
+        const engine::TrackEntry* track = c.State().GetCurrent(10);
+        ASSERT_NE(track, nullptr) << k.expression;
+        EXPECT_EQ(track->GetAnimation().Name, k.plays) << k.expression;
     }
 }
 

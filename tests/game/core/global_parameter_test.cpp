@@ -5,7 +5,11 @@
 
 #include "../../engine/content/content_test_support.h"
 #include "engine/content/content_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/selection_control.h"
 #include "game/interaction/touch_control.h"
@@ -82,6 +86,33 @@ TEST_F(Made, AMissingTemplateMakesNothing) {
     engine::LogCapture log;
     EXPECT_EQ(global->CreateObject(TemplateRef("Prefabs2/404", &library), {0, 0, 50}), nullptr);
     EXPECT_TRUE(log.Contains("404"));
+}
+
+// The day and the night change the light while the room is shown: each frame is drawn in the
+// light of that moment, and without the parameters the room is drawn in plain white again.
+TEST(GlobalParameter, TheRoomIsDrawnInTheLightItHasAtEachFrame) {
+    engine::World world;
+    auto& render = world.Service<engine::RenderWorld>();
+    auto* camera = world.CreateNode("camera")->AddComponent<engine::Camera>();
+    world.Service<engine::SpriteLibrary>().Put("cup", engine::SpriteAsset{7, {2, 1}});
+    engine::Node* cup = world.CreateNode("cup");
+    cup->SetWorldPosition({0, 0, 50});
+    cup->AddComponent<engine::SpriteRenderer>()->Sprite = "cup";
+    engine::Node* parameters = world.CreateNode("parameters");
+    auto* g = parameters->AddComponent<GlobalParameter>();
+    auto colourDrawn = [&] {
+        engine::DrawList list;
+        render.BuildFrame(*camera, list);
+        return list.Vertices.at(0).Color;
+    };
+    const glm::vec4 day{1, 1, 1, 1}, dusk{0.8f, 0.6f, 0.5f, 1}, night{0.2f, 0.25f, 0.5f, 1};
+    for (const glm::vec4& light : {day, dusk, night}) {
+        g->GlobalLight = light;
+        EXPECT_EQ(colourDrawn(), light);
+    }
+    world.Destroy(parameters);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(colourDrawn(), day);
 }
 
 TEST(GlobalParameter, FoodCombinationsInEitherOrder) {

@@ -2,6 +2,7 @@
 // objects whose order is authored.
 #include <gtest/gtest.h>
 
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/interaction/height_compare.h"
@@ -106,6 +107,8 @@ TEST(DrawOrder, ACoverIsDrawnAfterWhatItCoversAndBeforeWhatFollows) {
     Prop stove = room.Add(
         {"stove", {0, 1}, {6, 1}, {{{-1.5f, 0.8f}, {2, 0.2f}}, {{1.5f, 0.5f}, {2, 0.2f}}}, false});
     auto* lid = stove.Node->AddComponent<engine::SpriteRenderer>();
+    // Steam over the pot: a second cover of another kind of renderer.
+    auto* steam = room.world.CreateNode("steam")->AddComponent<engine::ParticleEmitter>();
     Prop carrot = room.Add({"carrot", {-1.5f, 5}});
     Prop pan = room.Add({"pan", {1.5f, 5}});
     room.Frame();
@@ -113,6 +116,7 @@ TEST(DrawOrder, ACoverIsDrawnAfterWhatItCoversAndBeforeWhatFollows) {
     pot->MyBaseAttributes.HaveCover = true;
     pot->MyBaseAttributes.InheirtLayer = true;
     pot->Cover = lid;
+    pot->Cover2 = steam;
     stove.Base(1)->MyBaseAttributes.InheirtLayer = true;
     carrot.Find->BasePreview = pot;
     carrot.Find->TryAttach();
@@ -125,6 +129,7 @@ TEST(DrawOrder, ACoverIsDrawnAfterWhatItCoversAndBeforeWhatFollows) {
     EXPECT_EQ(pot->LayerCache, 4);
     EXPECT_EQ(carrot.Layer->OrderValue, base + 2);
     EXPECT_EQ(lid->OrderInLayer, base + 4);  // the gap's place
+    EXPECT_EQ(steam->OrderInLayer, base + 4);
     EXPECT_EQ(pan.Layer->OrderValue, base + 6);
 }
 

@@ -2,6 +2,8 @@
 // the time stamp, and the held effect that never outlives the hold.
 #include <gtest/gtest.h>
 
+#include "../../engine/content/content_test_support.h"
+#include "engine/content/content_library.h"
 #include "game/props/stateful/stand_control.h"
 #include "placement_room.h"
 
@@ -87,19 +89,26 @@ TEST(Selection, NoTargetBeforePickUpOrAfterRelease) {
     EXPECT_EQ(cup.Move->TargetPosition, target);
 }
 
-// The held effect: one while held, none after, whatever the order of calls.
+// The held effect, an authored template: one while held, none after, whatever the order of calls.
 struct Sparkles {
-    std::vector<engine::Handle<engine::Node>> Made;
-    ObjectTemplate Template() {
-        return [this](engine::World& world) {
-            engine::Node* fx = world.CreateNode("sparkles");
-            Made.emplace_back(fx);
-            return fx;
-        };
+    engine::test::ContentFiles files;
+    engine::ContentLibrary library{engine::ResourcePaths(files.Root())};
+    Sparkles() { files.Write("Effects/Sparkles.json", R"({"name": "sparkles"})"); }
+    engine::TemplateRef Template() { return engine::TemplateRef("Effects/Sparkles", &library); }
+    // Sparkles made so far, and those still showing, anywhere in the world.
+    static void Count(const engine::Node& node, int& made, int& showing) {
+        if (node.Name == "sparkles") {
+            ++made;
+            showing += !node.IsDestroying();
+        }
+        for (const auto& child : node.Children()) Count(*child, made, showing);
     }
-    int Showing() const {
-        return int(std::count_if(Made.begin(), Made.end(),
-                                 [](const auto& h) { return h && !h->IsDestroying(); }));
+    static int Showing(const engine::World& world) { return Tally(world).second; }
+    // Made (destroyed ones stay in the tree until the end of the frame) and showing.
+    static std::pair<int, int> Tally(const engine::World& world) {
+        int made = 0, showing = 0;
+        for (const auto& root : world.Roots()) Count(*root, made, showing);
+        return {made, showing};
     }
 };
 
@@ -110,19 +119,21 @@ TEST(Selection, TheHeldEffectExistsOnlyWhileHeld) {
     wand.Selection->FXonSelection = sparkles.Template();
     room.Frame();
     wand.Selection->OnSelect({0, 3, 50});
-    EXPECT_EQ(sparkles.Showing(), 1);
+    EXPECT_EQ(Sparkles::Showing(room.world), 1);
+    ASSERT_TRUE(wand.Selection->FXpointer);
+    EXPECT_EQ(wand.Selection->FXpointer->Name, "sparkles");
     EXPECT_EQ(wand.Selection->FXpointer->Parent(), wand.Node);
+    EXPECT_EQ(wand.Selection->FXpointer->WorldPosition(), wand.Node->WorldPosition());
     wand.Selection->OnSelect({0, 3, 50});  // a second pick-up without a release
-    EXPECT_EQ(sparkles.Showing(), 1);
+    EXPECT_EQ(Sparkles::Showing(room.world), 1);
     wand.Selection->OnDeselect();
-    EXPECT_EQ(sparkles.Showing(), 0);
+    EXPECT_EQ(Sparkles::Showing(room.world), 0);
     EXPECT_FALSE(wand.Selection->SFXobject);
 
     wand.Selection->OnSelect({0, 3, 50});
-    wand.Node->SetActive(false);  // hidden while held
-    EXPECT_EQ(sparkles.Showing(), 0);
-    room.Frame();
-    EXPECT_EQ(sparkles.Made.size(), 3u);
+    EXPECT_EQ(Sparkles::Showing(room.world), 1);
+    wand.Node->SetActive(false);                                   // hidden while held
+    EXPECT_EQ(Sparkles::Tally(room.world), std::make_pair(3, 0));  // one per pick-up
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(ObjectDescription, ReadsAnObjectWithItsPartsLooksAndBases) {
          "bases": [{"name": "top", "at": [0.1, 0.2], "size": [0.6, 0.1], "offset": [0, 0.05],
                     "limit": {"size": [1, 2]}, "covered": true, "fields": {"SnapLimit": 2}}]},
         {"name": "box", "sprite": "b/closed.svg", "fixed": true,
-         "open": {"sprite": "b/open.svg", "limitBase": "inside"},
+         "open": {"sprite": "b/open.svg", "limitBase": "inside", "openSound": 15},
          "bases": [{"name": "inside", "at": [0, 0], "size": [1, 1], "inOpen": true}]}]})");
     std::vector<std::string> errors;
     const DescriptionFile file = ParseDescriptions(document, "d.json", errors);
@@ -47,6 +47,8 @@ TEST(ObjectDescription, ReadsAnObjectWithItsPartsLooksAndBases) {
     EXPECT_TRUE(box.Fixed);
     EXPECT_TRUE(box.Openable());
     EXPECT_EQ(box.OpenLimitBase, "inside");
+    EXPECT_EQ(box.OpenSound, 15);
+    EXPECT_EQ(box.CloseSound, -1);  // closing makes no sound unless one is given
     EXPECT_TRUE(box.Bases[0].InOpenLook);
     EXPECT_FALSE(box.Foot);  // measured from the picture
 }
@@ -88,6 +90,9 @@ TEST(ObjectDescription, EachMistakeIsNamedByFileAndPlaceAndTheObjectIsLeftOut) {
         {R"({"objects": [{"name": "a", "sprite": "a.svg", "bases": [{"name": "t", "at": [0, 0],
             "size": [1, 1], "fields": {"MyBaseAttributes": true}}]}]})",
          "d.json: /objects/0/bases/0/fields/MyBaseAttributes: expected an object"},
+        {R"({"objects": [{"name": "a", "sprite": "a.svg", "open": {"sprite": "o.svg",
+            "closeSound": "thud"}}]})",
+         "d.json: /objects/0/open/closeSound: expected a number"},
         {R"({"objects": [{"name": "a", "sprite": "a.svg", "open": {"sprite": "o.svg",
             "limitBase": "shelf"}}]})",
          "d.json: /objects/0/open/limitBase: no base is named 'shelf'"},

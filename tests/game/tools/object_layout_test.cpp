@@ -167,7 +167,7 @@ TEST(ObjectLayout, FixedFurnitureCannotBeTakenAndItsBasesGoFromTheLowestUp) {
 
 TEST(ObjectLayout, AnOpenableObjectShowsTwoTouchableLooksWithItsShelvesInTheOpenOne) {
     const std::string cupboard = R"({"name": "cupboard", "sprite": "closed.svg", "fixed": true,
-        "open": {"sprite": "open.svg", "limitBase": "%s"},
+        "open": {"sprite": "open.svg", "limitBase": "%s", "openSound": 12, "closeSound": 14},
         "bases": [{"name": "high", "at": [0, 1], "size": [2, 0.5], "inOpen": true},
                   {"name": "low", "at": [0, 0], "size": [2, 0.5], "inOpen": true},
                   {"name": "top", "at": [0, 2], "size": [2, 0.2]}]})";
@@ -180,7 +180,8 @@ TEST(ObjectLayout, AnOpenableObjectShowsTwoTouchableLooksWithItsShelvesInTheOpen
     EXPECT_EQ(Types(root), (std::vector<std::string>{"MavuObject", "LayerControl", "TouchControl",
                                                      "OpenControl"}));
     EXPECT_EQ(Fields(root, "OpenControl"), Json::parse(R"({"OpenObj": "Open", "CloseObj": "Closed",
-                              "Basecontrol": "Open/Base:BaseControl"})"));
+                              "Basecontrol": "Open/Base:BaseControl",
+                              "SFXopenindex": 12, "SFXcloseindex": 14})"));
     const Json& open = root["children"][1];
     const Json& closed = root["children"][2];
     EXPECT_EQ(open["name"], "Open");
