@@ -9,9 +9,9 @@ namespace e2e {
 namespace {
 
 // From tools/scenes/witch_sweets.py and build_scenes.py.
-constexpr int kStand = 3501, kPinkPotion = 3211, kCandy = 3511, kTeal = 3512;
+constexpr int kStand = 3501, kPinkPotion = 3211, kCandy = 3513, kTeal = 3512;
 constexpr double kCamera = -13.0, kStandX = -11.4, kPotionX = -15.86, kPotionY = 4.52;
-constexpr double kCandyX = -5.13, kCandyY = 3.27, kCauldronX = -20.0, kOverBrewY = 4.7;
+constexpr double kCandyX = -3.62, kCandyY = 3.27, kCauldronX = -20.0, kOverBrewY = 4.7;
 
 std::string Carry(double fromX, double fromY, double toX, double toY) {
     return "down 0 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 0 " + W(toX) + " " + W(toY) +

@@ -52,6 +52,6 @@ def nodes(content):
 def stock(room, descriptions):
     """Sweets on the workbench. `room` is the witch house's Furnisher."""
     room.objects.update({o["name"]: o for o in descriptions})
-    room.put("candy_plum", "candy_plum", 3511, on="workbench", base="top", dx=-1.95)
-    room.put("candy_teal", "candy_teal", 3512, on="workbench", base="top", dx=1.95)
-    room.put("candy_red", "candy_red", 3513, on="workbench", base="lower_shelf", dx=1.9)
+    room.put("candy_plum", "candy_plum", 3511, on="workbench", base="lower_shelf", dx=1.3)
+    room.put("candy_teal", "candy_teal", 3512, on="workbench", base="top", dx=0.95)
+    room.put("candy_red", "candy_red", 3513, on="workbench", base="top", dx=-0.12)
