@@ -286,6 +286,21 @@ def kitchen_props(files):
         write_prop(b, f"{name}.svg", 0.5, 1.1)
 
 
+COOKED_FROM = os.path.join("content", "art", "props", "dwarfhouse")
+ROAST = "#6E3B1F"
+
+
+def cooked(name, marks):
+    """The cooked look of a food of the dwarfs' house: its picture (tools/art/build_dwarfhouse.py)
+    with roasting marks, in the same box so it swaps in place."""
+    with open(os.path.join(COOKED_FROM, name + ".svg"), encoding="utf-8") as f:
+        text = f.read()
+    drawn = "".join(line_path("M%s,%sL%s,%s" % (n(x0), n(y0), n(x1), n(y1)), ROAST, 5, 0.85)
+                    for x0, y0, x1, y1 in marks)
+    with open(os.path.join(PROPS_DIR, name + "_cooked.svg"), "w", encoding="utf-8") as f:
+        f.write(text.replace("</svg>", drawn + "</svg>"))
+
+
 def main():
     for folder in (OUT_DIR, PROPS_DIR):
         os.makedirs(folder, exist_ok=True)
@@ -297,6 +312,8 @@ def main():
     sideboard(files)
     lift(files)
     kitchen_props(files)
+    cooked("sausage", [(x - 8, -36, x + 8, -16) for x in (-30, 0, 30)])
+    cooked("carrots", [(-22, -30, -10, -22), (4, -44, 16, -36), (-6, -14, 6, -6)])
     wash_stand(files)
     bottle_rack(files)
     doc = {"note": "sizes in world units; shelves, floor and top: local y of the surfaces from the picture centre",
