@@ -1,0 +1,79 @@
+// The cooking pot: food in it is cooked two seconds after the pot first held it, once.
+#include <gtest/gtest.h>
+
+#include "../interaction/placement_room.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/props/food/coockable_control.h"
+#include "game/props/food/cooking_pot_control.h"
+
+namespace game::testing {
+namespace {
+
+struct Kitchen {
+    PlacementRoom room;
+    Prop floor = room.Floor(0.5f);
+    Prop pot = room.Surface("pot", {0, 2}, 2);
+    CookingPotControl* cooking = pot.Node->AddComponent<CookingPotControl>();
+    engine::Node* fire = room.world.CreateNode("fire");
+
+    Prop Food(const std::string& name, float x) {
+        PropSpec spec;
+        spec.Name = name;
+        spec.Foot = {x, 0.5f};
+        spec.Size = {0.5f, 0.4f};
+        spec.Sprite = true;
+        spec.Build = [](engine::Node& root) {
+            root.AddComponent<CoockableControl>()->CookedSprite = "cooked.svg";
+        };
+        Prop p = room.Add(spec);
+        p.Sprite->Sprite = "raw.svg";
+        return p;
+    }
+    static CoockableControl& Cook(const Prop& p) {
+        return *p.Object->GetMavuFunction<CoockableControl>();
+    }
+};
+
+TEST(CookingPotControl, FoodInThePotIsCookedTwoSecondsAfterItWasFirstSeen) {
+    Kitchen k;
+    Prop carrot = k.Food("carrot", -4);
+    k.room.Frame();
+    k.room.Carry(carrot, {0, 2});  // 1.5 s of it in the pot
+    EXPECT_FALSE(Kitchen::Cook(carrot).Cooked);
+    EXPECT_TRUE(k.cooking->InCss(*carrot.Find));
+    // Taken out before its time, it still cooks.
+    k.room.Grab(carrot, carrot.FootPosition());
+    k.room.DragTo(carrot, {-4, 0.5f});
+    k.room.Release(carrot);
+    k.room.Seconds(0.5f);
+    EXPECT_TRUE(Kitchen::Cook(carrot).Cooked);
+    EXPECT_EQ(carrot.Sprite->Sprite, "cooked.svg");
+    EXPECT_TRUE(k.cooking->Css.empty());
+    // Back in the pot, a cooked food is not cooked again.
+    k.room.Carry(carrot, {0, 2});
+    EXPECT_FALSE(k.cooking->InCss(*carrot.Find));
+}
+
+TEST(CookingPotControl, WhileItsFireIsOutTheTimerWaitsAndGoesOnWhereItStopped) {
+    Kitchen k;
+    k.cooking->ActiveCondition = k.fire;
+    k.fire->SetActive(false);
+    Prop sausage = k.Food("sausage", -4);
+    k.room.Frame();
+    k.room.Carry(sausage, {0, 2});
+    k.room.Seconds(3.0f);
+    ASSERT_TRUE(k.cooking->InCss(*sausage.Find)) << "seen although the fire is out";
+    EXPECT_FLOAT_EQ(k.cooking->Css.front().Counter, CookingPotControl::CookSeconds);
+    k.fire->SetActive(true);
+    k.room.Seconds(1.5f);
+    EXPECT_FALSE(Kitchen::Cook(sausage).Cooked);
+    k.fire->SetActive(false);
+    k.room.Seconds(2.0f);
+    EXPECT_FALSE(Kitchen::Cook(sausage).Cooked);
+    k.fire->SetActive(true);
+    k.room.Seconds(0.6f);
+    EXPECT_TRUE(Kitchen::Cook(sausage).Cooked);
+}
+
+}  // namespace
+}  // namespace game::testing
