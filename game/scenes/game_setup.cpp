@@ -95,6 +95,20 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->WatchReleases();
         return rebuilt == records.size();
     };
+    loading.Track.TrimData = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->TrimData(scene);
+    };
+    loading.Track.AddDataFromOtherScene = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->AddDataFromOtherScene(scene);
+    };
+    loading.Track.SavePropsData = [](bool writeToFile) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->SavePropsData(writeToFile);
+    };
+    loading.Track.SaveData = [] {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SaveData();
+    };
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../engine/content/content_test_support.h"
 #include "engine/content/content_library.h"
 #include "engine/render/camera.h"
@@ -13,6 +15,7 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/selection_control.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/room_autosave.h"
 
 namespace game {
 namespace {
@@ -68,6 +71,33 @@ TEST_F(Made, ANewObjectPuffsThenIsPickedUpAndLetGoWithoutAFinger) {
     Frames(250);  // 4 s: past five stars of 0.667 s, the puff and every star are gone
     EXPECT_EQ(Count("puff"), 0);
     EXPECT_EQ(Count("star"), 0);
+}
+
+TEST_F(Made, ANewObjectHasAnIdOfItsOwnAndIsSavedSoonAfterItLands) {
+    auto* autosave = world.CreateNode("autosave")->AddComponent<RoomAutosave>();
+    const auto make = [&] {
+        return global->CreateObject(TemplateRef("Prefabs2/3", &library), {2, 1, 50});
+    };
+    // How far the new object's instance id lies past the last one made before it.
+    const int32_t before = world.CreateNode("probe")->InstanceId();
+    engine::Node* first = make();
+    const int32_t step = first->InstanceId() - before;
+    // A live object already holds the instance id the next one will get.
+    MavuObject* holder = world.CreateNode("holder")->AddComponent<MavuObject>();
+    const int32_t expected = world.CreateNode("probe")->InstanceId() + step;
+    holder->MavuSave->ObjectID = expected;
+    engine::Node* cake = make();
+    ASSERT_EQ(cake->InstanceId(), expected);
+    const int32_t id = cake->GetComponent<MavuObject>()->MavuSave->ObjectID;
+    EXPECT_NE(id, 0);
+    EXPECT_NE(id, expected);
+    EXPECT_NE(id, first->GetComponent<MavuObject>()->MavuSave->ObjectID);
+
+    Frames(9);  // shown, picked up and let go without a finger
+    const auto& watchers = cake->GetComponent<TouchControl>()->DeTouchCallBacks;
+    EXPECT_TRUE(std::any_of(watchers.begin(), watchers.end(),
+                            [&](const auto& entry) { return entry.Owner.Get() == autosave; }));
+    EXPECT_TRUE(autosave->IsInvoking("SaveRoom"));
 }
 
 TEST_F(Made, StarsStopWhenTheObjectIsGone) {
