@@ -11,6 +11,7 @@
 #include "game/props/liquids/shui_tong.h"
 #include "game/props/liquids/sink_control.h"
 #include "heard_sounds.h"
+#include "mouth_base.h"
 
 namespace game::testing {
 namespace {
@@ -45,15 +46,7 @@ struct Taproom {
         tankard.Node->SetWorldPosition(glm::vec3(middle, 50) + offset);
         tankard.Move->TargetPosition = tankard.Node->WorldPosition();
     }
-    EatControl* Mouth(glm::vec2 at) {
-        engine::Node* node = room.world.CreateNode("Mouth");
-        engine::World::BuildScope scope(room.world, node);
-        node->SetWorldPosition({at, 50});
-        node->SetLayer(room.Layer("Base"));
-        node->AddComponent<BaseControl>()->MyBaseAttributes.IsMouth = true;
-        node->AddComponent<engine::BoxCollider2D>()->Size = {0.3f, 0.2f};
-        return node->AddComponent<EatControl>();
-    }
+    EatControl* Mouth(glm::vec2 at) { return AddMouth(room, at); }
 };
 
 TEST(BeerFill, HeldAtTheTapForASecondItFillsAndAwayFromItTheWaitStartsAgain) {

@@ -32,6 +32,24 @@ struct Cellar {
         };
         return room.Add(spec);
     }
+    // A potion stand on the rack with a pink and a blue bottle put on it, pink first.
+    struct Stand {
+        WineShelf* shelf;
+        Prop pink, blue;
+    };
+    Stand StandWithTwoBottles() {
+        Prop pink = Bottle("pink", -6, 90);
+        Prop blue = Bottle("blue", -4, 90);
+        pink.Sprite->Sprite = "pink.svg";
+        blue.Sprite->Sprite = "blue.svg";
+        auto* shelf = rack.Node->AddComponent<WineShelf>();
+        shelf->m_Base = rack.Base();
+        shelf->Attached = "glowing.svg";
+        room.Frame();
+        room.Carry(pink, {-0.5f, 2});
+        room.Carry(blue, {0.8f, 2});
+        return {shelf, pink, blue};
+    }
     static float DownAngle(const Prop& p) {
         return p.Object->GetMavuFunction<StandControl>()->TargetDownAngle;
     }
@@ -70,16 +88,7 @@ TEST(ChuJus, ABottleThatIsGoneIsForgotten) {
 
 TEST(WineShelf, TheFirstBottleShowsTheRackPictureUntilTheRackIsEmpty) {
     Cellar c;
-    Prop pink = c.Bottle("pink", -6, 90);
-    Prop blue = c.Bottle("blue", -4, 90);
-    pink.Sprite->Sprite = "pink.svg";
-    blue.Sprite->Sprite = "blue.svg";
-    auto* stand = c.rack.Node->AddComponent<WineShelf>();
-    stand->m_Base = c.rack.Base();
-    stand->Attached = "glowing.svg";
-    c.room.Frame();
-    c.room.Carry(pink, {-0.5f, 2});
-    c.room.Carry(blue, {0.8f, 2});
+    auto [stand, pink, blue] = c.StandWithTwoBottles();
     EXPECT_EQ(pink.Sprite->Sprite, "glowing.svg");
     EXPECT_EQ(blue.Sprite->Sprite, "blue.svg") << "only the first one changes";
     c.room.Carry(pink, {8, 2});
@@ -91,14 +100,7 @@ TEST(WineShelf, TheFirstBottleShowsTheRackPictureUntilTheRackIsEmpty) {
 
 TEST(WineShelf, ACachedBottleThatIsGoneJustEmptiesTheCache) {
     Cellar c;
-    Prop pink = c.Bottle("pink", -6, 90);
-    Prop blue = c.Bottle("blue", -4, 90);
-    auto* stand = c.rack.Node->AddComponent<WineShelf>();
-    stand->m_Base = c.rack.Base();
-    stand->Attached = "glowing.svg";
-    c.room.Frame();
-    c.room.Carry(pink, {-0.5f, 2});
-    c.room.Carry(blue, {0.8f, 2});
+    auto [stand, pink, blue] = c.StandWithTwoBottles();
     pink.Find->Detach();
     c.room.world.Destroy(pink.Node);
     c.room.Frames(2);

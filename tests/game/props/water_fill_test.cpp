@@ -8,6 +8,7 @@
 #include "game/interaction/base_control.h"
 #include "game/props/held/cup_pouring.h"
 #include "game/props/liquids/water_fill_control.h"
+#include "mouth_base.h"
 
 namespace game {
 namespace {
@@ -46,16 +47,7 @@ struct Kitchen {
     // The world point of the cup's rim: the full drink's height above its bottom.
     glm::vec2 Rim() const { return {0, 1.0f + 0.35f - 0.05f - 0.25f + kFull.y}; }
 
-    // A mouth base whose collider covers `at`.
-    EatControl* Mouth(glm::vec2 at) {
-        engine::Node* node = room.world.CreateNode("Mouth");
-        engine::World::BuildScope scope(room.world, node);
-        node->SetWorldPosition({at, 50});
-        node->SetLayer(room.Layer("Base"));
-        node->AddComponent<BaseControl>()->MyBaseAttributes.IsMouth = true;
-        node->AddComponent<engine::BoxCollider2D>()->Size = {0.3f, 0.2f};
-        return node->AddComponent<EatControl>();
-    }
+    EatControl* Mouth(glm::vec2 at) { return testing::AddMouth(room, at); }
 };
 
 TEST(WaterFillControl, StartsEmptyAndAPourGrowsTheDrinkToItsFullSizeInASecond) {
