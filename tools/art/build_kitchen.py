@@ -286,6 +286,39 @@ def kitchen_props(files):
         write_prop(b, f"{name}.svg", 0.5, 1.1)
 
 
+TOAST = "#E2A85A"
+CRUST = "#A8672F"
+
+
+def toast(sheet):
+    """A slice of toast lying flat, 0.9 wide, standing on the origin."""
+    sheet.add(path(rrect_d(-45, -30, 90, 26, 12), dgrad(sheet, lighten(TOAST, 0.2), TOAST)), (-45, -30, 45, -4))
+    sheet.add(path(rrect_d(-45, -30, 90, 26, 12), "none", "o", ' stroke="%s"' % CRUST), (-47, -32, 47, -2))
+    for x in (-24, 2, 26):
+        sheet.add(circle(x, -18, 2.5, darken(TOAST, 0.3)), (x - 3, -21, x + 3, -15))
+
+
+def dishes():
+    """Toast on its own, and the two dishes it makes: with a sausage, with carrot slices."""
+    plain = Sheet()
+    toast(plain)
+    write_prop(plain, "toast.svg", 1.0, 0.8)
+    with_sausage = Sheet()
+    toast(with_sausage)
+    with_sausage.add(path(rrect_d(-40, -50, 80, 24, 12), dgrad(with_sausage, "#E08060", "#B5533A")),
+                     (-40, -50, 40, -26))
+    for x in (-20, 0, 20):
+        with_sausage.add(line_path("M%s,-46L%s,-30" % (n(x - 5), n(x + 5)), ROAST, 4, 0.85), (x - 5, -46, x + 5, -30))
+    with_sausage.add(line_path("M-30,-52Q-15,-58 0,-52T30,-52", "#F4C95D", 4), (-30, -58, 30, -50))
+    write_prop(with_sausage, "toast_sausage.svg", 1.0, 0.8)
+    with_carrot = Sheet()
+    toast(with_carrot)
+    for x, y in ((-24, -36), (0, -40), (24, -36), (-12, -46), (12, -46)):
+        with_carrot.add(circle(x, y, 10, "#F08A2C", "t"), (x - 10, y - 10, x + 10, y + 10))
+        with_carrot.add(circle(x, y, 4, "#F9B265"), (x - 4, y - 4, x + 4, y + 4))
+    write_prop(with_carrot, "toast_carrot.svg", 1.0, 0.8)
+
+
 COOKED_FROM = os.path.join("content", "art", "props", "dwarfhouse")
 ROAST = "#6E3B1F"
 
@@ -312,6 +345,7 @@ def main():
     sideboard(files)
     lift(files)
     kitchen_props(files)
+    dishes()
     cooked("sausage", [(x - 8, -36, x + 8, -16) for x in (-30, 0, 30)])
     cooked("carrots", [(-22, -30, -10, -22), (4, -44, 16, -36), (-6, -14, 6, -6)])
     wash_stand(files)

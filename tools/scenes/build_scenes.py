@@ -475,7 +475,10 @@ def dwarf_house():
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
     kitchen = kitchen_corner.nodes(CONTENT)
     kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
-    return {"nodes": [room_services(), back] + kitchen + room.nodes + [panel] + layout_exits("dwarfhouse")}
+    services = room_services()
+    next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
+        kitchen_corner.dishes(room.ids))
+    return {"nodes": [services, back] + kitchen + room.nodes + [panel] + layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.

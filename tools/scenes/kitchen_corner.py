@@ -154,6 +154,9 @@ def stock(room, descriptions):
     room.put("cordial_2", "cordial_bottle", 2419, rack_x + 0.3, rack_line, on="bottle_rack", base_id=rack_id * 100 + 1)
     # The water bottle waits by the wash stand.
     room.put("water_bottle", "water_bottle", 2420, WASH_STAND[1] + 1.4, 2.4, on="Floor")
+    # Toast in the larder, for a sausage or carrots.
+    middle_y = round(FLOOR_BACK + larder_spec["height"] / 2 + larder_spec["shelves"][1], 4)
+    room.put("toast", "toast", 2421, LARDER[1], middle_y, on="larder", base_id=LARDER[0] * 100 + 2)
     # The tankard waits on the floor by the barrel.
     room.put("tankard", "tankard", 2417, BARREL_TAP[0] + 1.3, 2.2, on="Floor")
 
@@ -205,6 +208,12 @@ def bottle_rack(spec):
                            {"type": "LayerControl"}, sprite("bottle_rack.svg", 0),
                            {"type": "ChuJus", "fields": {"TargetAngle": RACK_ANGLE}}],
             "children": [{"name": "Bottom", "position": [0, round(spec["line"], 4), 0]}, base]}
+
+
+def dishes(ids):
+    """The dishes the dwarfs' kitchen makes of two foods (GlobalParameter's combination fields)."""
+    return {"ToastSausage": "Prefabs2/%d" % ids["toast_sausage"]["PrefabID"],
+            "ToastCarrot": "Prefabs2/%d" % ids["toast_carrot"]["PrefabID"]}
 
 
 def nodes(content):

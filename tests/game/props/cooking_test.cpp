@@ -1,8 +1,12 @@
-// The cooking pot: food in it is cooked two seconds after the pot first held it, once.
+// The cooking pot: food in it is cooked two seconds after the pot first held it, once; foods that
+// go together become one dish.
 #include <gtest/gtest.h>
 
 #include "../interaction/placement_room.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/global_parameter.h"
+#include "game/props/food/combine_control.h"
 #include "game/props/food/coockable_control.h"
 #include "game/props/food/cooking_pot_control.h"
 
@@ -73,6 +77,72 @@ TEST(CookingPotControl, WhileItsFireIsOutTheTimerWaitsAndGoesOnWhereItStopped) {
     k.fire->SetActive(true);
     k.room.Seconds(0.6f);
     EXPECT_TRUE(Kitchen::Cook(sausage).Cooked);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Foods that combine: toast goes with a sausage; the room makes the toast-and-sausage dish.
+struct Kitchen2 {
+    PlacementRoom room;
+    Prop floor = room.Floor(0.5f);
+    GlobalParameter* parameters = nullptr;
+
+    Kitchen2() {
+        engine::Node* node = room.world.CreateNode("parameters");
+        parameters = node->AddComponent<GlobalParameter>();
+    }
+    Prop Food(const std::string& name, float x, CombineType type, std::vector<CombineType> with) {
+        PropSpec spec;
+        spec.Name = name;
+        spec.Foot = {x, 0.5f};
+        spec.Size = {0.6f, 0.3f};
+        spec.Build = [=](engine::Node& root) {
+            auto* combine = root.AddComponent<CombineControl>();
+            combine->MyType = type;
+            combine->CombineWith = with;
+        };
+        return room.Add(spec);
+    }
+    static CombineControl& Combine(const Prop& p) {
+        return *p.Object->GetMavuFunction<CombineControl>();
+    }
+};
+
+TEST(CombineControl, AFoodLetGoOnAFittingOneUsesBothOnceAndSkipsFoodAlreadyUsed) {
+    Kitchen2 k;
+    Prop toast = k.Food("toast", 0, CombineType::Toast, {CombineType::Sausage});
+    Prop sausage = k.Food("sausage", 0.2f, CombineType::Sausage, {CombineType::Toast});
+    engine::Handle<engine::Node> toastNode(toast.Node), sausageNode(sausage.Node);
+    k.room.Frame();
+    // No dish authored for the pair: nothing happens and nothing is used up.
+    Kitchen2::Combine(toast).TryCombine();
+    EXPECT_FALSE(Kitchen2::Combine(toast).Combined);
+    EXPECT_TRUE(toastNode && sausageNode);
+    // The sausage was used by another hand this frame: the toast leaves it alone.
+    k.parameters->ToastSausage = engine::TemplateRef("Prefabs2/dish");
+    Kitchen2::Combine(sausage).Combined = true;
+    Kitchen2::Combine(toast).TryCombine();
+    EXPECT_FALSE(Kitchen2::Combine(toast).Combined);
+    k.room.Frame();
+    EXPECT_TRUE(toastNode && sausageNode);
+}
+
+TEST(CombineControl, OnlyTheFoodLetGoAsksWhatItGoesWith) {
+    Kitchen2 k;
+    k.parameters->ToastSausage = engine::TemplateRef("Prefabs2/dish");
+    Prop toast = k.Food("toast", 0, CombineType::Toast, {});
+    Prop sausage = k.Food("sausage", 0.2f, CombineType::Sausage, {CombineType::Toast});
+    k.room.Frame();
+    Kitchen2::Combine(toast).TryCombine();
+    EXPECT_FALSE(Kitchen2::Combine(toast).Combined) << "the toast goes with nothing";
+    engine::LogCapture log;  // the dish's template is not shipped with the test
+    Kitchen2::Combine(sausage).TryCombine();
+    EXPECT_TRUE(Kitchen2::Combine(sausage).Combined);
+    EXPECT_TRUE(Kitchen2::Combine(toast).Combined);
 }
 
 }  // namespace
