@@ -14,8 +14,8 @@ namespace e2e {
 namespace {
 
 // ObjectIDs from tools/scenes/kitchen_corner.py and build_scenes.py.
-constexpr int kLarder = 2401, kLarderMiddleShelf = 240102, kLift = 2403, kSausage = 2215;
-constexpr double kLarderX = -31.3, kLarderMiddle = 5.22, kShelfLine = 5.22 - 0.332;
+constexpr int kLarder = 2401, kLarderBottomShelf = 240101, kLift = 2403, kSausage = 2215;
+constexpr double kLarderX = -31.3, kLarderMiddle = 5.22, kShelfLine = 5.22 - 1.74;
 constexpr double kLeftDoorX = -28.55, kDoorY = 4.3;
 constexpr double kKitchenCamera = -29.6, kLiftCamera = 12.4, kLiftRest = 3.62;
 // Door creak, door shut, sliding door.
@@ -59,14 +59,14 @@ TEST(KitchenOpeners, LarderSideboardAndLiftMoveWithTheirSoundsAndTheLarderKeepsW
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json kitchen = ReadJson(dir + "/kitchen.json");
 
-    // The larder: opened with a creak, stocked, closed with a shut; its shelf holds the sausage,
-    // hidden with the closed larder.
+    // The larder: opened with a creak, stocked, closed with a shut; its lowest shelf holds the
+    // sausage, hidden with the closed larder.
     EXPECT_EQ(Played(kitchen, kOpenSound), 1) << kitchen["sounds"].dump();
     EXPECT_GE(Played(kitchen, kCloseSound), 1) << kitchen["sounds"].dump();
     EXPECT_EQ(Played(kitchen, kSlideSound), 1) << kitchen["sounds"].dump();
     const auto sausage = ObjectIn(kitchen, kSausage);
     EXPECT_EQ(sausage["parent_object"], kLarder) << sausage.dump();
-    EXPECT_EQ(sausage["parent_base"], kLarderMiddleShelf) << sausage.dump();
+    EXPECT_EQ(sausage["parent_base"], kLarderBottomShelf) << sausage.dump();
     EXPECT_FALSE(sausage["active"].get<bool>());
     // The left sliding door went over the right one: the compartment behind it shows.
     EXPECT_TRUE(Green(ColourAt(dir + "/closed.png", kKitchenCamera, kLeftDoorX, kDoorY)));
@@ -84,7 +84,7 @@ TEST(KitchenOpeners, LarderSideboardAndLiftMoveWithTheirSoundsAndTheLarderKeepsW
         {"--scene", "2"});
     ASSERT_EQ(again.ExitStatus, 0) << again.Output;
     const auto kept = ObjectIn(again.State, kSausage);
-    EXPECT_EQ(kept["parent_base"], kLarderMiddleShelf) << kept.dump();
+    EXPECT_EQ(kept["parent_base"], kLarderBottomShelf) << kept.dump();
     EXPECT_TRUE(kept["active"].get<bool>()) << kept.dump();
     EXPECT_NEAR(kept["y"].get<double>(), sausage["y"].get<double>(), 1e-3);
 }
