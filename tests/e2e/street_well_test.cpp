@@ -13,7 +13,7 @@ namespace e2e {
 namespace {
 
 // From tools/scenes/street_well.py.
-constexpr int kWell = 1301, kWellRim = 130101, kBucket = 1303;
+constexpr int kWell = 1321, kWellRim = 132101, kBucket = 1323;
 constexpr double kWellX = 46.8, kVatX = 50.8, kCamera = 48.5;
 // Where the bucket is held by, standing on the rim; where it is held over the vat.
 constexpr double kBucketGrabY = 4.9, kOverVatY = 3.8;

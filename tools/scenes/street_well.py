@@ -10,9 +10,9 @@ import os
 DEPTH = 50
 ART = "art/longscene/well/"
 BACK_EDGE = 3.22  # where things against the back of the street stand
-WELL = (1301, 46.8)
-VAT = (1302, 50.8)
-BUCKET = 1303
+WELL = (1321, 46.8)
+VAT = (1322, 50.8)
+BUCKET = 1323
 # The vat starts with a little water: its drawn height (ShuiGang raises it to 0.41).
 VAT_START_HEIGHT = 0.1
 VAT_RATIO = 5.4634147
