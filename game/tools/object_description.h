@@ -54,7 +54,7 @@ struct BaseDescription {
 // An extra picture drawn with the object (a fire in a hearth, the drink in a cup).
 struct PartDescription {
     std::string Name;
-    std::string Sprite;
+    std::string Sprite;  // none for a part of modules only
     glm::vec2 At{0.0f};
     int Order = 1;  // order in layer over the object's own picture
     // Drawn sliced at this size (world units), so that game code can grow and shrink it.

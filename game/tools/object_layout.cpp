@@ -174,12 +174,15 @@ private:
     }
 
     static Json Part(const PartDescription& part) {
-        Json sprite = Sprite(part.Sprite, part.Order);
-        if (part.Size) {
-            sprite["fields"]["Mode"] = "Sliced";
-            sprite["fields"]["Size"] = Vec(*part.Size);
+        Json components = Json::array();
+        if (!part.Sprite.empty()) {
+            Json sprite = Sprite(part.Sprite, part.Order);
+            if (part.Size) {
+                sprite["fields"]["Mode"] = "Sliced";
+                sprite["fields"]["Size"] = Vec(*part.Size);
+            }
+            components.push_back(std::move(sprite));
         }
-        Json components = Json::array({std::move(sprite)});
         for (const Json& module : part.Modules) components.push_back(module);
         Json node = {
             {"name", part.Name}, {"position", Vec(part.At)}, {"components", std::move(components)}};

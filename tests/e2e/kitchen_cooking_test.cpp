@@ -1,6 +1,9 @@
 // Cooking played through the real game: the carrots in the pot over the dwarfs' fire roast two
-// seconds after the room opens, and a sausage put into the pot roasts two seconds later.
+// seconds after the room opens, a sausage put into the pot roasts two seconds later, and the full
+// pot bubbles over the fire.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game_run.h"
 #include "script_steps.h"
@@ -29,6 +32,9 @@ TEST(KitchenCooking, FoodInThePotOverTheFireRoastsAfterTwoSeconds) {
     EXPECT_EQ(ObjectIn(inPot, kSausage)["parent_object"], kPot);
     EXPECT_EQ(Sprite(inPot, kSausage), "art/props/dwarfhouse/sausage.svg") << "not yet";
     EXPECT_EQ(Sprite(run.State, kSausage), "art/props/kitchen/sausage_cooked.svg");
+    // The full pot over the fire stews: its bubbling is heard from the room's start.
+    const auto& sounds = inPot["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "31"), sounds.end()) << sounds.dump();
 }
 
 }  // namespace

@@ -484,7 +484,8 @@ def dwarf_house():
              ("bunk_bed_right", "bunk_bed_red", 2016)]
     for name, template, object_id in fixed:
         x, foot = art(name)
-        room.put(name, template, object_id, x, foot)
+        # The hearth is where a pot stews (StewControl looks for "stew" in the name of its stove).
+        room.put("stew_hearth" if name == "hearth" else name, template, object_id, x, foot)
     # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
     # against the wall, are brought to the floor's back edge).
     back_edge = layout["floor"]["standTo"] - 0.02
@@ -508,7 +509,7 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="hearth", base="pot_hook")
+    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
     room.put("carrots", "carrots", 2213, on="pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)

@@ -1,5 +1,5 @@
 // The cooking pot: food in it is cooked two seconds after the pot first held it, once; foods that
-// go together become one dish.
+// go together become one dish; a stew pot over its fire bubbles.
 #include <gtest/gtest.h>
 
 #include "../interaction/placement_room.h"
@@ -9,6 +9,8 @@
 #include "game/props/food/combine_control.h"
 #include "game/props/food/coockable_control.h"
 #include "game/props/food/cooking_pot_control.h"
+#include "game/props/food/stew_control.h"
+#include "heard_sounds.h"
 
 namespace game::testing {
 namespace {
@@ -143,6 +145,65 @@ TEST(CombineControl, OnlyTheFoodLetGoAsksWhatItGoesWith) {
     Kitchen2::Combine(sausage).TryCombine();
     EXPECT_TRUE(Kitchen2::Combine(sausage).Combined);
     EXPECT_TRUE(Kitchen2::Combine(toast).Combined);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A stew pot and two stoves: one named for stewing, one not.
+struct Stove {
+    PlacementRoom room;
+    HeardSounds sounds{room};
+    Prop floor = room.Floor(0.5f);
+    Prop stew = room.Surface("stew_hearth", {0, 2}, 2);
+    Prop shelf = room.Surface("shelf", {6, 2}, 2);
+    Prop pot;
+    Prop carrot;
+    StewControl* stewing = nullptr;
+
+    Stove() {
+        PropSpec spec;
+        spec.Name = "pot";
+        spec.Foot = {-5, 0.5f};
+        spec.Size = {1, 0.6f};
+        spec.Bases = {{{0, 0.1f}, {0.8f, 0.2f}}};
+        spec.Build = [&](engine::Node& root) { stewing = root.AddComponent<StewControl>(); };
+        pot = room.Add(spec);
+        PropSpec food;
+        food.Name = "carrot";
+        food.Foot = {-8, 0.5f};
+        food.Size = {0.3f, 0.3f};
+        carrot = room.Add(food);
+        room.Frame();
+    }
+};
+
+TEST(StewControl, ItBubblesOnlyFullAndOnAStewStoveAndItsLoopStopsWithIt) {
+    Stove s;
+    s.room.Carry(s.pot, {0, 2});
+    EXPECT_FALSE(s.stewing->GeneratingSteam) << "empty";
+    s.room.Carry(s.carrot, s.pot.Base()->GetNode().WorldPosition());
+    ASSERT_EQ(s.carrot.On(), s.pot.Base());
+    EXPECT_TRUE(s.stewing->GeneratingSteam);
+    EXPECT_EQ(s.sounds.StillLooping(), (std::vector<std::string>{"31"}));
+    s.room.Carry(s.pot, {6, 2});
+    EXPECT_FALSE(s.stewing->GeneratingSteam) << "on a shelf that does not stew";
+    EXPECT_TRUE(s.sounds.StillLooping().empty());
+    s.room.Carry(s.pot, {0, 2});
+    EXPECT_TRUE(s.stewing->GeneratingSteam);
+    // Leaving the room (the pot hidden) or the pot destroyed ends the loop.
+    s.pot.Node->SetActive(false);
+    s.room.Frame();
+    EXPECT_TRUE(s.sounds.StillLooping().empty());
+    s.pot.Node->SetActive(true);
+    s.room.Frame();
+    EXPECT_EQ(s.sounds.StillLooping(), (std::vector<std::string>{"31"}));
+    s.room.world.Destroy(s.pot.Node);
+    s.room.Frame();
+    EXPECT_TRUE(s.sounds.StillLooping().empty());
 }
 
 }  // namespace
