@@ -12,6 +12,7 @@
 #include "game/interaction/layer_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/open_control.h"
+#include "game/props/stateful/open_animation_control.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,9 @@ public:
         for (OpenControl* open : opens) {
             if (open->Opening) continue;
             open->OnOpen();
+            // Doors that swing open show their shelves once they have: at once, here.
+            if (auto* doors = open->GetNode().GetComponent<OpenAnimationControl>())
+                doors->FinishOpen(true);
             opened.push_back(open);
         }
         for (MavuObject* object : movables_) Visit(*object);

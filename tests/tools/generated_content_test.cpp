@@ -49,7 +49,9 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_longscene.py",    "tools/art/build_dwarfhouse.py",
         "tools/art/build_witchhouse.py",   "tools/art/build_props.py",
         "tools/art/build_street_props.py", "tools/art/build_frame_art.py",
-        "tools/art/build_creation_art.py", "tools/characters/build_characters.py",
+        "tools/art/build_kitchen.py",      "tools/art/build_well.py",
+        "tools/art/build_witch_sweets.py", "tools/art/build_creation_art.py",
+        "tools/characters/build_characters.py",
         "tools/characters/cloth_props.py", "tools/characters/emote_icons.py",
         "tools/scenes/build_scenes.py",
     };

@@ -10,6 +10,14 @@ Deterministic: the same layouts give the same files.
 import json
 import os
 import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import kitchen_corner  # noqa: E402
+import street_well  # noqa: E402
+import witch_sweets  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -319,7 +327,8 @@ def street_furniture(layout):
     room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
-    return room.nodes
+    street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    return street_well.nodes(CONTENT) + room.nodes
 
 
 def read_json(relative):
@@ -410,9 +419,10 @@ class Furnisher:
                            "position": [round(x, 4), round(y, 4), DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
-    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
+    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0, base_id=None):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
-        the object `on` (at its snap point, or `dx` along its surface line)."""
+        the object `on` (at its snap point, or `dx` along its surface line). On a fixed thing of
+        the room, `base_id` names its base (its first one when not given)."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
         self.ids_used.add(object_id)
@@ -421,7 +431,7 @@ class Furnisher:
             carrier_template, carrier_id, cx, cy = self.placed[on]
             if carrier_template is None:
                 # A surface of the room: the object stands where it is put along it.
-                base_id = carrier_id * 100 + 1
+                base_id = base_id or carrier_id * 100 + 1
             else:
                 _, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
@@ -474,7 +484,8 @@ def dwarf_house():
              ("bunk_bed_right", "bunk_bed_red", 2016)]
     for name, template, object_id in fixed:
         x, foot = art(name)
-        room.put(name, template, object_id, x, foot)
+        # The hearth is where a pot stews (StewControl looks for "stew" in the name of its stove).
+        room.put("stew_hearth" if name == "hearth" else name, template, object_id, x, foot)
     # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
     # against the wall, are brought to the floor's back edge).
     back_edge = layout["floor"]["standTo"] - 0.02
@@ -498,7 +509,7 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="hearth", base="pot_hook")
+    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
     room.put("carrots", "carrots", 2213, on="pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
@@ -543,7 +554,12 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back, dwarf_house_ambience()] + room.nodes + [panel] +
+    kitchen = kitchen_corner.nodes(CONTENT)
+    kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    services = room_services()
+    next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
+        kitchen_corner.dishes(room.ids))
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel] +
             layout_exits("dwarfhouse")}
 
 
@@ -644,7 +660,9 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + room.nodes + [witch] +
+    witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
+            room.nodes + [witch] +
             layout_exits("witchhouse")}
 
 
