@@ -13,6 +13,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/props/garden/garden_beds.h"
 
 namespace game {
 
@@ -226,6 +227,7 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
 
 void SaveManager::ResetSave() {
     for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+    GardenBeds::Forget();
 }
 
 RecordList SaveManager::LoadRoom(std::string_view name) {

@@ -112,7 +112,9 @@ OBJECTS = [
     ("flower_pot_red", "flower_pot_red.svg", {"find": {"IsPlant": True}}),
     ("flower_pot_yellow", "flower_pot_yellow.svg", {"find": {"IsPlant": True}}),
     ("flower_pot_blue", "flower_pot_blue.svg", {"find": {"IsPlant": True}}),
-    ("watering_can", "watering_can.svg", {}),
+    # The garden's seed spots find the can by its WateringBottle and water while it is held.
+    ("watering_can", "watering_can.svg", {"modules": [{"type": "WateringBottle"},
+                                                      {"type": "SpreadControl", "fields": {"FXindex": -1}}]}),
     ("pumpkin", "pumpkin.svg", {"find": FOOD}),
     ("toadstool", "toadstool.svg", {"find": {"IsPlant": True}}),
     ("gem_red", "gem_red.svg", {}),
@@ -121,7 +123,7 @@ OBJECTS = [
     ("letter", "letter.svg", {"find": {"FindKey": "letter"}}),
     ("rubber_duck", "duck.svg", {}),
     ("toy_boat", "boat.svg", {}),
-    ("spade", "spade.svg", {}),
+    ("spade", "spade.svg", {"modules": [{"type": "seedTool"}]}),
     ("toy_car", "car.svg", {}),
     ("play_ball", "ball.svg", {}),
     ("pinwheel", "pinwheel.svg", {}),
@@ -154,6 +156,8 @@ def description(entries):
             obj["fixed"] = True
         if "find" in spec:
             obj["find"] = spec["find"]
+        if "modules" in spec:
+            obj["modules"] = spec["modules"]
         surfaces = {s["name"]: s for s in entry.get("surfaces", [])}
         bases = [base_of(surfaces[base_name], base_spec) for base_name, base_spec in spec.get("bases", {}).items()]
         if bases:

@@ -1,0 +1,175 @@
+// The garden's vegetable patch played through the real game: a seed put in a seed spot, covered
+// with a tap and watered with the watering can grows through its pictures into the vegetable,
+// which is pulled out to harvest it; and a relaunch in the middle of the growing keeps how far
+// it has grown. Objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game_run.h"
+#include "script_steps.h"
+
+namespace e2e {
+namespace {
+
+constexpr double kGardenX = -170.5;  // the camera at the garden
+constexpr int kCan = 1127;
+// Where the can stands at first, and where it lands when put back there (on the bed's edge).
+constexpr double kCanX = -164.2, kCanY = 1.37, kCanBackY = 2.57;
+constexpr int kGrownSweetPotato = 303, kGrownCarrot = 304;
+constexpr int kHarvestedSweetPotato = 305,
+              kHarvestedCarrot = 306;  // the harvested vegetables' templates
+
+struct Crop {
+    const char* What;
+    int Seed;
+    double SeedX, SeedY;
+    int Spot;
+    double SpotX, SpotY;
+    int Waterings;  // one per growth picture, and one more for the vegetable
+    int Grown, Harvested;
+};
+
+const Crop kCarrot{"carrot", 1132, -173.2, 2.805,        1129,
+                   -168.8,   2.83, 4,      kGrownCarrot, kHarvestedCarrot};
+const Crop kSweet{
+    "sweet potato",       1131, -174.2, 2.805, 1130, -166.6, 2.83, 3, kGrownSweetPotato,
+    kHarvestedSweetPotato};
+
+// Drags the sky to the garden, holding still before letting go so that the street does not
+// glide on.
+std::string ToGarden() {
+    std::ostringstream out;
+    out << "frames 40\n";
+    for (double camera = 0; camera > kGardenX + 1e-6;) {
+        const double step = std::max(kGardenX - camera, -16.0);
+        out << "down 0 640 560\nmove 0 " << 640 - step * kPixelsPerUnit
+            << " 560 12\nframes 10\nup 0\nframes 5\n";
+        camera += step;
+    }
+    out << "frames 20\n";
+    return out.str();
+}
+
+std::string Drag(int finger, double fromX, double fromY, double toX, double toY) {
+    const std::string f = std::to_string(finger);
+    return "down " + f + " " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove " + f + " " + W(toX) +
+           " " + W(toY) + " 20\nframes 10\nup " + f + "\nframes 60\n";
+}
+
+std::string Tap(double x, double y) {
+    return "down 2 " + W(x) + " " + W(y) + "\nframes 3\nup 2\nframes 20\n";
+}
+
+// The can picked up from where it stands (at height `canY`) and held with its spout over the spot
+// for `seconds`, then put back down beside the bed.
+std::string Water(const Crop& crop, double seconds, double canY) {
+    return "down 1 " + W(kCanX) + " " + W(canY) + "\nframes 12\nmove 1 " + W(crop.SpotX + 0.2) +
+           " " + W(crop.SpotY + 1.4) + " 20\nframes " + std::to_string(int(seconds * 60)) +
+           "\nmove 1 " + W(kCanX) + " " + W(kCanY) + " 20\nframes 5\nup 1\nframes 60\n";
+}
+
+// Seed into the spot, a tap to cover it.
+std::string Plant(const Crop& crop) {
+    return Drag(1, crop.SeedX, crop.SeedY, crop.SpotX, crop.SpotY + 0.2) +
+           Tap(crop.SpotX + 0.35, crop.SpotY - 0.1);
+}
+
+const nlohmann::json* ObjectOfTemplate(const nlohmann::json& state, int prefab) {
+    for (const auto& object : state["objects"])
+        if (object["PrefabID"] == prefab) return &object;
+    return nullptr;
+}
+
+TEST(Garden, SeedsPlantedCoveredAndWateredGrowIntoVegetablesThatAreHarvested) {
+    const std::string dir = FreshDir("garden-harvest");
+    std::string script = ToGarden();
+    for (const Crop* crop : {&kCarrot, &kSweet}) {
+        script += Plant(*crop);
+        // One watering short of the vegetable: the last picture shows.
+        script +=
+            Water(*crop, 2.0 * (crop->Waterings - 1) + 0.8, crop == &kCarrot ? kCanY : kCanBackY);
+        const std::string at = dir + "/" + std::to_string(crop->Seed);
+        script += "state " + at + "_growing.json\n";
+        script += Water(*crop, 2.8, kCanBackY);
+        script += "state " + at + "_grown.json\nshot " + at + ".png\n";
+        // Pulled out and laid on the path in front of the bed.
+        script += Drag(1, crop->SpotX - 0.2, crop->SpotY + 0.35, crop->SpotX, 1.2) + "frames 200\n";
+    }
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    std::multiset<int> ids;
+    for (const auto& object : run.State["objects"]) ids.insert(object["ObjectID"].get<int>());
+    for (const Crop* crop : {&kCarrot, &kSweet}) {
+        SCOPED_TRACE(crop->What);
+        const std::string at = dir + "/" + std::to_string(crop->Seed);
+        const nlohmann::json growing = ReadJson(at + "_growing.json");
+        EXPECT_FALSE(ObjectOfTemplate(growing, crop->Grown)) << "not grown one watering early";
+        EXPECT_EQ(ObjectIn(growing, crop->Seed)["parent_object"], crop->Spot);
+        EXPECT_EQ(ObjectIn(growing, crop->Spot)["sprite"],
+                  "art/props/garden/seed_spot_covered.svg");
+
+        const nlohmann::json grown = ReadJson(at + "_grown.json");
+        const nlohmann::json* plant = ObjectOfTemplate(grown, crop->Grown);
+        ASSERT_TRUE(plant) << "the last watering grows the vegetable";
+        EXPECT_NEAR((*plant)["x"].get<double>(), crop->SpotX, 0.3);
+
+        // Harvested: the vegetable shows its pulled-out look and saves as the harvested one, the
+        // seed is used up.
+        EXPECT_FALSE(FindObject(run.State, crop->Seed)) << "the seed is used up";
+        const nlohmann::json* harvested = ObjectOfTemplate(run.State, crop->Harvested);
+        ASSERT_TRUE(harvested);
+        EXPECT_EQ((*harvested)["ObjectID"], (*plant)["ObjectID"]);
+        EXPECT_NE((*harvested)["ObjectID"], 0);
+        EXPECT_LT((*harvested)["y"].get<double>(), crop->SpotY) << "put down in front of the bed";
+    }
+    for (const Crop* crop : {&kCarrot, &kSweet}) {
+        const nlohmann::json* harvested = ObjectOfTemplate(run.State, crop->Harvested);
+        if (harvested) EXPECT_EQ(ids.count((*harvested)["ObjectID"].get<int>()), 1u);
+    }
+
+    // The room file keeps both harvested vegetables and no seed.
+    std::string dump;
+    ASSERT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "dump", run.DataDir() + "/longscene"}, dump),
+              0)
+        << dump;
+    const nlohmann::json file = nlohmann::json::parse(dump, nullptr, false);
+    ASSERT_TRUE(file.is_object()) << dump;
+    const nlohmann::json& saved = file["typed"]["records"];
+    ASSERT_TRUE(saved.is_array()) << dump;
+    std::multiset<int> prefabs;
+    std::set<int> savedIds;
+    for (const auto& record : saved) {
+        prefabs.insert(record["PrefabID"].get<int>());
+        savedIds.insert(record["ObjectID"].get<int>());
+    }
+    EXPECT_EQ(prefabs.count(kHarvestedCarrot), 1u);
+    EXPECT_EQ(prefabs.count(kHarvestedSweetPotato), 1u);
+    EXPECT_FALSE(savedIds.contains(kCarrot.Seed));
+    EXPECT_FALSE(savedIds.contains(kSweet.Seed));
+    EXPECT_EQ(savedIds.size(), saved.size()) << "every ObjectID once";
+}
+
+TEST(Garden, ARelaunchInTheMiddleOfTheGrowingKeepsHowFarTheSeedHasGrown) {
+    const std::string dir = FreshDir("garden-relaunch");
+    const std::string toGarden = ToGarden();
+    // Two of the carrot's four waterings, then the game is closed.
+    GameRun first =
+        RunGame(dir, toGarden + Plant(kCarrot) + Water(kCarrot, 4.8, kCanY), {"--scene", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    ASSERT_FALSE(ObjectOfTemplate(first.State, kGrownCarrot));
+    // Back again: two more waterings bring the carrot (from the start it would take four).
+    GameRun second = RunGame(dir, toGarden + Water(kCarrot, 4.8, kCanBackY), {"--scene", "1"});
+    ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+    EXPECT_EQ(ObjectIn(second.State, kCarrot.Spot)["sprite"],
+              "art/props/garden/seed_spot_covered.svg");
+    EXPECT_EQ(ObjectIn(second.State, kCarrot.Seed)["parent_object"], kCarrot.Spot);
+    EXPECT_TRUE(ObjectOfTemplate(second.State, kGrownCarrot)) << second.State.dump();
+}
+
+}  // namespace
+}  // namespace e2e

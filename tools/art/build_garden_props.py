@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Draws the garden's props and writes their descriptions for the prop maker.
+
+Run from the repository root:  python3 tools/art/build_garden_props.py
+Writes content/art/props/garden/*.svg and props.json, and content/Prefabs2/descriptions/garden.json
+(then: taletown-author prop make on that file, and this script once more, so that the templates
+that name other templates find their numbers in content/Prefabs2/ids.json).
+"""
+
+import glob
+import json
+import os
+import sys
+from xml.etree import ElementTree
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import garden_props as gp  # noqa: E402
+from prop_pictures import NOTE, write_props, write_props_json  # noqa: E402
+
+PROPS_DIR = os.path.join("content", "art", "props", "garden")
+ART = "art/props/garden/"
+DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "garden.json")
+IDS = os.path.join("content", "Prefabs2", "ids.json")
+FIRST_PREFAB_ID = 300  # the garden's block of template numbers
+
+SPROUTS = ["sprout_1.svg", "sprout_2.svg", "sprout_3.svg"]
+PROPS = [
+    ("seed_spot.svg", lambda: gp.seed_spot(False), {}),
+    ("seed_spot_covered.svg", lambda: gp.seed_spot(True), {}),
+    ("seed_sweet_potato.svg", lambda: gp.seed_packet("sweet_potato"), {}),
+    ("seed_carrot.svg", lambda: gp.seed_packet("carrot"), {}),
+    ("sprout_1.svg", lambda: gp.sprout(1), {}),
+    ("sprout_2.svg", lambda: gp.sprout(2), {}),
+    ("sprout_3.svg", lambda: gp.sprout(3), {}),
+    ("grown_sweet_potato.svg", lambda: gp.grown("sweet_potato"), {}),
+    ("grown_carrot.svg", lambda: gp.grown("carrot"), {}),
+    ("sweet_potato.svg", lambda: gp.harvested("sweet_potato"), {}),
+    ("carrot.svg", lambda: gp.harvested("carrot"), {}),
+]
+# Looks swapped in place share one picture box, so they line up.
+SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS)]
+FOOD = {"IsFood": True}
+
+
+def prefab(ids, name):
+    """The template path of `name`, or null before the prop maker has numbered it."""
+    entry = ids.get(name)
+    return "Prefabs2/%d" % entry["PrefabID"] if entry else None
+
+
+def description(entries, ids):
+    by_file = {e["file"]: e for e in entries}
+
+    def obj(name, file, **extra):
+        return dict({"name": name, "sprite": ART + file, "foot": by_file[file]["footY"]}, **extra)
+
+    spot = by_file["seed_spot.svg"]
+    hole = next(s for s in spot["surfaces"] if s["name"] == "hole")
+    sprout_at = [hole["x"], round(hole["y"] - by_file["sprout_1.svg"]["footY"], 4)]
+    sprouts = [ART + f for f in SPROUTS]
+
+    def grown(name, file, harvested_name, harvested_file):
+        harvested_id = ids.get(harvested_name, {}).get("PrefabID", 0)
+        return obj(name, file, find=FOOD, modules=[{"type": "SwitchOnSelection", "fields": {
+            "SwapSprite": ART + harvested_file, "SwapPrefabID": harvested_id}}],
+            note="stands in its seed spot until pulled out")
+
+    def packet(name, file, kind):
+        return obj(name, file, find={"FindKey": "seed"}, modules=[{"type": "seed", "fields": {"MySeed": kind}}])
+
+    objects = [
+        obj("seed_spot", "seed_spot.svg", fixed=True,
+            parts=[{"name": "Sprout", "sprite": sprouts[0], "at": sprout_at, "order": 2}],
+            modules=[{"type": "SeedspotControl", "fields": {
+                "InsideSprite": ART + "seed_spot_covered.svg",
+                "FinalDigua": prefab(ids, "grown_sweet_potato"), "FinalLuobo": prefab(ids, "grown_carrot"),
+                "DiguaProcess": sprouts[:2], "LuoboProcess": sprouts,
+                "ProcessSprite": "Sprout:SpriteRenderer"}}],
+            bases=[{"name": "hole", "at": [hole["x"], hole["y"]], "size": [hole["width"], 0.3],
+                    "limit": {"at": [hole["x"], round(hole["y"] + 0.5, 4)], "size": [1.0, 1.0]},
+                    "fields": {"BaseKey": "seed", "PropHorizontalSnapType": "PointSnap",
+                               "PropVerticalSnapType": "PointSnap", "SnapLimit": 1}}],
+            note="a seed put in it is covered by a tap, watered and grows"),
+        packet("seed_sweet_potato", "seed_sweet_potato.svg", "Digua"),
+        packet("seed_carrot", "seed_carrot.svg", "Luobo"),
+        grown("grown_sweet_potato", "grown_sweet_potato.svg", "sweet_potato", "sweet_potato.svg"),
+        grown("grown_carrot", "grown_carrot.svg", "garden_carrot", "carrot.svg"),
+        obj("sweet_potato", "sweet_potato.svg", find=FOOD),
+        obj("garden_carrot", "carrot.svg", find=FOOD),
+    ]
+    return {"note": "The garden's props (taletown-author prop make). Written by tools/art/build_garden_props.py "
+                    "from the drawings: feet and surfaces are world units from each picture's centre, y up.",
+            "firstPrefabID": FIRST_PREFAB_ID, "objects": objects}
+
+
+def main():
+    os.makedirs(PROPS_DIR, exist_ok=True)
+    for old in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
+        os.remove(old)
+    entries = write_props(PROPS_DIR, PROPS, SHARED_BOXES)
+    for f in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
+        ElementTree.parse(f)
+    write_props_json(PROPS_DIR, NOTE, entries)
+    with open(IDS, encoding="utf-8") as fh:
+        ids = json.load(fh)["objects"]
+    with open(DESCRIPTION, "w") as fh:
+        json.dump(description(entries, ids), fh, indent=1)
+        fh.write("\n")
+    print("%d pictures described in %s" % (len(entries), DESCRIPTION))
+
+
+if __name__ == "__main__":
+    main()

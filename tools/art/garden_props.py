@@ -1,0 +1,97 @@
+"""The garden's props: seed spots, seed packets, sprouts and the vegetables they grow into.
+
+Each function returns a props_kit.Prop drawn around its foot, in picture pixels (y down).
+"""
+
+from svgkit import darken, ellipse, group, line_path, path, rrect_d
+from scenery_kit import dgrad
+from props_kit import Prop, contact, shine
+
+SOIL, SOIL_DARK, SOIL_LIGHT = "#8A5A3A", "#5E3B26", "#B07A52"
+LEAF, LEAF_DARK, LEAF_LIGHT = "#7FAF55", "#4F7A3A", "#B7D77A"
+CARROT, CARROT_LIGHT = "#E0793A", "#F6A65A"
+SWEET_POTATO, SWEET_POTATO_LIGHT = "#B5524A", "#D9847A"
+
+
+def seed_spot(covered):
+    """A spot dug in the bed: an open hole, or the soil patted over it."""
+    p = Prop("seed_spot")
+    parts = [ellipse(0, -8, 46, 14, dgrad(p.s, SOIL_LIGHT, SOIL), "o")]
+    if covered:
+        parts += [path("M-40,-10Q-30,-40 0,-42Q30,-40 40,-10Q0,-2 -40,-10Z", dgrad(p.s, SOIL_LIGHT, SOIL), "o"),
+                  line_path("M-20,-26q8,-6 16,-2M6,-32q8,-2 14,4", darken(SOIL, 0.25), 2.5),
+                  shine(-22, -18, 14, 4, -50)]
+    else:
+        parts += [ellipse(0, -9, 28, 7, SOIL_DARK, "t")]
+    p.s.add(group(parts), (-50, -46, 50, 0))
+    p.surface("hole", -9, -24, 24)
+    return p
+
+
+def seed_packet(vegetable):
+    """A paper seed packet with the vegetable it grows drawn on its front."""
+    p = Prop("seed_packet")
+    contact(p, 26, 5)
+    parts = [path(rrect_d(-24, -62, 48, 62, 5), dgrad(p.s, "#FFF6E0", "#F1DDB0"), "o"),
+             path("M-24,-52H24", "none", None, ' stroke="#6E4B3A" stroke-width="2"')]
+    if vegetable == "carrot":
+        parts += [line_path("M0,-40q-6,-8 -10,-12M0,-40q0,-10 2,-14M0,-40q8,-6 12,-10", LEAF_DARK, 4),
+                  path("M-8,-40Q0,-44 8,-40Q4,-16 0,-8Q-4,-16 -8,-40Z", CARROT, "t")]
+    else:
+        parts += [line_path("M4,-38q4,-10 12,-12", LEAF_DARK, 4),
+                  ellipse(0, -26, 14, 10, SWEET_POTATO, "t")]
+    p.s.add(group(parts), (-28, -66, 28, 4))
+    return p
+
+
+def sprout(size):
+    """Young leaves out of the soil: size 1 a shoot, 2 a few leaves, 3 a bushy top."""
+    p = Prop("sprout")
+    h = 16 + 18 * size
+    parts = [line_path("M0,0V-%d" % h, LEAF_DARK, 5)]
+    for k in range(size * 2):
+        side = -1 if k % 2 == 0 else 1
+        y = -h + 6 + 10 * (k // 2)
+        parts.append(path("M0,%dq%d,-18 %d,-6q-%d,10 -%d,6Z" % (y, side * 22, side * 30, side * 12, side * 30),
+                          dgrad(p.s, LEAF_LIGHT, LEAF), "t"))
+    p.s.add(group(parts), (-34, -h - 12, 34, 0))
+    return p
+
+
+def grown(vegetable):
+    """The ripe vegetable still in the ground: its top peeps out under a head of leaves."""
+    p = Prop("grown_" + vegetable)
+    parts = [ellipse(0, -6, 40, 10, dgrad(p.s, SOIL_LIGHT, SOIL), "o")]
+    if vegetable == "carrot":
+        parts += [line_path("M0,-24q-16,-30 -26,-44M0,-24q0,-36 4,-56M2,-24q18,-26 28,-38", LEAF_DARK, 8),
+                  line_path("M0,-24q-16,-30 -26,-44M0,-24q0,-36 4,-56M2,-24q18,-26 28,-38", LEAF, 4),
+                  path("M-16,-22Q0,-30 16,-22Q14,-6 0,-2Q-14,-6 -16,-22Z", dgrad(p.s, CARROT_LIGHT, CARROT), "o")]
+    else:
+        for dx, dy in ((-22, -40), (0, -54), (22, -40)):
+            parts.append(path("M0,-20Q%d,%d %d,%dQ%d,%d 0,-20Z" % (dx - 14, dy, dx, dy - 6, dx + 14, dy),
+                              dgrad(p.s, LEAF_LIGHT, LEAF_DARK), "o"))
+        parts.append(ellipse(0, -16, 24, 12, dgrad(p.s, SWEET_POTATO_LIGHT, SWEET_POTATO), "o"))
+    p.s.add(group(parts), (-44, -82, 44, 0))
+    return p
+
+
+def harvested(vegetable):
+    """The vegetable pulled out of the ground, leaves and all."""
+    p = Prop("harvested_" + vegetable)
+    contact(p, 36, 6)
+    if vegetable == "carrot":
+        parts = [line_path("M-26,-18q-12,-10 -22,-26M-26,-18q-4,-16 -2,-30", LEAF_DARK, 7),
+                 line_path("M-26,-18q-12,-10 -22,-26M-26,-18q-4,-16 -2,-30", LEAF, 3.5),
+                 path("M-30,-26Q-26,-8 -18,-6L40,-12Q-10,-28 -30,-26Z", dgrad(p.s, CARROT_LIGHT, CARROT), "o"),
+                 line_path("M-8,-16h6M10,-14h6", darken(CARROT, 0.25), 2.5)]
+        p.s.add(group(parts), (-52, -52, 44, 0))
+    else:
+        parts = [line_path("M-30,-26q-8,-14 -4,-26", LEAF_DARK, 6),
+                 path("M-36,-18Q-30,-40 2,-38Q36,-34 40,-16Q30,0 -4,-2Q-34,-2 -36,-18Z",
+                      dgrad(p.s, SWEET_POTATO_LIGHT, SWEET_POTATO), "o"),
+                 line_path("M-14,-24q4,4 10,2M12,-20q4,4 10,0", darken(SWEET_POTATO, 0.25), 2.5),
+                 shine(-24, -26, 14, 4, -30)]
+        p.s.add(group(parts), (-42, -56, 44, 0))
+    return p
+
+
