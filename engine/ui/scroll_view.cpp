@@ -51,11 +51,11 @@ bool ScrollView::ComputeBounds(Bounds& bounds) const {
     const glm::mat4 toView = glm::inverse(view->GetNode().WorldMatrix());
     float lo = INFINITY, hi = -INFINITY;
     for (const glm::vec2& c : corners) {
-        const float x = (toView * glm::vec4(c, 0, 1)).x;
+        const float x = (toView * glm::vec4(c, 0, 1))[Axis()];
         lo = std::min(lo, x);
         hi = std::max(hi, x);
     }
-    bounds = {viewRect.Min.x, viewRect.Max.x, lo, hi};
+    bounds = {viewRect.Min[Axis()], viewRect.Max[Axis()], lo, hi};
     return true;
 }
 
@@ -63,7 +63,7 @@ float ScrollView::Overshoot(const Bounds& b) const {
     float lo = b.ContentMin, hi = b.ContentMax;
     const float room = (b.ViewMax - b.ViewMin) - (hi - lo);
     if (room > 0) {
-        const float pivot = Content->Pivot.x;
+        const float pivot = Content->Pivot[Axis()];
         lo -= room * pivot;
         hi += room * (1 - pivot);
     }
@@ -73,11 +73,13 @@ float ScrollView::Overshoot(const Bounds& b) const {
 }
 
 float ScrollView::ContentX() const {
-    return Content->AnchoredPosition().x;
+    return Content->AnchoredPosition()[Axis()];
 }
 
 void ScrollView::SetContentX(float x) {
-    Content->SetAnchoredPosition({x, Content->AnchoredPosition().y});
+    glm::vec2 position = Content->AnchoredPosition();
+    position[Axis()] = x;
+    Content->SetAnchoredPosition(position);
 }
 
 float ScrollView::HorizontalNormalizedPosition() const {
@@ -105,7 +107,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (dragging_ || !view || !Content) return;
     dragging_ = true;
     dragPointer_ = event.PointerId;
-    pointerStart_ = view->ScreenToLocal(event.Position).x;
+    pointerStart_ = view->ScreenToLocal(event.Position)[Axis()];
     contentStart_ = ContentX();
     velocity_ = 0;
 }
@@ -115,7 +117,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Bounds b;
     if (!dragging_ || event.PointerId != dragPointer_ || !view || !ComputeBounds(b)) return;
     const float current = ContentX();
-    float x = contentStart_ + view->ScreenToLocal(event.Position).x - pointerStart_;
+    float x = contentStart_ + view->ScreenToLocal(event.Position)[Axis()] - pointerStart_;
     // The overshoot where the finger would put the content.
     const float shift = x - current;
     const float overshoot =

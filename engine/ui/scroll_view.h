@@ -1,5 +1,5 @@
 #pragma once
-// A horizontal scroll view: its content rect follows a dragging pointer inside the viewport,
+// A scroll view, horizontal unless Vertical is set: its content rect follows a dragging pointer inside the viewport,
 // glides on after the release and slows down, and either springs back when pulled past an end
 // (elastic), stops at the ends (clamped) or goes anywhere (unrestricted). Put a RectMask on the
 // viewport to clip the content, and a graphic on the scroll view so that drags between items
@@ -20,6 +20,8 @@ public:
     // Null: the scroll view's own rect.
     Handle<RectTransform> Viewport;
     Movement MovementType = Movement::Elastic;
+    // Scrolls along y instead of x (the horizontal position and velocity then read along y).
+    bool Vertical = false;
     // Seconds the content takes (roughly) to spring back inside.
     float Elasticity = 0.1f;
     // The content glides on after a release.
@@ -31,8 +33,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // The content's speed along x in the viewport's units a second; positive moves it right,
-    // towards its start.
+    // The content's speed along its axis in the viewport's units a second; positive moves it
+    // right (up), towards its start (its end, for a vertical view).
     float Velocity() const { return velocity_; }
     void SetVelocity(float velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = 0; }
@@ -49,7 +51,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    // Left and right of the viewport and of the content, in the viewport's local units.
+    // Left and right (bottom and top) of the viewport and of the content, in the viewport's
+    // local units.
     struct Bounds {
         float ViewMin, ViewMax, ContentMin, ContentMax;
     };
@@ -58,15 +61,17 @@ private:
     // How far the content must move along x to rest inside the bounds; 0 when it does. Content
     // narrower than the view rests by its pivot.
     float Overshoot(const Bounds& bounds) const;
+    int Axis() const { return Vertical ? 1 : 0; }
     float ContentX() const;
     void SetContentX(float x);
 
     float velocity_ = 0;
     bool dragging_ = false;
     int dragPointer_ = 0;
-    float pointerStart_ = 0;  // viewport x where the drag began
-    float contentStart_ = 0;  // content x where the drag began
-    float previousX_ = 0;     // content x at the last Update
+    // Along the axis:
+    float pointerStart_ = 0;  // viewport position where the drag began
+    float contentStart_ = 0;  // content position where the drag began
+    float previousX_ = 0;     // content position at the last Update
     bool hasPrevious_ = false;
 };
 

@@ -1,9 +1,13 @@
 #pragma once
 // The persisted look and identity of one character. Field order and names are part of the save
 // files, which store the record by field name.
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
+
+namespace engine {
+class Random;
+}
 
 namespace game {
 
@@ -32,6 +36,17 @@ struct CharacterData {
     bool ChangeSize = false;            // keeps the size a potion gave it
 
     bool operator==(const CharacterData&) const = default;
+
+    // The default face: eyes, nose, mouth, hair and brows 1, no gear and no back hair, outfit 0,
+    // the square head. Every other field stays.
+    void InitData();
+    // A random face for a new editor character: no gear, no back hair (the editor sets it when
+    // it first shows the hair), outfit 0, and items the editor offers (never the last eyes,
+    // nose, mouth or hair). Identity, kind and the room fields stay.
+    void RandomizeData(engine::Random& random);
+    // Copies what the editor changes (ID_mianju to ID_tou) from `edited`; identity, kind and
+    // the room fields (ClothIndex, SkinIndex, OverrideColor, HexColor, ChangeSize) stay.
+    void CopyEditorFields(const CharacterData& edited);
 };
 
 }  // namespace game

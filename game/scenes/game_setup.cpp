@@ -19,6 +19,9 @@
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
+#include "game/creation/character_selection_ctrl.h"
+#include "game/creation/character_track.h"
+#include "game/creation/selection_layout.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
 #include "game/interaction/sprite_outlines.h"
@@ -69,6 +72,10 @@ void MakeSaveServices(engine::World& world, const engine::DataPaths& paths) {
     // Test hook of the crash test (tests/e2e/persistence_test.cpp).
     const char* loop = std::getenv("TALETOWN_SAVE_EVERY_FRAME");
     autosave->SaveEveryFrame = loop && *loop && std::string(loop) != "0";
+    // The track's records, read once the starting files are in place.
+    engine::Node* track = world.CreateNode("CharacterTrack");
+    track->SetKeepAcrossScenes(true);
+    track->AddComponent<CharacterTrack>();
 }
 
 // The loading service saves the room it leaves and rebuilds the room it enters through the
@@ -92,7 +99,21 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
         };
+        main->ResetTrackData = [] {
+            if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->ResetData();
+        };
     }
+}
+
+// Scene 4 is the character selection, built in code; it learns where it was entered from.
+void ConnectSelection(LoadingCtrl& loading) {
+    loading.CompleteScene = [](engine::World& world, int index) {
+        if (index == LoadingCtrl::SelectionScene) BuildSelectionScreen(world);
+    };
+    loading.SetSelectionPreScene = [](int scene) {
+        if (CharacterSelectionCtrl* selection = CharacterSelectionCtrl::Instance.Get())
+            selection->PreScene = scene;
+    };
 }
 
 // The screen's UI: one canvas over every room.
@@ -143,10 +164,9 @@ engine::AppGame MakeGame() {
                             .Headless = options.Headless};
         BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
         if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
-            // The character track and the selection join here, one line each:
-            // loading->Track.*, loading->SetSelectionPreScene; and Main::Instance->ResetTrackData,
-            // TrackLocked.
+            // The tray joins here: loading->Track.* and Main::Instance->TrackLocked.
             ConnectSaves(world, *loading);
+            ConnectSelection(*loading);
             if (*scene > 0) {
                 if (Main* main = Main::Instance.Get()) main->SkipTitle();
                 loading->EnterDirect(*scene);

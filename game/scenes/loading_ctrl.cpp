@@ -244,6 +244,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
         imageTimer += GetWorld().Time().DeltaTime;
         co_await engine::NextFrame();
     }
+    Call("completing the scene", CompleteScene, GetWorld(), sceneIndex);
     main = Main::Instance.Get();
     if (main) {
         SetShown(main->OpeningAnimation, false);
@@ -328,6 +329,7 @@ engine::Sequence LoadingCtrl::LoadElement() {
 void LoadingCtrl::EnterDirect(int index) {
     engine::World& world = GetWorld();
     engine::ContentLibrary::Default().LoadScene(world, index);
+    if (CompleteScene) Guarded("completing the scene", [&] { CompleteScene(world, index); });
     RebuildRoom(index);
     if (CameraController* camera = CameraController::Instance.Get()) {
         camera->ResetWidth(SceneWidth(index));

@@ -88,6 +88,9 @@ public:
     TrackCalls Track;
     // The character selection: remembers the scene it was entered from.
     std::function<void(int scene)> SetSelectionPreScene;
+    // Adds to scene `index`, entered, what its content file does not hold, once it is built
+    // (not to scene 4 as the stage behind the title).
+    std::function<void(engine::World&, int index)> CompleteScene;
 
     // Sets Instance, answers the sound manager's questions, hides the loading screen.
     void Awake() override;

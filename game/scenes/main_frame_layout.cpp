@@ -9,6 +9,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_skeleton_graphic.h"
+#include "game/core/ui_nodes.h"
+#include "game/creation/creation_art.h"
 #include "game/scenes/ads_manager.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -20,27 +22,6 @@
 namespace game {
 namespace {
 
-// A UI node at `anchor` of its parent, its centre `position` from there, `size` canvas units.
-engine::Node* Ui(engine::Node& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                 glm::vec2 size) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = rect->AnchorMax = anchor;
-    rect->SizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return node;
-}
-
-// A UI node stretched over its parent.
-engine::Node* Stretched(engine::Node& parent, const char* name) {
-    engine::Node* node = parent.GetWorld().CreateNode(name, &parent);
-    auto* rect = node->AddComponent<engine::RectTransform>();
-    rect->AnchorMin = {0, 0};
-    rect->AnchorMax = {1, 1};
-    rect->SizeDelta = {0, 0};
-    return node;
-}
-
 engine::UiImage* Shape(engine::Node& node, glm::vec4 color) {
     auto* image = node.AddComponent<engine::UiImage>();
     image->Color = color;
@@ -51,7 +32,7 @@ engine::UiImage* Shape(engine::Node& node, glm::vec4 color) {
 engine::Node* PictureButton(engine::Node& parent, const char* name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size, const char* sprite,
                             std::function<void()> click) {
-    engine::Node* node = Ui(parent, name, anchor, position, size);
+    engine::Node* node = UiNode(parent, name, anchor, position, size);
     node->AddComponent<engine::UiImage>()->Sprite = sprite;
     auto* button = node->AddComponent<engine::UiButton>();
     if (click) button->AddClickListener(std::move(click));
@@ -63,6 +44,12 @@ std::function<void()> OnMain(void (Main::*call)()) {
     return [call] {
         if (Main* main = Main::Instance.Get()) (main->*call)();
     };
+}
+
+// The way into the character selection, from the title and from every room.
+void EnterSelection() {
+    if (LoadingCtrl* loading = LoadingCtrl::Instance.Get(); loading && !loading->Loading)
+        loading->LoadSceneFromScene(LoadingCtrl::SelectionScene);
 }
 
 // A canvas of its own over the main one.
@@ -91,23 +78,25 @@ engine::UiSkeletonGraphic* TitleLayer(engine::Node& node) {
 
 void BuildTitle(engine::Node& canvas, Main& main) {
     // The picture covers the screen and keeps presses off the room.
-    engine::Node* title = Stretched(canvas, "OpeningAnimation");
+    engine::Node* title = StretchedUiNode(canvas, "OpeningAnimation");
     engine::UiSkeletonGraphic* picture = TitleLayer(*title);
     picture->HiddenSlots = TitleWordSlots;
     picture->Load();
     // The word and the start button sit in holders that narrow screens lift and wide ones grow;
     // at 16:9 (scale 0.703125) the word lines up with the picture.
-    engine::Node* signHolder = Ui(*title, "PaiZi", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* signHolder = UiNode(*title, "PaiZi", {0.5f, 0.5f}, {0, 0}, {0, 0});
     engine::UiSkeletonGraphic* word = TitleLayer(*signHolder);
     word->DrawnSlots = TitleWordSlots;
     word->CanvasUnitsPerUnit = engine::ReferencePixelsPerUnit / Main::MinFitScale;
     word->RaycastTarget = false;
     word->Load();
     signHolder->AddComponent<OpenScene>();
-    engine::Node* startHolder = Ui(*title, "AnJian", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* startHolder = UiNode(*title, "AnJian", {0.5f, 0.5f}, {0, 0}, {0, 0});
     engine::Node* start = PictureButton(*startHolder, "Start", {0.5f, 0.5f}, {0, -200}, {300, 300},
                                         "art/ui/start.svg", nullptr);
     start->AddComponent<OpenSceneStartGame>();
+    PictureButton(*startHolder, "CreationButton", {0.5f, 0.5f}, {330, -220}, {190, 190},
+                  creation_art::Enter, EnterSelection);
     main.OpeningAnimation = title;
     main.PaiZi = signHolder;
     main.AnJian = startHolder;
@@ -124,8 +113,8 @@ void BuildTitle(engine::Node& canvas, Main& main) {
     engine::Node* reset = PictureButton(canvas, "ResetButton", {1, 0}, {-100, 100}, {130, 130},
                                         "art/ui/reset.svg", nullptr);
     reset->AddComponent<MyButton>();
-    Ui(*reset, "Icon", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    engine::Node* fillNode = Ui(*reset, "Fill", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    UiNode(*reset, "Icon", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::Node* fillNode = UiNode(*reset, "Fill", {0.5f, 0.5f}, {0, 0}, {130, 130});
     auto* fill = fillNode->AddComponent<engine::UiImage>();
     fill->Sprite = "art/ui/reset_ring.svg";
     fill->Type = engine::UiImage::ImageType::Filled;
@@ -137,7 +126,7 @@ void BuildTitle(engine::Node& canvas, Main& main) {
 
 void BuildNavigation(engine::Node& canvas, Main& main) {
     constexpr float step = 140, width = 1100;
-    engine::Node* bar = Ui(canvas, "NaviParent", {0.5f, 1}, {0, -90}, {width, 140});
+    engine::Node* bar = UiNode(canvas, "NaviParent", {0.5f, 1}, {0, -90}, {width, 140});
     bar->AddComponent<engine::UiImage>()->Sprite = "art/navigation/navi_bar.svg";
     static constexpr const char* icons[Main::NaviCount] = {
         "art/navigation/navi_icon_0_witch_house.svg",
@@ -148,12 +137,12 @@ void BuildNavigation(engine::Node& canvas, Main& main) {
         "art/navigation/navi_icon_5_playground.svg"};
     for (int i = 0; i < Main::NaviCount; ++i) {
         const float x = step * (float(i) - 2.5f);
-        engine::Node* button = Ui(*bar, "Navi", {0.5f, 0.5f}, {x, 0}, {132, 132});
+        engine::Node* button = UiNode(*bar, "Navi", {0.5f, 0.5f}, {x, 0}, {132, 132});
         button->AddComponent<engine::UiImage>()->Sprite = main.UnselectSprite;
         button->AddComponent<engine::UiButton>()->AddClickListener([i] {
             if (Main* m = Main::Instance.Get()) m->NaviJump(i);
         });
-        engine::Node* icon = Ui(*button, "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96});
+        engine::Node* icon = UiNode(*button, "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96});
         auto* image = icon->AddComponent<engine::UiImage>();
         image->Sprite = icons[i];
         image->RaycastTarget = false;
@@ -161,7 +150,7 @@ void BuildNavigation(engine::Node& canvas, Main& main) {
     main.NaviParent = bar;
     bar->SetActive(false);
     // The bar's opening skeleton, laid out like the bar itself (100 canvas units a unit).
-    engine::Node* opening = Ui(canvas, "NaviAnimation", {0.5f, 1}, {0, -90}, {width, 140});
+    engine::Node* opening = UiNode(canvas, "NaviAnimation", {0.5f, 1}, {0, -90}, {width, 140});
     auto* unrolling = opening->AddComponent<engine::UiSkeletonGraphic>();
     unrolling->SkeletonDataPath = "title/navi.json";
     unrolling->Load();
@@ -173,8 +162,8 @@ void BuildLoadingScreen(engine::World& world) {
     engine::Node* root = Overlay(world, "LoadingScreen", 100);
     engine::World::BuildScope scope(world, root);
     root->AddComponent<engine::CanvasGroup>();
-    Shape(*Stretched(*root, "Backdrop"), {0.96f, 0.91f, 0.78f, 1});
-    engine::Node* fill = Ui(*root, "LoadingFill", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    Shape(*StretchedUiNode(*root, "Backdrop"), {0.96f, 0.91f, 0.78f, 1});
+    engine::Node* fill = UiNode(*root, "LoadingFill", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     auto* picture = fill->AddComponent<engine::UiImage>();
     picture->PreserveAspect = true;
     picture->RaycastTarget = false;
@@ -194,7 +183,7 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     ParentalGate* gate;
     {
         engine::World::BuildScope scope(world, gateRoot);
-        engine::Node* panel = Ui(*gateRoot, "Gate", {0.5f, 0.5f}, {0, 0}, {1000, 640});
+        engine::Node* panel = UiNode(*gateRoot, "Gate", {0.5f, 0.5f}, {0, 0}, {1000, 640});
         gate = panel->AddComponent<ParentalGate>();
         panel->SetActive(false);
     }
@@ -213,11 +202,14 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     engine::Node* home = PictureButton(canvas, "HomeButton", {0, 1}, {90, -90}, {120, 120},
                                        "art/ui/home.svg", OnMain(&Main::MainMenuButton));
     main->HomeButton = home;
+    // Beside the home button, shown with it in every room.
+    PictureButton(*home, "CreationButton", {0.5f, 0.5f}, {150, 0}, {120, 120}, creation_art::Enter,
+                  EnterSelection);
 
     // Scaled to the view at start (about 0.64 by 0.7): large enough to cover any screen then.
-    engine::Node* logo = Ui(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});
+    engine::Node* logo = UiNode(canvas, "FeskLogo", {0.5f, 0.5f}, {0, 0}, {4800, 2000});
     Shape(*logo, {0.99f, 0.96f, 0.88f, 1});
-    engine::Node* mark = Ui(*logo, "Mark", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    engine::Node* mark = UiNode(*logo, "Mark", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     auto* markImage = mark->AddComponent<engine::UiImage>();
     markImage->Sprite = "art/title/maker_logo.svg";
     markImage->RaycastTarget = false;

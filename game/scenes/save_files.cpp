@@ -346,6 +346,25 @@ LoadResult<CreationSlots> CreationSlotsFrom(const Graph& graph) {
     return std::optional<CreationSlots>(std::move(slots));
 }
 
+std::optional<CreationSlots> ReadableCreationSlots(const Graph& graph, int& unreadable) {
+    unreadable = 0;
+    std::optional<Value> root = RootOf(graph);
+    if (!root || !root->IsRef() || !graph.IsArray(root->AsRef())) return std::nullopt;
+    Result<std::span<const Value>> items = engine::nrbf::ArrayItems(graph, *root);
+    if (!items) return std::nullopt;
+    GraphReader reader(graph);
+    CreationSlots slots;
+    for (size_t i = 0; i < items->size(); ++i) {
+        const Value item = (*items)[i];
+        Result<std::shared_ptr<CharacterData>> look =
+            IsLook(graph, item) ? reader.Look(item, "slot " + std::to_string(i))
+                                : Result<std::shared_ptr<CharacterData>>(nullptr);
+        if (!item.IsNull() && (!look || !*look)) ++unreadable;
+        slots.push_back(look ? *look : nullptr);
+    }
+    return slots;
+}
+
 Graph RecordListGraph(const RecordList& records) {
     Graph graph;
     graph.SetRoot(GraphWriter(graph).List(records));

@@ -53,6 +53,10 @@ LoadResult<RecordList> RecordListFrom(const engine::nrbf::Graph& graph);
 LoadResult<TrackPages> TrackPagesFrom(const engine::nrbf::Graph& graph);
 // The slots of a root array of looks.
 LoadResult<CreationSlots> CreationSlotsFrom(const engine::nrbf::Graph& graph);
+// What can be read of a damaged root array of looks: a slot that is not a readable look is
+// empty, and counted in `unreadable`. None when the root is no array.
+std::optional<CreationSlots> ReadableCreationSlots(const engine::nrbf::Graph& graph,
+                                                   int& unreadable);
 
 // Graphs to write; each list's `_items` is as long as the capacity a list reaches when its
 // entries are added one by one, null after the entries.

@@ -1,5 +1,7 @@
 #include "game/scenes/save_manager.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -75,6 +77,26 @@ bool SetAside(const std::string& path) {
     std::filesystem::copy_file(path, path + ".damaged",
                                std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
+}
+
+// Brings `slots` to `count` slots: the first keep their places, characters beyond the last
+// move into empty slots in order. Returns how many found no empty slot.
+int FitSlots(CreationSlots& slots, int count) {
+    CreationSlots extra(slots.begin() + std::min<ptrdiff_t>(count, ptrdiff_t(slots.size())),
+                        slots.end());
+    slots.resize(size_t(count));
+    int lost = 0;
+    auto empty = slots.begin();
+    for (auto& look : extra) {
+        if (!look) continue;
+        empty = std::find(empty, slots.end(), nullptr);
+        if (empty == slots.end()) {
+            ++lost;
+            continue;
+        }
+        *empty = std::move(look);
+    }
+    return lost;
 }
 
 // Reads the player's file `name`; when that fails, sets the file aside, puts the shipped copy
@@ -219,7 +241,8 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
         }
         for (const auto& record : **read) {
             const auto& look = record->My_CharacterData;
-            if (look && look->UNIQUE_ID == data->UNIQUE_ID) record->My_CharacterData = data;
+            // Each record keeps its own look and what the rooms did to it.
+            if (look && look->UNIQUE_ID == data->UNIQUE_ID) look->CopyEditorFields(*data);
         }
         (void)SaveToFile(path, **read);
     }
@@ -241,11 +264,35 @@ TrackPages SaveManager::LoadTrack() {
 CreationSlots SaveManager::LoadCreation() {
     const std::string path = UserFile(CharacterCreation);
     LoadResult<CreationSlots> read = LoadCreationData();
-    if (read && *read) return std::move(**read);
+    if (read && *read) {
+        CreationSlots slots = std::move(**read);
+        if (slots.size() == size_t(CreationSlotCount)) return slots;
+        const size_t had = slots.size();
+        const int lost = FitSlots(slots, CreationSlotCount);
+        const bool setAside = SetAside(path);
+        engine::Log::Warning(
+            "{}: holds {} slots, not {}; {}its characters are in the {} slots{}", path, had,
+            CreationSlotCount, setAside ? "kept it as " + path + ".damaged, " : "",
+            CreationSlotCount,
+            lost > 0 ? ", but for " + std::to_string(lost) + " that did not fit" : "");
+        return slots;
+    }
     const std::string why = read ? path + ": holds no array of looks" : read.Err().Message;
     const bool setAside = SetAside(path);
-    engine::Log::Warning("{}; {}starting with {} empty slots", why,
-                         setAside ? "kept it as " + path + ".damaged, " : "", CreationSlotCount);
+    const std::string kept = setAside ? "kept it as " + path + ".damaged, " : "";
+    // A damaged array keeps the characters that can still be read, each in its slot.
+    int unreadable = 0;
+    Result<Graph> graph = ReadGraph(path);
+    std::optional<CreationSlots> readable =
+        graph ? ReadableCreationSlots(*graph, unreadable) : std::nullopt;
+    if (readable &&
+        std::ranges::any_of(*readable, [](const auto& look) { return look != nullptr; })) {
+        const int lost = FitSlots(*readable, CreationSlotCount) + unreadable;
+        engine::Log::Warning("{}; {}starting with the characters that could be read ({} lost)", why,
+                             kept, lost);
+        return std::move(*readable);
+    }
+    engine::Log::Warning("{}; {}starting with {} empty slots", why, kept, CreationSlotCount);
     return CreationSlots(size_t(CreationSlotCount));
 }
 

@@ -12,11 +12,13 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "game/characters/character_rig_module.h"
 #include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
+#include "game/creation/selection_state.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/scenes/loading_ctrl.h"
@@ -51,19 +53,24 @@ nlohmann::json FrameState() {
     return frame;
 }
 
-// Every UI button shown, in tree order, with its rect in screen pixels from the bottom-left.
+// Every UI button that a tap on its middle would press now, in tree order, with its rect in
+// screen pixels from the bottom-left: shown, interactable, and not covered or clipped there.
 nlohmann::json Buttons(engine::World& world) {
     nlohmann::json buttons = nlohmann::json::array();
     std::vector<engine::UiButton*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
+    auto& events = world.Service<engine::UiEventSystem>();
     for (const engine::UiButton* button : all) {
         const engine::Node& node = button->GetNode();
         const auto* rect = node.GetComponent<engine::RectTransform>();
-        if (!rect || !node.ActiveInHierarchy() || node.IsDestroying()) continue;
+        if (!rect || !node.ActiveInHierarchy() || node.IsDestroying() || !button->IsInteractable())
+            continue;
         glm::vec2 corners[4];
         rect->WorldCorners(corners);
         const glm::vec2 low = glm::min(corners[0], corners[2]),
                         high = glm::max(corners[0], corners[2]);
+        const engine::Node* hit = events.Raycast((low + high) / 2.0f);
+        if (!hit || (hit != &node && !hit->IsChildOf(&node))) continue;
         buttons.push_back({{"name", node.Name},
                            {"x", (low.x + high.x) / 2},
                            {"y", (low.y + high.y) / 2},
@@ -185,6 +192,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["objects"] = std::move(objects);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    state["creation"] = SelectionState();
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
                           {"button", sound->MusicButton.Image.Sprite},

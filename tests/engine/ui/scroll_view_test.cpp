@@ -144,3 +144,36 @@ TEST_F(ScrollViewTest, ADragTakesThePressFromAButtonInside) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A tall list in a short window: a vertical view follows the finger along y only and stops at
+// both ends.
+TEST_F(UiFixture, AVerticalScrollViewMovesItsContentAlongY) {
+    UiImage* viewport = Image("viewport", {100, 100}, {500, 500});
+    viewport->GetNode().AddComponent<RectMask>();
+    auto* scroll = viewport->GetNode().AddComponent<ScrollView>();
+    scroll->Vertical = true;
+    scroll->MovementType = ScrollView::Movement::Clamped;
+    auto* content =
+        world.CreateNode("content", &viewport->GetNode())->AddComponent<RectTransform>();
+    content->AnchorMin = content->AnchorMax = {0.5f, 1};
+    content->Pivot = {0.5f, 1};
+    content->SizeDelta = {300, 2000};
+    content->SetAnchoredPosition({0, 0});
+    scroll->Content = content;
+
+    Frame([&] { input.FingerDown(0, {300, 300}); });
+    for (int i = 1; i <= 4; ++i) Frame([&] { input.FingerMove(0, {300 + 50 * i, 300 + 100 * i}); });
+    EXPECT_TRUE(scroll->IsDragging());
+    // Up from where the drag began (the first move past the threshold), never sideways.
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 300);
+    Frame([&] { input.FingerMove(0, {300, 300}); });
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);  // the top stays at the window's top
+    Frame([&] { input.FingerUp(0); });
+}
+
+}  // namespace
+}  // namespace engine

@@ -220,3 +220,24 @@ TEST(LoadingCtrl, TheMusicFollowsTheSceneAndTheSoundManagerSeesTheChange) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The selection is built into scene 4 when it is entered, never into scene 4 as the stage
+// behind the title.
+TEST(LoadingCtrl, SceneFourIsCompletedWhenEnteredNotBehindTheTitle) {
+    FrameWorld frame;
+    frame.EnterLongScene();
+    std::vector<int> completed;
+    frame.loading->CompleteScene = [&](engine::World&, int scene) { completed.push_back(scene); };
+    frame.loading->LoadUIElement();
+    frame.Until([&] { return !frame.loading->Loading; });
+    EXPECT_TRUE(completed.empty());
+    frame.loading->LoadSceneFromScene(4);
+    frame.Until([&] { return !frame.loading->Loading; });
+    EXPECT_EQ(completed, std::vector<int>{4});
+}
+
+}  // namespace
+}  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/nrbf/room_sample.h"
 #include "save_test_support.h"
 
 namespace game {
@@ -378,6 +379,130 @@ TEST(SaveManager, AnEditedCharacterGetsItsNewLookInEveryRoom) {
     EXPECT_FALSE((**street)[1]->My_CharacterData);
     EXPECT_EQ(RoomText(folders.User(SaveManager::AirenFang)), Text({other}));
     EXPECT_EQ(FileBytes(folders.User(SaveManager::NvwuFang)).size(), 4u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A created-characters file of the wrong length: the 20 slots keep every character that fits,
+// in its own slot where it can; the file itself is kept aside.
+struct SlotCountCase {
+    const char* Name;
+    std::vector<int> Filled;    // slots of the file holding a character (identity 1000 + slot)
+    size_t Length;              // slots in the file
+    std::vector<int> Expected;  // identity in each of the 20 slots, 0 empty
+    const char* Logged;
+};
+
+class CreationSlotCount : public ::testing::TestWithParam<SlotCountCase> {};
+
+TEST_P(CreationSlotCount, TheCharactersAreKeptInTwentySlots) {
+    const SlotCountCase& c = GetParam();
+    SaveFolders folders;
+    CreationSlots file(c.Length);
+    for (int slot : c.Filled) {
+        file[size_t(slot)] = std::make_shared<CharacterData>();
+        file[size_t(slot)]->UNIQUE_ID = 1000 + slot;
+    }
+    ASSERT_TRUE(SaveManager::SaveCreationData(file));
+    engine::LogCapture log;
+    const CreationSlots slots = SaveManager::LoadCreation();
+    ASSERT_EQ(slots.size(), 20u);
+    std::vector<int> ids;
+    for (const auto& look : slots) ids.push_back(look ? look->UNIQUE_ID : 0);
+    std::vector<int> expected(20, 0);
+    for (size_t i = 0; i < c.Expected.size(); ++i) expected[i] = c.Expected[i];
+    EXPECT_EQ(ids, expected);
+    EXPECT_TRUE(fs::exists(folders.User(SaveManager::CharacterCreation) + ".damaged"));
+    EXPECT_TRUE(log.Contains(c.Logged)) << c.Logged;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i <= to; ++i) out.push_back(i);
+    return out;
+}
+
+std::vector<int> Ids(std::vector<int> slots) {
+    for (int& s : slots) s += 1000;
+    return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveManager, CreationSlotCount,
+    ::testing::Values(
+        SlotCountCase{"Fewer", {0, 3}, 5, {1000, 0, 0, 1003}, "holds 5 slots, not 20"},
+        SlotCountCase{"None", {}, 0, {}, "holds 0 slots, not 20"},
+        // Characters past the twentieth move into the first empty slots.
+        SlotCountCase{"MoreWithRoom", {1, 21, 24}, 25, {1021, 1001, 1024}, "holds 25 slots"},
+        SlotCountCase{"MoreThanFit", Range(0, 21), 22, Ids(Range(0, 19)),
+                      "but for 2 that did not fit"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SaveManager, AnEditKeepsEachRoomRecordsOwnRoomFields) {
+    SaveFolders folders;
+    engine::World world;
+    SaveManager* saves = StartService(world);
+    auto hero = SaveFolders::MakeRecord(1, SaveManager::CharacterID);
+    CharacterData& look = *hero->My_CharacterData;
+    look.ClothIndex = 4;
+    look.SkinIndex = 9;
+    look.OverrideColor = true;
+    look.HexColor = 0x336699;
+    look.ChangeSize = true;
+    ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::LongScene), {hero}));
+    ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::AirenFang), {}));
+    ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::NvwuFang), {}));
+
+    // The editor's record knows nothing of the potion or the outfit worn in the room.
+    auto edited = std::make_shared<CharacterData>();
+    edited->InitData();
+    edited->UNIQUE_ID = look.UNIQUE_ID;
+    edited->ID_toufa = 24;
+    saves->TryUpdateSceneData(edited);
+    auto street = SaveManager::LoadFromFile(folders.User(SaveManager::LongScene));
+    ASSERT_TRUE(street && *street);
+    const CharacterData& saved = *(**street)[0]->My_CharacterData;
+    EXPECT_EQ(saved.ID_toufa, 24);
+    EXPECT_EQ(saved.ID_tou, "tou");
+    EXPECT_EQ(saved.ClothIndex, 4);
+    EXPECT_EQ(saved.SkinIndex, 9);
+    EXPECT_TRUE(saved.OverrideColor);
+    EXPECT_EQ(saved.HexColor, 0x336699);
+    EXPECT_TRUE(saved.ChangeSize);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A created-characters file with a damaged slot keeps every character that can still be read,
+// each in its own slot; the file is kept aside.
+TEST(SaveManager, ADamagedSlotLosesOnlyItsCharacter) {
+    SaveFolders folders;
+    namespace sample = engine::nrbf::sample;
+    engine::nrbf::Graph graph = sample::CreationGraph(20, 5);  // looks in slots 0, 5, 10, 15
+    sample::RoomClasses classes(graph);
+    graph.ArrayAt(*graph.Root()).Elements[5] =
+        sample::AddRecord(graph, classes, sample::MakeRecords(1, 0)[0]);
+    const std::string path = folders.User(SaveManager::CharacterCreation);
+    SaveFolders::WriteGraphFile(path, graph);
+    const auto strict = SaveManager::LoadCreationData();
+    ASSERT_FALSE(strict);  // a slot that is no look damages the file
+    engine::LogCapture log;
+    const CreationSlots slots = SaveManager::LoadCreation();
+    ASSERT_EQ(slots.size(), 20u);
+    std::vector<int> filled;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) filled.push_back(int(i));
+    EXPECT_EQ(filled, (std::vector<int>{0, 10, 15}));
+    EXPECT_TRUE(fs::exists(path + ".damaged"));
+    EXPECT_TRUE(log.Contains("starting with the characters that could be read (1 lost)"));
 }
 
 }  // namespace

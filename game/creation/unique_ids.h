@@ -1,0 +1,23 @@
+#pragma once
+// Identities of characters: a character keeps its UNIQUE_ID for life, so a new one must differ
+// from every identity already stored anywhere.
+#include <cstdint>
+#include <unordered_set>
+
+#include "game/scenes/save_file_io.h"
+#include "game/scenes/save_files.h"
+
+namespace engine {
+class Random;
+}
+
+namespace game {
+
+// The UNIQUE_ID of every character in `slots`, on the track file and in the three room files
+// (files that cannot be read add nothing).
+std::unordered_set<int32_t> StoredUniqueIds(const CreationSlots& slots);
+
+// A non-zero identity drawn from `random` that is not in `taken`.
+int32_t FreshUniqueId(engine::Random& random, const std::unordered_set<int32_t>& taken);
+
+}  // namespace game
