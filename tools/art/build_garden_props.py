@@ -7,17 +7,15 @@ Writes content/art/props/garden/*.svg and props.json, and content/Prefabs2/descr
 that name other templates find their numbers in content/Prefabs2/ids.json).
 """
 
-import glob
 import json
 import os
 import sys
-from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import garden_props as gp  # noqa: E402
-from prop_pictures import NOTE, write_props, write_props_json  # noqa: E402
+from prop_pictures import rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "garden")
 ART = "art/props/garden/"
@@ -96,18 +94,10 @@ def description(entries, ids):
 
 
 def main():
-    os.makedirs(PROPS_DIR, exist_ok=True)
-    for old in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        os.remove(old)
-    entries = write_props(PROPS_DIR, PROPS, SHARED_BOXES)
-    for f in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        ElementTree.parse(f)
-    write_props_json(PROPS_DIR, NOTE, entries)
+    entries = rewrite_room_props(PROPS_DIR, PROPS, SHARED_BOXES)
     with open(IDS, encoding="utf-8") as fh:
         ids = json.load(fh)["objects"]
-    with open(DESCRIPTION, "w") as fh:
-        json.dump(description(entries, ids), fh, indent=1)
-        fh.write("\n")
+    write_description(DESCRIPTION, description(entries, ids))
     print("%d pictures described in %s" % (len(entries), DESCRIPTION))
 
 

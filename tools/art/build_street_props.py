@@ -7,18 +7,15 @@ content/Prefabs2/descriptions/longscene.json (then: taletown-author prop make on
 Feet and surfaces come from the drawings, so pictures and templates always agree.
 """
 
-import glob
-import json
 import os
 import sys
-from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import props_kit as kit  # noqa: E402
 import street_props as sp  # noqa: E402
-from prop_pictures import NOTE, write_props, write_props_json  # noqa: E402
+from prop_pictures import rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "longscene")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "longscene.json")
@@ -172,16 +169,8 @@ def description(entries):
 
 
 def main():
-    os.makedirs(PROPS_DIR, exist_ok=True)
-    for old in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        os.remove(old)
-    entries = write_props(PROPS_DIR, PROPS)
-    for f in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        ElementTree.parse(f)
-    write_props_json(PROPS_DIR, NOTE, entries)
-    with open(DESCRIPTION, "w") as fh:
-        json.dump(description(entries), fh, indent=1)
-        fh.write("\n")
+    entries = rewrite_room_props(PROPS_DIR, PROPS)
+    write_description(DESCRIPTION, description(entries))
     print("%d pictures, %d templates described in %s" % (len(entries), len(OBJECTS), DESCRIPTION))
 
 
