@@ -165,7 +165,7 @@ PartDescription ReadPart(Reader& r) {
     r.OnlyKeys({"name", "sprite", "at", "order", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
-    part.Sprite = r.String("sprite", true);
+    part.Sprite = r.String("sprite", false);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
     return part;

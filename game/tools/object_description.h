@@ -48,10 +48,11 @@ struct BaseDescription {
     engine::Json Fields = engine::Json::object();
 };
 
-// An extra picture drawn with the object (a fire in a hearth).
+// An extra picture drawn with the object (a fire in a hearth), or without a picture a named point
+// of it (a spout).
 struct PartDescription {
     std::string Name;
-    std::string Sprite;
+    std::string Sprite;  // empty: a point
     glm::vec2 At{0.0f};
     int Order = 1;  // order in layer over the object's own picture
 };

@@ -139,9 +139,10 @@ public:
                    Component("PolygonCollider2D", {{"Paths", PathsJson(cover.Paths)}})}}});
         }
         for (const PartDescription& part : object_.Parts) {
-            children.push_back({{"name", part.Name},
-                                {"position", Vec(part.At)},
-                                {"components", {Sprite(part.Sprite, part.Order)}}});
+            Json child = {{"name", part.Name}, {"position", Vec(part.At)}};
+            // A part without a picture is a point of the object (a spout, a tip).
+            if (!part.Sprite.empty()) child["components"] = {Sprite(part.Sprite, part.Order)};
+            children.push_back(std::move(child));
         }
         for (size_t i : order) {
             if (!object_.Bases[i].InOpenLook)

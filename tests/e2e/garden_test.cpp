@@ -67,8 +67,8 @@ std::string Tap(double x, double y) {
 // The can picked up from where it stands (at height `canY`) and held with its spout over the spot
 // for `seconds`, then put back down beside the bed.
 std::string Water(const Crop& crop, double seconds, double canY) {
-    return "down 1 " + W(kCanX) + " " + W(canY) + "\nframes 12\nmove 1 " + W(crop.SpotX + 0.2) +
-           " " + W(crop.SpotY + 1.4) + " 20\nframes " + std::to_string(int(seconds * 60)) +
+    return "down 1 " + W(kCanX) + " " + W(canY) + "\nframes 12\nmove 1 " + W(crop.SpotX + 0.83) +
+           " " + W(crop.SpotY + 1.3) + " 20\nframes " + std::to_string(int(seconds * 60)) +
            "\nmove 1 " + W(kCanX) + " " + W(kCanY) + " 20\nframes 5\nup 1\nframes 60\n";
 }
 

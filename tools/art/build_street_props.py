@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import props_kit as kit  # noqa: E402
 import street_props as sp  # noqa: E402
-from prop_pictures import rewrite_room_props, write_description  # noqa: E402
+from prop_pictures import local_x, local_y, padded, rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "longscene")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "longscene.json")
@@ -109,9 +109,12 @@ OBJECTS = [
     ("flower_pot_red", "flower_pot_red.svg", {"find": {"IsPlant": True}}),
     ("flower_pot_yellow", "flower_pot_yellow.svg", {"find": {"IsPlant": True}}),
     ("flower_pot_blue", "flower_pot_blue.svg", {"find": {"IsPlant": True}}),
-    # The garden's seed spots find the can by its WateringBottle and water while it is held.
-    ("watering_can", "watering_can.svg", {"modules": [{"type": "WateringBottle"},
-                                                      {"type": "SpreadControl", "fields": {"FXindex": -1}}]}),
+    # The garden's seed spots find the can by its WateringBottle and water while it is held with
+    # its spout over them.
+    ("watering_can", "watering_can.svg", {
+        "points": {"Spout": (sp.watering_can, sp.WATERING_CAN_ROSE)},
+        "modules": [{"type": "WateringBottle"},
+                    {"type": "SpreadControl", "fields": {"FXindex": -1, "PosOverride": "Spout"}}]}),
     ("pumpkin", "pumpkin.svg", {"find": FOOD}),
     ("toadstool", "toadstool.svg", {"find": {"IsPlant": True}}),
     ("gem_red", "gem_red.svg", {}),
@@ -129,6 +132,14 @@ OBJECTS = [
 
 def r4(v):
     return round(v, 4)
+
+
+def point_of(make, at):
+    """A point of a prop's drawing (picture pixels) in its picture's local units, as write_props
+    places the picture."""
+    bb = make().s.bounds()
+    x0, y0, x1, y1 = padded((bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2))
+    return [local_x(at[0], (x0 + x1) / 2), local_y(at[1], (y0 + y1) / 2)]
 
 
 def base_of(surface, spec):
@@ -155,6 +166,8 @@ def description(entries):
             obj["find"] = spec["find"]
         if "modules" in spec:
             obj["modules"] = spec["modules"]
+        if "points" in spec:
+            obj["parts"] = [{"name": name, "at": point_of(make, at)} for name, (make, at) in spec["points"].items()]
         surfaces = {s["name"]: s for s in entry.get("surfaces", [])}
         bases = [base_of(surfaces[base_name], base_spec) for base_name, base_spec in spec.get("bases", {}).items()]
         if bases:

@@ -59,19 +59,21 @@ def sprout(size):
 
 
 def grown(vegetable):
-    """The ripe vegetable still in the ground: its top peeps out under a head of leaves."""
+    """The ripe vegetable still in the ground: its top peeps out of the patted soil under a head of
+    leaves. Drawn tall, so that standing in its spot its foot is in front of the spot's."""
     p = Prop("grown_" + vegetable)
-    parts = [ellipse(0, -6, 40, 10, dgrad(p.s, SOIL_LIGHT, SOIL), "o")]
+    parts = [path("M-44,-6Q-34,-40 0,-42Q34,-40 44,-6Q0,4 -44,-6Z", dgrad(p.s, SOIL_LIGHT, SOIL), "o")]
     if vegetable == "carrot":
-        parts += [line_path("M0,-24q-16,-30 -26,-44M0,-24q0,-36 4,-56M2,-24q18,-26 28,-38", LEAF_DARK, 8),
-                  line_path("M0,-24q-16,-30 -26,-44M0,-24q0,-36 4,-56M2,-24q18,-26 28,-38", LEAF, 4),
-                  path("M-16,-22Q0,-30 16,-22Q14,-6 0,-2Q-14,-6 -16,-22Z", dgrad(p.s, CARROT_LIGHT, CARROT), "o")]
+        stems = "M0,-54q-18,-26 -30,-40M0,-54q0,-32 4,-50M2,-54q20,-22 30,-34"
+        parts += [line_path(stems, LEAF_DARK, 8), line_path(stems, LEAF, 4),
+                  path("M-18,-50Q0,-60 18,-50Q16,-34 0,-30Q-16,-34 -18,-50Z", dgrad(p.s, CARROT_LIGHT, CARROT), "o")]
     else:
-        for dx, dy in ((-22, -40), (0, -54), (22, -40)):
-            parts.append(path("M0,-20Q%d,%d %d,%dQ%d,%d 0,-20Z" % (dx - 14, dy, dx, dy - 6, dx + 14, dy),
+        for dx, dy in ((-24, -70), (0, -88), (24, -70)):
+            parts.append(path("M0,-48Q%d,%d %d,%dQ%d,%d 0,-48Z" % (dx - 16, dy, dx, dy - 8, dx + 16, dy),
                               dgrad(p.s, LEAF_LIGHT, LEAF_DARK), "o"))
-        parts.append(ellipse(0, -16, 24, 12, dgrad(p.s, SWEET_POTATO_LIGHT, SWEET_POTATO), "o"))
-    p.s.add(group(parts), (-44, -82, 44, 0))
+        parts.append(ellipse(0, -42, 26, 13, dgrad(p.s, SWEET_POTATO_LIGHT, SWEET_POTATO), "o"))
+    parts.append(line_path("M-22,-18q8,-6 16,-2M8,-22q8,-2 14,4", darken(SOIL, 0.25), 2.5))
+    p.s.add(group(parts), (-48, -108, 48, 2))
     return p
 
 
