@@ -49,8 +49,9 @@ bool GardenBeds::Read(std::string_view text, std::map<int32_t, SeedspotState>& s
 }
 
 std::map<int32_t, SeedspotState> GardenBeds::Load() {
-    const std::string path = UserPath();
     std::map<int32_t, SeedspotState> spots;
+    if (SaveManager::UserDir().empty()) return spots;
+    const std::string path = UserPath();
     if (!IsRegularFile(path)) return spots;
     auto bytes = ReadFileBytes(path);
     if (bytes &&
@@ -64,6 +65,7 @@ std::map<int32_t, SeedspotState> GardenBeds::Load() {
 }
 
 bool GardenBeds::Store(int32_t spot, const SeedspotState& state) {
+    if (SaveManager::UserDir().empty()) return false;  // no data folder: nothing is kept
     std::map<int32_t, SeedspotState> spots = Load();
     if (state == SeedspotState{})
         spots.erase(spot);
@@ -77,6 +79,7 @@ bool GardenBeds::Store(int32_t spot, const SeedspotState& state) {
 }
 
 void GardenBeds::Forget() {
+    if (SaveManager::UserDir().empty()) return;
     std::error_code error;
     std::filesystem::remove(UserPath(), error);
 }

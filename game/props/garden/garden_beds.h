@@ -26,7 +26,7 @@ public:
     // aside as "<file>.damaged" with a warning, and the spots start empty.
     static std::map<int32_t, SeedspotState> Load();
     // One spot's state; a spot back to empty and uncovered is dropped from the file. False, with
-    // an error logged, when the file cannot be written.
+    // an error logged, when the file cannot be written; false too without a data folder.
     static bool Store(int32_t spot, const SeedspotState& state);
     // Forgets every spot (the rooms are reset).
     static void Forget();
