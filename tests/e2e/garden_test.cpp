@@ -78,6 +78,24 @@ std::string Plant(const Crop& crop) {
            Tap(crop.SpotX + 0.35, crop.SpotY - 0.1);
 }
 
+std::vector<nlohmann::json> ObjectsOfTemplate(const nlohmann::json& state, int prefab) {
+    std::vector<nlohmann::json> found;
+    for (const auto& object : state["objects"])
+        if (object["PrefabID"] == prefab) found.push_back(object);
+    return found;
+}
+
+// The records of the street's room file, through the save tool.
+nlohmann::json RoomRecords(const GameRun& run) {
+    std::string dump;
+    EXPECT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "dump", run.DataDir() + "/longscene"}, dump),
+              0)
+        << dump;
+    const nlohmann::json file = nlohmann::json::parse(dump, nullptr, false);
+    if (!file.is_object()) return nlohmann::json::array();
+    return file["typed"]["records"];
+}
+
 const nlohmann::json* ObjectOfTemplate(const nlohmann::json& state, int prefab) {
     for (const auto& object : state["objects"])
         if (object["PrefabID"] == prefab) return &object;
@@ -133,14 +151,8 @@ TEST(Garden, SeedsPlantedCoveredAndWateredGrowIntoVegetablesThatAreHarvested) {
     }
 
     // The room file keeps both harvested vegetables and no seed.
-    std::string dump;
-    ASSERT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "dump", run.DataDir() + "/longscene"}, dump),
-              0)
-        << dump;
-    const nlohmann::json file = nlohmann::json::parse(dump, nullptr, false);
-    ASSERT_TRUE(file.is_object()) << dump;
-    const nlohmann::json& saved = file["typed"]["records"];
-    ASSERT_TRUE(saved.is_array()) << dump;
+    const nlohmann::json saved = RoomRecords(run);
+    ASSERT_TRUE(saved.is_array());
     std::multiset<int> prefabs;
     std::set<int> savedIds;
     for (const auto& record : saved) {
@@ -169,6 +181,46 @@ TEST(Garden, ARelaunchInTheMiddleOfTheGrowingKeepsHowFarTheSeedHasGrown) {
               "art/props/garden/seed_spot_covered.svg");
     EXPECT_EQ(ObjectIn(second.State, kCarrot.Seed)["parent_object"], kCarrot.Spot);
     EXPECT_TRUE(ObjectOfTemplate(second.State, kGrownCarrot)) << second.State.dump();
+}
+
+TEST(Garden, CornGrowsWithItsCobsAgainAfterARelaunchAndVanishesOnceEveryCobIsPicked) {
+    const Crop corn{"corn", 1134, -175.2, 2.805, 1133, -171.0, 2.83, 4, 0, 0};
+    constexpr int kCornPlant = 308, kCob = 309;
+    const std::string dir = FreshDir("garden-corn");
+    GameRun first =
+        RunGame(dir, ToGarden() + Plant(corn) + Water(corn, 8.8, kCanY), {"--scene", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    ASSERT_EQ(ObjectsOfTemplate(first.State, kCornPlant).size(), 1u);
+    ASSERT_EQ(ObjectsOfTemplate(first.State, kCob).size(), 3u);
+
+    // Back again: the corn stands in its spot with three cobs; each is picked and laid on the
+    // path in front of the bed.
+    std::string script = ToGarden() + "state " + dir + "/back.json\n";
+    const struct { double X, Y; } cobsAt[] = {{-171.49, 4.02}, {-170.95, 4.48}, {-171.47, 4.92}};
+    for (size_t i = 0; i < 3; ++i)
+        script += Drag(1, cobsAt[i].X, cobsAt[i].Y, -172.0 + 0.8 * double(i), 1.2);
+    GameRun second = RunGame(dir, script + "frames 120\n", {"--scene", "1"});
+    ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+    const nlohmann::json back = ReadJson(dir + "/back.json");
+    ASSERT_EQ(ObjectsOfTemplate(back, kCornPlant).size(), 1u) << "grown anew after the relaunch";
+    ASSERT_EQ(ObjectsOfTemplate(back, kCob).size(), 3u);
+
+    EXPECT_TRUE(ObjectsOfTemplate(second.State, kCornPlant).empty()) << "gone once all are picked";
+    EXPECT_FALSE(FindObject(second.State, corn.Seed)) << "the seed is used up";
+    const std::vector<nlohmann::json> cobs = ObjectsOfTemplate(second.State, kCob);
+    ASSERT_EQ(cobs.size(), 3u);
+    std::set<int> cobIds;
+    for (const auto& cob : cobs) {
+        cobIds.insert(cob["ObjectID"].get<int>());
+        EXPECT_LT(cob["y"].get<double>(), corn.SpotY) << "laid on the path: " << cob.dump();
+    }
+    EXPECT_EQ(cobIds.size(), 3u) << "each cob its own ObjectID";
+    // The picked cobs are saved, the plant is not.
+    std::multiset<int> savedPrefabs;
+    for (const auto& record : RoomRecords(second))
+        savedPrefabs.insert(record["PrefabID"].get<int>());
+    EXPECT_EQ(savedPrefabs.count(kCob), 3u);
+    EXPECT_EQ(savedPrefabs.count(kCornPlant), 0u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import garden_props as gp  # noqa: E402
-from prop_pictures import rewrite_room_props, write_description  # noqa: E402
+from prop_pictures import point_of, rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "garden")
 ART = "art/props/garden/"
@@ -29,6 +29,7 @@ PROPS = [
     ("seed_spot_covered.svg", lambda: gp.seed_spot(True), {}),
     ("seed_sweet_potato.svg", lambda: gp.seed_packet("sweet_potato"), {}),
     ("seed_carrot.svg", lambda: gp.seed_packet("carrot"), {}),
+    ("seed_corn.svg", lambda: gp.seed_packet("corn"), {}),
     ("sprout_1.svg", lambda: gp.sprout(1), {}),
     ("sprout_2.svg", lambda: gp.sprout(2), {}),
     ("sprout_3.svg", lambda: gp.sprout(3), {}),
@@ -36,6 +37,8 @@ PROPS = [
     ("grown_carrot.svg", lambda: gp.grown("carrot"), {}),
     ("sweet_potato.svg", lambda: gp.harvested("sweet_potato"), {}),
     ("carrot.svg", lambda: gp.harvested("carrot"), {}),
+    ("corn_plant.svg", gp.corn_plant, {}),
+    ("corn_cob.svg", gp.corn_cob, {}),
 ]
 # Looks swapped in place share one picture box, so they line up.
 SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS)]
@@ -74,7 +77,8 @@ def description(entries, ids):
             modules=[{"type": "SeedspotControl", "fields": {
                 "InsideSprite": ART + "seed_spot_covered.svg",
                 "FinalDigua": prefab(ids, "grown_sweet_potato"), "FinalLuobo": prefab(ids, "grown_carrot"),
-                "DiguaProcess": sprouts[:2], "LuoboProcess": sprouts,
+                "FinalYumi": prefab(ids, "corn_plant"),
+                "DiguaProcess": sprouts[:2], "LuoboProcess": sprouts, "YumiProcess": sprouts,
                 "ProcessSprite": "Sprout:SpriteRenderer"}}],
             bases=[{"name": "hole", "at": [hole["x"], hole["y"]], "size": [hole["width"], 0.3],
                     "limit": {"at": [hole["x"], round(hole["y"] + 0.5, 4)], "size": [1.0, 1.0]},
@@ -83,10 +87,18 @@ def description(entries, ids):
             note="a seed put in it is covered by a tap, watered and grows"),
         packet("seed_sweet_potato", "seed_sweet_potato.svg", "Digua"),
         packet("seed_carrot", "seed_carrot.svg", "Luobo"),
+        packet("seed_corn", "seed_corn.svg", "Yumi"),
         grown("grown_sweet_potato", "grown_sweet_potato.svg", "sweet_potato", "sweet_potato.svg"),
         grown("grown_carrot", "grown_carrot.svg", "garden_carrot", "carrot.svg"),
         obj("sweet_potato", "sweet_potato.svg", find=FOOD),
         obj("garden_carrot", "carrot.svg", find=FOOD),
+        # The corn plant is not saved: a spot whose corn stood when the game was closed grows it
+        # anew. Its cobs are made on it and saved once picked.
+        obj("corn_plant", "corn_plant.svg", fixed=True,
+            parts=[{"name": "Cob%d" % (k + 1), "at": point_of(gp.corn_plant, at)} for k, at in enumerate(gp.CORN_COBS)],
+            modules=[{"type": "destroyWhenDetached", "fields": {"PartPrefab": prefab(ids, "corn_cob")}}],
+            note="vanishes once every cob has been picked"),
+        obj("corn_cob", "corn_cob.svg", find=FOOD),
     ]
     return {"note": "The garden's props (taletown-author prop make). Written by tools/art/build_garden_props.py "
                     "from the drawings: feet and surfaces are world units from each picture's centre, y up.",

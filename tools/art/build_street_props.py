@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import props_kit as kit  # noqa: E402
 import street_props as sp  # noqa: E402
-from prop_pictures import local_x, local_y, padded, rewrite_room_props, write_description  # noqa: E402
+from prop_pictures import point_of, rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "longscene")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "longscene.json")
@@ -132,14 +132,6 @@ OBJECTS = [
 
 def r4(v):
     return round(v, 4)
-
-
-def point_of(make, at):
-    """A point of a prop's drawing (picture pixels) in its picture's local units, as write_props
-    places the picture."""
-    bb = make().s.bounds()
-    x0, y0, x1, y1 = padded((bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2))
-    return [local_x(at[0], (x0 + x1) / 2), local_y(at[1], (y0 + y1) / 2)]
 
 
 def base_of(surface, spec):

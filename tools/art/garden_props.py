@@ -11,6 +11,10 @@ SOIL, SOIL_DARK, SOIL_LIGHT = "#8A5A3A", "#5E3B26", "#B07A52"
 LEAF, LEAF_DARK, LEAF_LIGHT = "#7FAF55", "#4F7A3A", "#B7D77A"
 CARROT, CARROT_LIGHT = "#E0793A", "#F6A65A"
 SWEET_POTATO, SWEET_POTATO_LIGHT = "#B5524A", "#D9847A"
+CORN, CORN_LIGHT = "#F4C95D", "#FFE59A"
+
+# Where the cobs hang on the corn plant (picture pixels from its foot), bottom up.
+CORN_COBS = ((-26, -150), (28, -196), (-24, -240))
 
 
 def seed_spot(covered):
@@ -37,6 +41,9 @@ def seed_packet(vegetable):
     if vegetable == "carrot":
         parts += [line_path("M0,-40q-6,-8 -10,-12M0,-40q0,-10 2,-14M0,-40q8,-6 12,-10", LEAF_DARK, 4),
                   path("M-8,-40Q0,-44 8,-40Q4,-16 0,-8Q-4,-16 -8,-40Z", CARROT, "t")]
+    elif vegetable == "corn":
+        parts += [path("M-4,-8Q-10,-40 -2,-30Z", LEAF_DARK, None),
+                  ellipse(0, -26, 8, 16, CORN, "t"), line_path("M-4,-8q-10,-18 -4,-36", LEAF_DARK, 3)]
     else:
         parts += [line_path("M4,-38q4,-10 12,-12", LEAF_DARK, 4),
                   ellipse(0, -26, 14, 10, SWEET_POTATO, "t")]
@@ -96,4 +103,30 @@ def harvested(vegetable):
         p.s.add(group(parts), (-42, -56, 44, 0))
     return p
 
+
+def corn_plant():
+    """A tall corn stalk with long leaves, in its patted soil; the cobs are hung on it apart."""
+    p = Prop("corn_plant")
+    parts = [path("M-44,-6Q-34,-40 0,-42Q34,-40 44,-6Q0,4 -44,-6Z", dgrad(p.s, SOIL_LIGHT, SOIL), "o"),
+             line_path("M0,-30Q-4,-180 2,-330", LEAF_DARK, 14), line_path("M0,-30Q-4,-180 2,-330", LEAF, 8)]
+    for y, side in ((-90, -1), (-120, 1), (-170, -1), (-215, 1), (-260, -1), (-290, 1)):
+        tip = side * 58
+        parts.append(path("M0,%dQ%d,%d %d,%dQ%d,%d 0,%dZ" % (y, side * 30, y - 36, tip, y + 8, side * 24, y - 6, y - 10),
+                          dgrad(p.s, LEAF_LIGHT, LEAF), "o"))
+    parts += [line_path("M2,-330l-10,-10M2,-330l0,-14M2,-330l10,-10", "#D9A93B", 4)]
+    p.s.add(group(parts), (-62, -346, 62, 2))
+    return p
+
+
+def corn_cob():
+    """A ripe cob in its green husk."""
+    p = Prop("corn_cob")
+    contact(p, 20, 4)
+    parts = [path("M-14,-10Q-20,-40 0,-68Q20,-40 14,-10Q0,0 -14,-10Z", dgrad(p.s, CORN_LIGHT, CORN), "o"),
+             line_path("M-8,-24h16M-10,-38h20M-8,-52h16", darken(CORN, 0.2), 2),
+             line_path("M0,-8V-62", darken(CORN, 0.2), 2),
+             path("M-16,-4Q-30,-30 -10,-56Q-14,-30 -2,-6Z", dgrad(p.s, LEAF_LIGHT, LEAF), "o"),
+             path("M16,-4Q30,-30 10,-56Q14,-30 2,-6Z", dgrad(p.s, LEAF_LIGHT, LEAF), "o")]
+    p.s.add(group(parts), (-32, -72, 32, 4))
+    return p
 

@@ -119,6 +119,14 @@ def write_props_json(props_dir, note, entries):
         fh.write("\n")
 
 
+def point_of(make, at):
+    """A point of a prop's drawing (picture pixels) in its picture's local units, as write_props
+    places the picture."""
+    bb = make().s.bounds()
+    x0, y0, x1, y1 = padded((bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2))
+    return [local_x(at[0], (x0 + x1) / 2), local_y(at[1], (y0 + y1) / 2)]
+
+
 def rewrite_room_props(props_dir, props, shared_boxes=()):
     """Replaces every picture of a room's props folder by those of `props` (see write_props), checks
     that each is well-formed SVG and writes props.json; returns the entries."""

@@ -192,11 +192,13 @@ def street_furniture(layout):
     room.put("garden_cabbage", "cabbage", 1126, on="wheelbarrow", base="inside", dx=-0.2)
     room.put("watering_can", "watering_can", 1127, -164.2, 0.9, on="Floor")
     room.put("bed_carrots", "market_carrots", 1128, -163.4, 2.35, on="Garden_bed")
-    # The vegetable patch: two seed spots in the bed, the seed packets beside them on the bench.
+    # The vegetable patch: three seed spots in the bed, the seed packets beside them.
     room.put("seed_spot_left", "seed_spot", 1129, -168.8, 2.6, on="Garden_bed")
     room.put("seed_spot_right", "seed_spot", 1130, -166.6, 2.6, on="Garden_bed")
     room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -174.2, 2.5, on="Garden_bed")
     room.put("seed_carrot", "seed_carrot", 1132, -173.2, 2.5, on="Garden_bed")
+    room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
+    room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
     # The meadow's orchard: a basket of apples.
     room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
     room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")

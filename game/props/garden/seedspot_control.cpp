@@ -176,8 +176,10 @@ engine::Sequence SeedspotControl::WaterProcess() {
                     process->Sprite = CurrentProcess[size_t(Stage)];
                     process->SetEnabled(true);
                 }
-            } else if (FinalPlant) {
+            } else if (FinalPlant || saved_.PlantObjectID != 0) {
+                // A plant that is not saved (the corn) grows anew in its spot.
                 Stage = int(CurrentProcess.size());
+                if (!FinalPlant && !MakeFinalPlant()) FreeSpot();
             }
         }
         StoreState();
@@ -223,25 +225,33 @@ void SeedspotControl::Grow() {
         return;
     }
     if (process) process->SetEnabled(false);
-    const seed* s = GetSeed();
-    const engine::TemplateRef* final = s ? &FinalOf(*s) : nullptr;
-    engine::Node* made = final ? engine::Instantiate(GetWorld(), *final, nullptr, at) : nullptr;
-    if (game::MavuObject* plant = made ? made->GetComponent<game::MavuObject>() : nullptr) {
-        const glm::vec2 offset = s->MySeed == SeedType::Luobo  ? glm::vec2(-0.208f, 0.262f)
-                                 : s->MySeed == SeedType::Yumi ? glm::vec2(-0.23f, 1.41f)
-                                                               : glm::vec2(-0.235f, 0.275f);
-        made->SetWorldPosition(at + glm::vec3(offset, 0));
-        MavuObjectsLoader::AdoptMadeObject(*plant);
-        FinalPlant = plant;
-        if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->RequestSave();
-    } else {
-        engine::Log::Error("{}: the grown plant's template does not make an object",
-                           GetNode().Name);
-        if (made) GetWorld().Destroy(made);
+    if (!MakeFinalPlant()) {
         FreeSpot();
         return;
     }
+    if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->RequestSave();
     StoreState();
+}
+
+bool SeedspotControl::MakeFinalPlant() {
+    const seed* s = GetSeed();
+    if (!s) return false;
+    const glm::vec3 at = GetNode().WorldPosition();
+    engine::Node* made = engine::Instantiate(GetWorld(), FinalOf(*s), nullptr, at);
+    game::MavuObject* plant = made ? made->GetComponent<game::MavuObject>() : nullptr;
+    if (!plant) {
+        engine::Log::Error("{}: the grown plant's template does not make an object",
+                           GetNode().Name);
+        if (made) GetWorld().Destroy(made);
+        return false;
+    }
+    const glm::vec2 offset = s->MySeed == SeedType::Luobo  ? glm::vec2(-0.208f, 0.262f)
+                             : s->MySeed == SeedType::Yumi ? glm::vec2(-0.23f, 1.41f)
+                                                           : glm::vec2(-0.235f, 0.275f);
+    made->SetWorldPosition(at + glm::vec3(offset, 0));
+    MavuObjectsLoader::AdoptMadeObject(*plant);
+    FinalPlant = plant;
+    return true;
 }
 
 void SeedspotControl::FreeSpot() {

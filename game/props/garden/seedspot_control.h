@@ -80,6 +80,8 @@ private:
     engine::Sequence WaterProcess();
     // One more picture, or the grown plant after the last one.
     void Grow();
+    // The grown plant of the seed's kind, standing in the spot; false when it cannot be made.
+    bool MakeFinalPlant();
     // The harvest is done: the seed is used up and the spot free.
     void FreeSpot();
     // Writes the spot's state into the garden beds file.
