@@ -102,6 +102,10 @@ const nlohmann::json* ObjectOfTemplate(const nlohmann::json& state, int prefab) 
     return nullptr;
 }
 
+int Played(const nlohmann::json& state, const std::string& effect) {
+    return int(std::count(state["sounds"].begin(), state["sounds"].end(), effect));
+}
+
 TEST(Garden, SeedsPlantedCoveredAndWateredGrowIntoVegetablesThatAreHarvested) {
     const std::string dir = FreshDir("garden-harvest");
     std::string script = ToGarden();
@@ -221,6 +225,45 @@ TEST(Garden, CornGrowsWithItsCobsAgainAfterARelaunchAndVanishesOnceEveryCobIsPic
         savedPrefabs.insert(record["PrefabID"].get<int>());
     EXPECT_EQ(savedPrefabs.count(kCob), 3u);
     EXPECT_EQ(savedPrefabs.count(kCornPlant), 0u);
+}
+
+TEST(Garden, ASpadeRestingWithItsBladeOnASeedSpotTurnsItOverEveryTwoSeconds) {
+    const std::string dir = FreshDir("garden-spade");
+    // The bed's spade laid on the left spot; 4 s later it has turned it over twice more.
+    const std::string script = ToGarden() + "down 1 " + W(-162.4) + " " + W(1.52) +
+                               "\nframes 12\nmove 1 " + W(kCarrot.SpotX) + " " + W(2.75) +
+                               " 30\nframes 10\nup 1\nframes 30\nstate " + dir +
+                               "/landed.json\nframes 240\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json landed = ReadJson(dir + "/landed.json");
+    EXPECT_EQ(Played(run.State, "69") - Played(landed, "69"), 2);
+    EXPECT_EQ(ObjectIn(landed, kCarrot.Spot)["sprite"], ObjectIn(run.State, kCarrot.Spot)["sprite"])
+        << "turned over and back";
+}
+
+TEST(Garden, ThePlanterHeldAtThePottedPlantGrowsItToItsLastStageWhichALaunchKeeps) {
+    const std::string dir = FreshDir("garden-potted-plant");
+    // The planter picked up from the path and held with its tip in the plant's leaves.
+    const std::string hold = "down 1 " + W(-173.2) + " " + W(0.705) + "\nframes 12\nmove 1 " +
+                             W(-174.0) + " " + W(1.9) + " 20\n";
+    const std::string script = ToGarden() + hold + "frames 120\nstate " + dir +
+                               "/two.json\nframes 180\nstate " + dir +
+                               "/five.json\nframes 300\nup 1\nframes 30\n";
+    GameRun first = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    EXPECT_EQ(Played(ReadJson(dir + "/two.json"), "71"), 1) << "half a second after the touch";
+    EXPECT_EQ(Played(ReadJson(dir + "/five.json"), "71"), 2) << "3 s later the next";
+    EXPECT_EQ(Played(first.State, "71"), 3) << "and the last";
+    const nlohmann::json beds = ReadJson(first.DataDir() + "/GardenBeds");
+    EXPECT_EQ(beds["spots"]["1135"]["Stage"], 3) << beds.dump();
+
+    // Next launch: in flower still, it grows no further.
+    GameRun second =
+        RunGame(dir, ToGarden() + hold + "frames 240\nup 1\nframes 30\n", {"--scene", "1"});
+    ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+    EXPECT_EQ(Played(second.State, "71"), 0);
+    EXPECT_EQ(ReadJson(second.DataDir() + "/GardenBeds")["spots"]["1135"]["Stage"], 3);
 }
 
 }  // namespace

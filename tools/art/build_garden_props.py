@@ -39,9 +39,13 @@ PROPS = [
     ("carrot.svg", lambda: gp.harvested("carrot"), {}),
     ("corn_plant.svg", gp.corn_plant, {}),
     ("corn_cob.svg", gp.corn_cob, {}),
+    ("potted_plant.svg", gp.potted_plant_pot, {}),
+] + [("plant_stage_%d.svg" % k, (lambda k=k: gp.plant_stage(k)), {}) for k in range(4)] + [
+    ("planter.svg", gp.planter, {}),
 ]
 # Looks swapped in place share one picture box, so they line up.
-SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS)]
+PLANT_STAGES = ["plant_stage_%d.svg" % k for k in range(4)]
+SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS), tuple(["potted_plant.svg"] + PLANT_STAGES)]
 FOOD = {"IsFood": True}
 
 
@@ -99,6 +103,21 @@ def description(entries, ids):
             modules=[{"type": "destroyWhenDetached", "fields": {"PartPrefab": prefab(ids, "corn_cob")}}],
             note="vanishes once every cob has been picked"),
         obj("corn_cob", "corn_cob.svg", find=FOOD),
+        # The plant's stages are drawn in the pot's picture box, behind its rim.
+        obj("potted_plant", "potted_plant.svg", find={"IsPlant": True},
+            parts=[{"name": "Stage%d" % k, "sprite": ART + f, "at": [0, 0], "order": -1}
+                   for k, f in enumerate(PLANT_STAGES)],
+            modules=[{"type": "PlantGrow", "fields": {
+                "StageSprites": ["Stage%d:SpriteRenderer" % k for k in range(4)],
+                "growEffect": ".:ParticleEmitter"}},
+                {"type": "ParticleEmitter", "fields": {
+                    "Sprite": "art/effects/star.svg", "PlayOnStart": False, "Burst": 8, "Lifetime": 0.8,
+                    "SpeedMin": 0.6, "SpeedMax": 1.2, "AngleMin": 30, "AngleMax": 150,
+                    "SizeStart": 0.35, "SizeEnd": 0.1, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}],
+            note="grows a stage when the planter's tip is brought to it"),
+        obj("planter", "planter.svg", parts=[{"name": "Tip", "at": point_of(gp.planter, gp.PLANTER_TIP)}],
+            modules=[{"type": "PlantPlanter", "fields": {"FixerPos": "Tip"}}],
+            note="makes the potted plant grow"),
     ]
     return {"note": "The garden's props (taletown-author prop make). Written by tools/art/build_garden_props.py "
                     "from the drawings: feet and surfaces are world units from each picture's centre, y up.",

@@ -3,7 +3,7 @@
 Each function returns a props_kit.Prop drawn around its foot, in picture pixels (y down).
 """
 
-from svgkit import darken, ellipse, group, line_path, path, rrect_d
+from svgkit import circle, darken, ellipse, group, line_path, path, rrect_d
 from scenery_kit import dgrad
 from props_kit import Prop, contact, shine
 
@@ -130,3 +130,57 @@ def corn_cob():
     p.s.add(group(parts), (-32, -72, 32, 4))
     return p
 
+
+
+TERRACOTTA, TERRACOTTA_LIGHT = "#C8683F", "#E58E62"
+PETAL, PETAL_LIGHT = "#D9483B", "#F08A7E"
+
+
+def potted_plant_pot():
+    """The big flower pot of the potted plant; the plant's stages are drawn apart, in its box."""
+    p = Prop("potted_plant")
+    contact(p, 52, 7)
+    parts = [path("M-40,-70L-32,0H32L40,-70Z", dgrad(p.s, TERRACOTTA_LIGHT, TERRACOTTA), "o"),
+             path(rrect_d(-50, -84, 100, 20, 6), dgrad(p.s, TERRACOTTA_LIGHT, TERRACOTTA), "o"),
+             ellipse(0, -84, 44, 6, SOIL_DARK, "t"),
+             shine(-30, -20, 30, 5, -80)]
+    p.s.add(group(parts), (-54, -250, 54, 8))
+    return p
+
+
+def plant_stage(stage):
+    """The potted plant at its stage 0 (a shoot) to 3 (in flower), standing in the pot's soil."""
+    p = Prop("plant_stage")
+    top = -96 - 40 * stage
+    parts = [line_path("M0,-84V%d" % top, LEAF_DARK, 6)]
+    for k in range(stage + 1):
+        y = -92 - 36 * k
+        for side in (-1, 1):
+            parts.append(path("M0,%dq%d,-22 %d,-8q-%d,12 -%d,8Z" % (y, side * 28, side * 40, side * 16, side * 40),
+                              dgrad(p.s, LEAF_LIGHT, LEAF), "t"))
+    if stage >= 2:
+        parts.append(ellipse(0, top - 6, 10, 14, dgrad(p.s, LEAF_LIGHT, LEAF_DARK), "t"))
+    if stage == 3:
+        for a in range(0, 360, 60):
+            parts.append(ellipse(0, top - 26, 10, 18, dgrad(p.s, PETAL_LIGHT, PETAL), "t",
+                                 ' transform="rotate(%d 0 %d)"' % (a, top - 10)))
+        parts.append(circle(0, top - 10, 10, "#F4C95D", "o"))
+    p.s.add(group(parts), (-54, -250, 54, 8))
+    return p
+
+
+
+def planter():
+    """The planter: a small hand trowel lying on its side, its green blade to the left."""
+    p = Prop("planter")
+    contact(p, 40, 5)
+    parts = [path(rrect_d(6, -22, 56, 16, 8), dgrad(p.s, "#E2B07A", "#9C6B3F"), "o"),
+             path("M8,-18L-6,-16L-48,-14Q-60,-12 -48,-6L-6,-8L8,-8Z", dgrad(p.s, "#B7D77A", "#4F8A3A"), "o"),
+             line_path("M-40,-11H-10", darken("#4F8A3A", 0.2), 2),
+             shine(14, -18, 30, 3, 0)]
+    p.s.add(group(parts), (-60, -26, 66, 4))
+    return p
+
+
+# The planter's working tip (picture pixels from its foot).
+PLANTER_TIP = (-56, -10)

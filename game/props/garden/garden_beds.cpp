@@ -18,7 +18,7 @@ std::string UserPath() {
 
 }  // namespace
 
-std::string GardenBeds::Write(const std::map<int32_t, SeedspotState>& spots) {
+std::string GardenBeds::Write(const std::map<int32_t, GrowthState>& spots) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [spot, state] : spots) {
         out[std::to_string(spot)] = {{"Covered", state.Covered},
@@ -28,10 +28,10 @@ std::string GardenBeds::Write(const std::map<int32_t, SeedspotState>& spots) {
     return nlohmann::json{{"spots", out}}.dump(1) + "\n";
 }
 
-bool GardenBeds::Read(std::string_view text, std::map<int32_t, SeedspotState>& spots) {
+bool GardenBeds::Read(std::string_view text, std::map<int32_t, GrowthState>& spots) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object() || !doc.contains("spots") || !doc["spots"].is_object()) return false;
-    std::map<int32_t, SeedspotState> read;
+    std::map<int32_t, GrowthState> read;
     for (const auto& [key, value] : doc["spots"].items()) {
         char* end = nullptr;
         const long spot = std::strtol(key.c_str(), &end, 10);
@@ -48,8 +48,8 @@ bool GardenBeds::Read(std::string_view text, std::map<int32_t, SeedspotState>& s
     return true;
 }
 
-std::map<int32_t, SeedspotState> GardenBeds::Load() {
-    std::map<int32_t, SeedspotState> spots;
+std::map<int32_t, GrowthState> GardenBeds::Load() {
+    std::map<int32_t, GrowthState> spots;
     if (SaveManager::UserDir().empty()) return spots;
     const std::string path = UserPath();
     if (!IsRegularFile(path)) return spots;
@@ -64,13 +64,13 @@ std::map<int32_t, SeedspotState> GardenBeds::Load() {
     return {};
 }
 
-bool GardenBeds::Store(int32_t spot, const SeedspotState& state) {
+bool GardenBeds::Store(int32_t object, const GrowthState& state) {
     if (SaveManager::UserDir().empty()) return false;  // no data folder: nothing is kept
-    std::map<int32_t, SeedspotState> spots = Load();
-    if (state == SeedspotState{})
-        spots.erase(spot);
+    std::map<int32_t, GrowthState> spots = Load();
+    if (state == GrowthState{})
+        spots.erase(object);
     else
-        spots[spot] = state;
+        spots[object] = state;
     const std::string text = Write(spots);
     const SaveStatus written = WriteFileAtomically(
         UserPath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

@@ -274,7 +274,7 @@ void SeedspotControl::StoreState() const {
     const game::MavuObject* spot = MavuObject.Get();
     if (!spot) return;
     const game::MavuObject* plant = FinalPlant.Get();
-    const SeedspotState state{Covered(), Stage, plant ? plant->MavuSave->ObjectID : 0};
+    const GrowthState state{Covered(), Stage, plant ? plant->MavuSave->ObjectID : 0};
     GardenBeds::Store(spot->MavuSave->ObjectID, state);
 }
 

@@ -89,7 +89,7 @@ private:
     // The plant a seed of this kind grows into, and where it stands from the spot.
     const engine::TemplateRef& FinalOf(const seed& s) const;
 
-    SeedspotState saved_;
+    GrowthState saved_;
 };
 
 }  // namespace game

@@ -30,15 +30,15 @@ TEST(SeedspotRules, TheSpoutWatersOnlyFromAboveAndToTheRightWithinTheCone) {
 }
 
 TEST(SeedspotRules, TheGardenBedsTextKeepsEverySpotAndRefusesDamage) {
-    const std::map<int32_t, SeedspotState> spots{{1129, {true, 2, 0}}, {1130, {true, 1, 1910}}};
-    std::map<int32_t, SeedspotState> read;
+    const std::map<int32_t, GrowthState> spots{{1129, {true, 2, 0}}, {1130, {true, 1, 1910}}};
+    std::map<int32_t, GrowthState> read;
     ASSERT_TRUE(GardenBeds::Read(GardenBeds::Write(spots), read));
     EXPECT_EQ(read, spots);
     for (const char* damaged : {"", "[]", "{\"spots\": []}", "{\"spots\": {\"x\": {}}}",
                                 "{\"spots\": {\"1\": {\"Covered\": 1, \"Stage\": 0, "
                                 "\"PlantObjectID\": 0}}}"}) {
         SCOPED_TRACE(damaged);
-        std::map<int32_t, SeedspotState> kept = spots;
+        std::map<int32_t, GrowthState> kept = spots;
         EXPECT_FALSE(GardenBeds::Read(damaged, kept));
         EXPECT_EQ(kept, spots) << "nothing half-read";
     }

@@ -175,7 +175,7 @@ TEST_F(SeedspotTest, ACoveredSpotHidesItsSeedAndATapIsIgnoredWhileItGrows) {
     ASSERT_EQ(Control().Stage, 0);
     Play(Tap{});
     EXPECT_TRUE(Control().Covered()) << "a tap while a picture shows does nothing";
-    const SeedspotState saved = GardenBeds::Load()[kSpotID];
+    const GrowthState saved = GardenBeds::Load()[kSpotID];
     EXPECT_TRUE(saved.Covered);
     EXPECT_EQ(saved.Stage, 0);
 }
