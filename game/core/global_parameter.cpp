@@ -12,6 +12,7 @@
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/mavu_objects_loader.h"
 
 namespace game {
 
@@ -68,9 +69,10 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
-    const MavuObject* made = obj->GetComponent<MavuObject>();
+    MavuObject* made = obj->GetComponent<MavuObject>();
     if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
         move->TargetPosition = pos;
+    if (made) MavuObjectsLoader::AdoptMadeObject(*made);
     obj->SetActive(false);
     StartSequence("DelayInit", DelayInit(obj));
     StartSequence("StarEffects", StarEffects(obj));

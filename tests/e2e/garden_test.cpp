@@ -242,6 +242,76 @@ TEST(Garden, ASpadeRestingWithItsBladeOnASeedSpotTurnsItOverEveryTwoSeconds) {
         << "turned over and back";
 }
 
+TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
+    const std::string dir = FreshDir("garden-effects");
+    constexpr int kSunflower = 1140, kTulips = 1145, kButterfly = 1144;
+    constexpr int kSweetPotatoSeed = 301, kCarrotSeed = 302, kCornSeed = 307;
+    std::string script = ToGarden() + "state " + dir + "/start.json\n";
+    // Four taps on the sack: three seed packets, then no more.
+    for (int i = 0; i < 4; ++i) script += Tap(-179.2, 1.8) + "frames 40\n";
+    // A packet taken out of the seed box and laid on the path.
+    script += Drag(1, -167.62, 2.4, -166.2, 1.0);
+    // The sunflower tapped: open for a moment, then a bud again.
+    script += Tap(-162.2, 3.6) + "state " + dir + "/open.json\nframes 150\nstate " + dir +
+              "/closed.json\n";
+    // The tulips tapped twice.
+    script += Tap(-176.7, 3.2) + Tap(-176.7, 3.2);
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json start = ReadJson(dir + "/start.json");
+
+    // The sack: three packets of sweet potato or corn, each its own new object.
+    const auto made = [&](const nlohmann::json& state) {
+        std::set<int> ids;
+        for (int prefab : {kSweetPotatoSeed, kCornSeed})
+            for (const auto& seed : ObjectsOfTemplate(state, prefab))
+                ids.insert(seed["ObjectID"].get<int>());
+        return ids;
+    };
+    std::set<int> fromSack = made(run.State);
+    for (int id : made(start)) fromSack.erase(id);
+    EXPECT_EQ(fromSack.size(), 3u);
+    EXPECT_FALSE(fromSack.contains(0));
+    EXPECT_EQ(Played(run.State, "25"), 3);
+
+    // The box: the packet taken shows and is a room object; a hidden one waits in its slot.
+    std::vector<nlohmann::json> inBox, taken;
+    for (const auto& seed : ObjectsOfTemplate(run.State, kCarrotSeed)) {
+        if (seed["ObjectID"] == 0)
+            inBox.push_back(seed);
+        else if (seed["ObjectID"] != kCarrot.Seed)
+            taken.push_back(seed);
+    }
+    EXPECT_EQ(inBox.size(), 2u) << "both slots full";
+    for (const auto& seed : inBox) EXPECT_FALSE(seed["shown"].get<bool>());
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(taken[0]["shown"].get<bool>());
+    EXPECT_LT(taken[0]["y"].get<double>(), 1.5) << "on the path";
+
+    // The sunflower.
+    EXPECT_FALSE(ObjectIn(ReadJson(dir + "/open.json"), kSunflower)["shown"].get<bool>())
+        << "the bud gives way to the open flower";
+    EXPECT_TRUE(ObjectIn(ReadJson(dir + "/closed.json"), kSunflower)["shown"].get<bool>());
+    EXPECT_EQ(Played(run.State, "42"), 1);
+
+    // The tulips: red, yellow, pink.
+    EXPECT_EQ(ObjectIn(start, kTulips)["sprite"], "art/props/garden/tulips_red.svg");
+    EXPECT_EQ(ObjectIn(run.State, kTulips)["sprite"], "art/props/garden/tulips_pink.svg");
+
+    // The tap drips every 1.33 s; the butterfly sways near its place.
+    EXPECT_GE(Played(run.State, "78"), 10);
+    const nlohmann::json before = ObjectIn(start, kButterfly),
+                         after = ObjectIn(run.State, kButterfly);
+    EXPECT_NE(before["x"], after["x"]);
+    EXPECT_NEAR(after["x"].get<double>(), -169.8, 0.31);
+
+    // The room file keeps the taken packet and the sack's, never the waiting copies.
+    std::multiset<int> saved;
+    for (const auto& record : RoomRecords(run)) saved.insert(record["PrefabID"].get<int>());
+    EXPECT_EQ(saved.count(kCarrotSeed), 2u) << "the bed's packet and the one taken";
+    EXPECT_EQ(saved.count(kSweetPotatoSeed) + saved.count(kCornSeed), 2u + 3u);
+}
+
 TEST(Garden, ThePlanterHeldAtThePottedPlantGrowsItToItsLastStageWhichALaunchKeeps) {
     const std::string dir = FreshDir("garden-potted-plant");
     // The planter picked up from the path and held with its tip in the plant's leaves.

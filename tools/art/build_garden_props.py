@@ -23,6 +23,7 @@ DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "garden.json")
 IDS = os.path.join("content", "Prefabs2", "ids.json")
 FIRST_PREFAB_ID = 300  # the garden's block of template numbers
 
+TULIPS = [("red", "#D9483B"), ("yellow", "#F4C95D"), ("pink", "#E889B5")]
 SPROUTS = ["sprout_1.svg", "sprout_2.svg", "sprout_3.svg"]
 PROPS = [
     ("seed_spot.svg", lambda: gp.seed_spot(False), {}),
@@ -42,10 +43,17 @@ PROPS = [
     ("potted_plant.svg", gp.potted_plant_pot, {}),
 ] + [("plant_stage_%d.svg" % k, (lambda k=k: gp.plant_stage(k)), {}) for k in range(4)] + [
     ("planter.svg", gp.planter, {}),
-]
+    ("seed_box.svg", gp.seed_box, {}),
+    ("seed_sack.svg", gp.seed_sack, {}),
+    ("sunflower_bud.svg", lambda: gp.sunflower(False), {}),
+    ("sunflower_open.svg", lambda: gp.sunflower(True), {}),
+    ("garden_tap.svg", gp.garden_tap, {}),
+    ("butterfly.svg", gp.butterfly, {}),
+] + [("tulips_%s.svg" % name, (lambda c=colour: gp.tulips(c)), {}) for name, colour in TULIPS]
 # Looks swapped in place share one picture box, so they line up.
 PLANT_STAGES = ["plant_stage_%d.svg" % k for k in range(4)]
-SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS), tuple(["potted_plant.svg"] + PLANT_STAGES)]
+SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS), tuple(["potted_plant.svg"] + PLANT_STAGES),
+                ("sunflower_bud.svg", "sunflower_open.svg"), tuple("tulips_%s.svg" % name for name, _ in TULIPS)]
 FOOD = {"IsFood": True}
 
 
@@ -118,6 +126,28 @@ def description(entries, ids):
         obj("planter", "planter.svg", parts=[{"name": "Tip", "at": point_of(gp.planter, gp.PLANTER_TIP)}],
             modules=[{"type": "PlantPlanter", "fields": {"FixerPos": "Tip"}}],
             note="makes the potted plant grow"),
+        # The garden's small effects.
+        obj("seed_box", "seed_box.svg", fixed=True,
+            parts=[{"name": "Slot%d" % (k + 1), "at": point_of(gp.seed_box, at)} for k, at in enumerate(gp.SEED_BOX_SLOTS)],
+            modules=[{"type": "InfinityControl", "fields": {
+                "ObjectsList": ["Slot%d" % (k + 1) for k in range(len(gp.SEED_BOX_SLOTS))],
+                "Prefab": prefab(ids, "seed_carrot")}}],
+            note="never runs out of carrot seeds"),
+        obj("seed_sack", "seed_sack.svg", fixed=True,
+            modules=[{"type": "GenerationControl", "fields": {
+                "CandyPrefabs": [prefab(ids, "seed_sweet_potato"), prefab(ids, "seed_corn")],
+                "MaxCount": 3, "Yoffset": 1.0, "Xrange": 0.5}}],
+            note="a tap gives a seed packet, three at most"),
+        obj("sunflower", "sunflower_bud.svg", fixed=True,
+            parts=[{"name": "Open", "sprite": ART + "sunflower_open.svg", "at": [0, 0], "order": 0}],
+            modules=[{"type": "ActiveForSeconds", "fields": {"SwapSprite": "Open:SpriteRenderer", "SFXindex": 42}}],
+            note="opens for a moment when tapped"),
+        obj("garden_tap", "garden_tap.svg", fixed=True, modules=[{"type": "RepeatSoundMaker"}], note="drips"),
+        obj("tulips", "tulips_red.svg", fixed=True, modules=[{"type": "SpriteReplaceControl", "fields": {
+            "SpriteBanks": [ART + "tulips_%s.svg" % name for name, _ in TULIPS]}}],
+            note="a tap changes the tulips' colour"),
+        obj("butterfly", "butterfly.svg", fixed=True, modules=[{"type": "LocalRandomMove"}],
+            note="sways to and fro over the bed"),
     ]
     return {"note": "The garden's props (taletown-author prop make). Written by tools/art/build_garden_props.py "
                     "from the drawings: feet and surfaces are world units from each picture's centre, y up.",

@@ -3,7 +3,7 @@
 Each function returns a props_kit.Prop drawn around its foot, in picture pixels (y down).
 """
 
-from svgkit import circle, darken, ellipse, group, line_path, path, rrect_d
+from svgkit import circle, darken, ellipse, group, lighten, line_path, path, rrect_d
 from scenery_kit import dgrad
 from props_kit import Prop, contact, shine
 
@@ -184,3 +184,105 @@ def planter():
 
 # The planter's working tip (picture pixels from its foot).
 PLANTER_TIP = (-56, -10)
+
+
+WOOD, WOOD_LIGHT = "#9C6B3F", "#E2B07A"
+
+
+def seed_box():
+    """A wooden box of carrot seed packets, two standing up in it."""
+    p = Prop("seed_box")
+    contact(p, 56, 7)
+    parts = []
+    for x in (-22, 22):
+        parts += [path(rrect_d(x - 20, -96, 40, 52, 4), dgrad(p.s, "#FFF6E0", "#F1DDB0"), "o"),
+                  path("M%d,-82Q%d,-86 %d,-82Q%d,-62 %d,-56Q%d,-62 %d,-82Z" % (x - 6, x, x + 6, x + 3, x, x - 3, x - 6),
+                       CARROT, "t")]
+    parts += [path(rrect_d(-56, -56, 112, 56, 6), dgrad(p.s, WOOD_LIGHT, WOOD), "o"),
+              line_path("M-50,-28H50", darken(WOOD, 0.25), 2.5),
+              shine(-44, -46, 30, 4, 0)]
+    p.s.add(group(parts), (-60, -100, 60, 6))
+    return p
+
+
+# Where the box's two packets stand (picture pixels from its foot).
+SEED_BOX_SLOTS = ((-22, -70), (22, -70))
+
+
+def seed_sack():
+    """A plump sack of seeds, tied at the neck, a few seeds spilt in front."""
+    p = Prop("seed_sack")
+    contact(p, 50, 7)
+    parts = [path("M-44,-6Q-56,-60 -20,-96L20,-96Q56,-60 44,-6Q0,4 -44,-6Z", dgrad(p.s, "#EAD3A2", "#C9A86B"), "o"),
+             path("M-22,-96Q-30,-118 -10,-112Q0,-124 10,-112Q30,-118 22,-96Z", dgrad(p.s, "#EAD3A2", "#C9A86B"), "o"),
+             line_path("M-22,-96Q0,-88 22,-96", darken("#C9A86B", 0.3), 5),
+             ellipse(0, -44, 20, 14, CORN, "t"), ellipse(0, -44, 8, 6, SWEET_POTATO, None),
+             shine(-32, -60, 30, 5, -70)]
+    for x in (-30, 34, 46):
+        parts.append(ellipse(x, -2, 5, 3, CORN, None))
+    p.s.add(group(parts), (-60, -126, 60, 6))
+    return p
+
+
+def sunflower(open_):
+    """A young sunflower on the bed's end: a green bud, or open for a moment when tapped."""
+    p = Prop("sunflower")
+    parts = [line_path("M0,0Q-6,-70 0,-140", LEAF_DARK, 9), line_path("M0,0Q-6,-70 0,-140", LEAF, 5),
+             path("M-2,-60Q-40,-80 -46,-56Q-24,-48 -2,-60Z", dgrad(p.s, LEAF_LIGHT, LEAF), "o"),
+             path("M0,-90Q38,-110 44,-86Q22,-78 0,-90Z", dgrad(p.s, LEAF_LIGHT, LEAF), "o")]
+    if open_:
+        for a in range(0, 360, 30):
+            parts.append(ellipse(0, -176, 9, 22, dgrad(p.s, CORN_LIGHT, CORN), "o",
+                                 ' transform="rotate(%d 0 -152)"' % a))
+        parts.append(circle(0, -152, 18, dgrad(p.s, "#9C6B3F", "#5E3B26"), "o"))
+    else:
+        parts.append(path("M-18,-140Q0,-186 18,-140Q0,-128 -18,-140Z", dgrad(p.s, LEAF_LIGHT, LEAF_DARK), "o"))
+    p.s.add(group(parts), (-60, -204, 60, 2))
+    return p
+
+
+def garden_tap():
+    """A brass tap on a post over a little puddle, dripping."""
+    p = Prop("garden_tap")
+    parts = [ellipse(18, -4, 30, 6, "#8CCBEB", None),
+             path(rrect_d(-34, -120, 20, 120, 4), dgrad(p.s, WOOD_LIGHT, WOOD), "o"),
+             path("M-14,-100H14Q26,-100 26,-88V-76H14V-86H-14Z", dgrad(p.s, "#F4D77A", "#C9A23B"), "o"),
+             path(rrect_d(-6, -116, 12, 16, 3), dgrad(p.s, "#F4D77A", "#C9A23B"), "o"),
+             path("M20,-66Q14,-56 20,-52Q26,-56 20,-66Z", "#8CCBEB", "t")]
+    p.s.add(group(parts), (-40, -124, 52, 4))
+    return p
+
+
+def butterfly():
+    """A butterfly over the bed, wings open."""
+    p = Prop("butterfly", standing=False)
+    parts = [path("M0,-4Q-30,-34 -34,-10Q-30,8 0,0Z", dgrad(p.s, "#F4C95D", "#E0793A"), "o"),
+             path("M0,-4Q30,-34 34,-10Q30,8 0,0Z", dgrad(p.s, "#F4C95D", "#E0793A"), "o"),
+             path("M0,0Q-20,22 -12,26Q-2,22 0,4Z", dgrad(p.s, "#F6A65A", "#D9483B"), "o"),
+             path("M0,0Q20,22 12,26Q2,22 0,4Z", dgrad(p.s, "#F6A65A", "#D9483B"), "o"),
+             ellipse(0, 2, 4, 14, "#4A3226", None),
+             line_path("M-2,-10q-6,-12 -10,-14M2,-10q6,-12 10,-14", "#4A3226", 2)]
+    p.s.add(group(parts), (-38, -28, 38, 30))
+    return p
+
+
+def firefly():
+    """A firefly's soft glow."""
+    p = Prop("firefly", standing=False)
+    parts = [circle(0, 0, 16, "#FFF1B8", None, ' opacity="0.5"'), circle(0, 0, 7, "#FFE39A", "t")]
+    p.s.add(group(parts), (-18, -18, 18, 18))
+    return p
+
+
+def tulips(colour):
+    """Three tulips of one colour at the bed's end; a tap changes their colour."""
+    p = Prop("tulips")
+    parts = []
+    for x, h in ((-24, 96), (0, 112), (24, 90)):
+        parts += [line_path("M%d,0Q%d,-%d %d,-%d" % (x, x - 4, h // 2, x, h), LEAF_DARK, 6),
+                  path("M%d,-20Q%d,-60 %d,-70Q%d,-40 %d,-20Z" % (x, x - 22, x - 10, x - 4, x), dgrad(p.s, LEAF_LIGHT, LEAF), "t"),
+                  path("M%d,-%dQ%d,-%d %d,-%dL%d,-%dL%d,-%dL%d,-%dQ%d,-%d %d,-%dZ" % (
+                      x - 14, h, x - 16, h - 26, x, h - 28, x + 16, h - 26, x + 14, h, x + 6, h + 8, x, h - 4, x, h),
+                      dgrad(p.s, lighten(colour, 0.35), colour), "o")]
+    p.s.add(group(parts), (-44, -124, 44, 2))
+    return p

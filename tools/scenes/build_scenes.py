@@ -204,6 +204,14 @@ def street_furniture(layout):
     room.put("planter", "planter", 1136, -173.2, 0.6, on="Floor")
     # A spade for the bed: its blade covers and uncovers the seed spots it touches.
     room.put("garden_spade", "spade", 1137, -162.4, 1.0, on="Floor")
+    # Small things that play by themselves or at a tap: a box that never runs out of carrot
+    # seeds, a sack that gives a few more, a sunflower that opens, a dripping tap, a butterfly.
+    room.put("seed_box", "seed_box", 1138, -167.4, 1.7, on="Floor")
+    room.put("seed_sack", "seed_sack", 1139, -179.2, 1.2, on="Floor")
+    room.put("sunflower", "sunflower", 1140, -162.2, 2.6, on="Garden_bed")
+    room.put("garden_tap", "garden_tap", 1143, -164.9, 2.7, on="Garden_bed")
+    room.put("butterfly", "butterfly", 1144, -169.8, 4.6)
+    room.put("tulips", "tulips", 1145, -176.7, 2.6, on="Garden_bed")
     # The meadow's orchard: a basket of apples.
     room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
     room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")
