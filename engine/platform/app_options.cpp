@@ -27,6 +27,8 @@ std::string AppUsage(const std::string& program) {
         "  --screenshot FILE   write a PNG of the last frame\n"
         "  --state FILE        write a JSON snapshot of the game when the run ends\n"
         "  --size WxH          window or picture size in pixels (default 1280x720)\n"
+        "  --no-streaming      keep every picture of a room in memory, not only those near the "
+        "view\n"
         "  --sound-test        show the sound test panel\n"
         "  --test-transition   open the long scene with the bare test starter (no title)\n"
         "  --debug-keys        developers' keys: L drops every left hand, P opens the bar\n"
@@ -52,6 +54,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             options.Headless = true;
         } else if (flag == "--help" || flag == "-h") {
             options.Help = true;
+        } else if (flag == "--no-streaming") {
+            options.PictureStreaming = false;
         } else if (flag == "--sound-test") {
             options.SoundTest = true;
         } else if (flag == "--test-transition") {

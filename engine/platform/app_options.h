@@ -19,9 +19,10 @@ struct AppOptions {
     int Width = 1280;
     int Height = 720;
     bool Help = false;
-    bool SoundTest = false;       // show the sound test panel
-    bool TestTransition = false;  // the bare long-scene starter instead of the title
-    bool DebugKeys = false;       // the developers' keys work (L, P)
+    bool PictureStreaming = true;  // only pictures near the view in memory
+    bool SoundTest = false;        // show the sound test panel
+    bool TestTransition = false;   // the bare long-scene starter instead of the title
+    bool DebugKeys = false;        // the developers' keys work (L, P)
 };
 
 // The usage text of `program`.

@@ -44,6 +44,16 @@ struct Picture {
     std::uint8_t AlphaAt(int x, int y) const;
 };
 
+// A rectangle of a picture's full raster, in pixels from its top-left corner: the part of a
+// large picture kept as one tile. An empty size means the whole picture.
+struct PictureRegion {
+    glm::ivec2 Origin{0};
+    glm::ivec2 Size{0};
+
+    bool Whole() const { return Size.x <= 0 || Size.y <= 0; }
+    bool operator==(const PictureRegion&) const = default;
+};
+
 // A picture, or why there is none.
 struct PictureResult {
     std::shared_ptr<const Picture> Value;  // null on failure

@@ -36,6 +36,13 @@ std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// The region as it appears in keys and file names; empty for the whole picture.
+std::string RegionKey(PictureRegion region) {
+    if (region.Whole()) return {};
+    return fmt::format("-r{}_{}_{}_{}", region.Origin.x, region.Origin.y, region.Size.x,
+                       region.Size.y);
+}
+
 }  // namespace
 
 PictureCache::PictureCache(std::filesystem::path directory) : directory_(std::move(directory)) {
@@ -57,14 +64,15 @@ float PictureCache::EffectiveScale(float pixelsPerUnit) {
     return float(double(ScaleKey(pixelsPerUnit)) / 100.0);
 }
 
-PictureResult PictureCache::Load(const std::filesystem::path& file, float pixelsPerUnit) {
-    PictureLoad load = LoadDeferringWrite(file, pixelsPerUnit);
+PictureResult PictureCache::Load(const std::filesystem::path& file, float pixelsPerUnit,
+                                 PictureRegion region) {
+    PictureLoad load = LoadDeferringWrite(file, pixelsPerUnit, region);
     if (load.PendingWrite) load.PendingWrite();
     return std::move(load.Result);
 }
 
-PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file,
-                                             float pixelsPerUnit) {
+PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file, float pixelsPerUnit,
+                                             PictureRegion region) {
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit) || pixelsPerUnit > 1e6f) {
         PictureResult failure = PictureError(
             fmt::format("picture {}: cannot be shown at {} pixels per unit", file, pixelsPerUnit));
@@ -72,44 +80,59 @@ PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file,
         return {std::move(failure), {}};
     }
     const float scale = EffectiveScale(pixelsPerUnit);
-    const std::string key = fmt::format("{}|{}", file.lexically_normal(), ScaleKey(scale));
+    const std::string key =
+        fmt::format("{}|{}{}", file.lexically_normal(), ScaleKey(scale), RegionKey(region));
 
     std::promise<PictureResult> promise;
     {
         std::unique_lock lock(mutex_);
-        if (auto found = loaded_.find(key); found != loaded_.end()) {
-            std::shared_future<PictureResult> future = found->second;
+        Entry& entry = loaded_[key];
+        std::shared_future<PictureResult> loading = entry.Loading;
+        PictureResult known;
+        if (!loading.valid()) {
+            known.Value = entry.Held.lock();
+            known.Error = entry.Error;
+        }
+        if (loading.valid() || known.Ok() || !known.Error.empty()) {
             lock.unlock();
             ++memoryHits_;
-            return {future.get(), {}};
+            return {loading.valid() ? loading.get() : std::move(known), {}};
         }
-        loaded_.emplace(key, promise.get_future().share());
+        entry.Loading = promise.get_future().share();
     }
 
     PictureLoad load;
     try {
-        load = LoadUncached(file, scale);
+        load = LoadUncached(file, scale, region);
     } catch (const std::exception& e) {
         load = {PictureError(fmt::format("picture {}: {}", file, e.what())), {}};
     }
     if (!load.Result.Ok()) Log::Error("{}", load.Result.Error);
+    {
+        std::lock_guard lock(mutex_);
+        Entry& entry = loaded_[key];
+        entry.Loading = {};
+        entry.Held = load.Result.Value;
+        entry.Error = load.Result.Error;
+    }
     promise.set_value(load.Result);
     return load;
 }
 
-PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float scale) {
+PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float scale,
+                                       PictureRegion region) {
     std::string svg, error;
     if (!ReadWholeFile(file, svg, error)) {
         return {PictureError(fmt::format("picture {}: {}", file, error)), {}};
     }
     if (directory_.empty()) {
         ++rasterised_;
-        return {SvgRasterizer::Rasterize(svg, file, scale), {}};
+        return {SvgRasterizer::Rasterize(svg, file, scale, region), {}};
     }
 
     const std::filesystem::path cacheFile =
-        directory_ / fmt::format("{:016x}-{}-v{}.pic", ContentHash(svg), ScaleKey(scale),
-                                 PictureCacheFormatVersion);
+        directory_ / fmt::format("{:016x}-{}{}-v{}.pic", ContentHash(svg), ScaleKey(scale),
+                                 RegionKey(region), PictureCacheFormatVersion);
     std::error_code missing;
     if (std::filesystem::exists(cacheFile, missing)) {
         std::string stored;
@@ -127,7 +150,7 @@ PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float 
         Log::Warning("{}; removed it and rasterising {} again", cached.Error, file);
     }
 
-    PictureLoad load{SvgRasterizer::Rasterize(svg, file, scale), {}};
+    PictureLoad load{SvgRasterizer::Rasterize(svg, file, scale, region), {}};
     ++rasterised_;
     if (load.Result.Ok()) {
         load.PendingWrite = [this, cacheFile, picture = load.Result.Value] {

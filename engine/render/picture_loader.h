@@ -17,6 +17,7 @@ namespace engine {
 struct PictureRequest {
     std::filesystem::path File;  // the SVG
     float PixelsPerUnit = ReferencePixelsPerUnit;
+    PictureRegion Region{};  // a tile of the picture; the whole picture by default
 };
 
 // Pictures loading together; results fill in as the workers finish them.
@@ -51,6 +52,11 @@ public:
     // Cache files are written afterwards, at background priority, so they never hold up a load.
     std::vector<std::shared_future<PictureResult>> LoadAll(
         std::span<const PictureRequest> requests);
+
+    // Starts loading one request; its future becomes ready when a worker has loaded it.
+    std::shared_future<PictureResult> Load(const PictureRequest& request) {
+        return Start(request, nullptr);
+    }
 
     // Starts loading every request as one batch, which the caller polls.
     std::shared_ptr<const PictureBatch> StartBatch(std::span<const PictureRequest> requests);

@@ -6,11 +6,14 @@
 #include <librsvg/rsvg.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -88,46 +91,81 @@ void CopyUnpremultiplied(cairo_surface_t* surface, Picture& picture) {
     }
 }
 
+// Parses `svg` and reads its size in reference pixels; empty on success, else what is wrong.
+std::string OpenDocument(std::string_view svg, const std::filesystem::path& file,
+                         OwnedHandle& handle, double& width, double& height) {
+    if (svg.find_first_not_of(" \t\r\n") == std::string_view::npos) return "the file is empty";
+    OwnedStream stream(
+        g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr));
+    OwnedGFile base(g_file_new_for_path(file.c_str()));
+    GError* error = nullptr;
+    handle.reset(rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE,
+                                                  nullptr, &error));
+    if (!handle.get()) return fmt::format("not a valid SVG ({})", TakeMessage(error));
+    if (!IntrinsicSize(handle.get(), width, height))
+        return "the SVG has neither a width and height nor a viewBox, so its size is unknown";
+    if (!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height))
+        return fmt::format("the SVG's size {}x{} is not positive", width, height);
+    return {};
+}
+
+// The value of attribute `name` in the tag `tag` when it is a plain number (or ends in "px").
+std::optional<double> PlainNumberAttribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos;
+         at = tag.find(name, at + 1)) {
+        // A whole attribute name: "width", not "stroke-width".
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t p = at + name.size();
+        if (tag.substr(p, 2) != "=\"") continue;
+        p += 2;
+        const std::size_t end = tag.find('"', p);
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view value = tag.substr(p, end - p);
+        if (value.ends_with("px")) value.remove_suffix(2);
+        double number = 0;
+        const auto [rest, fault] =
+            std::from_chars(value.data(), value.data() + value.size(), number);
+        if (fault != std::errc() || rest != value.data() + value.size()) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesystem::path& file,
-                                       float pixelsPerUnit) {
+                                       float pixelsPerUnit, PictureRegion region) {
     auto fail = [&](std::string_view what) {
         return PictureError(fmt::format("picture {}: {}", file, what));
     };
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
         return fail(fmt::format("cannot rasterise at {} pixels per unit", pixelsPerUnit));
     }
-    if (svg.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return fail("the file is empty");
-
-    OwnedStream stream(
-        g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr));
-    OwnedGFile base(g_file_new_for_path(file.c_str()));
-    GError* error = nullptr;
-    OwnedHandle handle(rsvg_handle_new_from_stream_sync(stream.get(), base.get(),
-                                                        RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
-    if (!handle.get()) return fail(fmt::format("not a valid SVG ({})", TakeMessage(error)));
-
+    OwnedHandle handle;
     double width = 0, height = 0;
-    if (!IntrinsicSize(handle.get(), width, height)) {
-        return fail("the SVG has neither a width and height nor a viewBox, so its size is unknown");
-    }
-    if (!(width > 0 && height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
-        return fail(fmt::format("the SVG's size {}x{} is not positive", width, height));
-    }
+    if (std::string fault = OpenDocument(svg, file, handle, width, height); !fault.empty())
+        return fail(fault);
 
     auto picture = std::make_shared<Picture>();
     picture->WorldSize = {float(width / ReferencePixelsPerUnit),
                           float(height / ReferencePixelsPerUnit)};
     picture->PixelsPerUnit = pixelsPerUnit;
-    const glm::ivec2 size = PicturePixelSize(picture->WorldSize, pixelsPerUnit);
+    const glm::ivec2 full = PicturePixelSize(picture->WorldSize, pixelsPerUnit);
+    if (region.Whole()) region = {{0, 0}, full};
+    if (region.Origin.x < 0 || region.Origin.y < 0 || region.Origin.x + region.Size.x > full.x ||
+        region.Origin.y + region.Size.y > full.y) {
+        return fail(fmt::format("the part {}x{} at ({}, {}) lies outside its {}x{} pixels",
+                                region.Size.x, region.Size.y, region.Origin.x, region.Origin.y,
+                                full.x, full.y));
+    }
+    const glm::ivec2 size = region.Size;
     if (size.x > MaxPictureSide || size.y > MaxPictureSide) {
         return fail(fmt::format("{}x{} pixels at this scale is more than {} on a side", size.x,
                                 size.y, MaxPictureSide));
     }
     picture->Width = size.x;
     picture->Height = size.y;
+    if (size != full) picture->WorldSize = glm::vec2(size) / pixelsPerUnit;
 
     OwnedSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -136,7 +174,10 @@ PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesyst
     }
     {
         OwnedCairo cr(cairo_create(surface.get()));
-        const RsvgRectangle viewport{0, 0, double(size.x), double(size.y)};
+        // The whole document laid out over the full raster, seen through the region.
+        const RsvgRectangle viewport{-double(region.Origin.x), -double(region.Origin.y),
+                                     double(full.x), double(full.y)};
+        GError* error = nullptr;
         if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
             return fail(fmt::format("cannot be drawn ({})", TakeMessage(error)));
         }
@@ -146,11 +187,41 @@ PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesyst
     return {std::move(picture), {}};
 }
 
-PictureResult SvgRasterizer::RasterizeFile(const std::filesystem::path& file, float pixelsPerUnit) {
+PictureResult SvgRasterizer::RasterizeFile(const std::filesystem::path& file, float pixelsPerUnit,
+                                           PictureRegion region) {
     std::string svg, error;
     if (!ReadWholeFile(file, svg, error))
         return PictureError(fmt::format("picture {}: {}", file, error));
-    return Rasterize(svg, file, pixelsPerUnit);
+    return Rasterize(svg, file, pixelsPerUnit, region);
+}
+
+bool MeasureSvgFile(const std::filesystem::path& file, glm::vec2& worldSize, std::string& error) {
+    std::string svg;
+    if (!ReadWholeFile(file, svg, error)) {
+        error = fmt::format("picture {}: {}", file, error);
+        return false;
+    }
+    // Our art states its size on the root element: read it there instead of parsing it all.
+    const std::size_t root = svg.find("<svg");
+    const std::size_t rootEnd = root == std::string::npos ? root : svg.find('>', root);
+    if (rootEnd != std::string::npos) {
+        const std::string_view tag = std::string_view(svg).substr(root, rootEnd - root);
+        const auto width = PlainNumberAttribute(tag, "width");
+        const auto height = PlainNumberAttribute(tag, "height");
+        if (width && height && *width > 0 && *height > 0 && std::isfinite(*width) &&
+            std::isfinite(*height)) {
+            worldSize = glm::vec2(float(*width), float(*height)) / ReferencePixelsPerUnit;
+            return true;
+        }
+    }
+    OwnedHandle handle;
+    double width = 0, height = 0;
+    if (std::string fault = OpenDocument(svg, file, handle, width, height); !fault.empty()) {
+        error = fmt::format("picture {}: {}", file, fault);
+        return false;
+    }
+    worldSize = glm::vec2(float(width), float(height)) / ReferencePixelsPerUnit;
+    return true;
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& out, std::string& error) {

@@ -134,6 +134,23 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
     return id;
 }
 
+TextureId SdlRenderBackend::CreateTarget(glm::ivec2 size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!texture) return 0;
+    // Copied over the frame pixel for pixel: no blending, no filtering.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const TextureId id = nextTexture_++;
+    textures_.emplace(id, texture);
+    return id;
+}
+
+void SdlRenderBackend::SetTarget(TextureId id) {
+    auto it = textures_.find(id);
+    SDL_SetRenderTarget(renderer_, it == textures_.end() ? nullptr : it->second);
+}
+
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
@@ -233,7 +250,11 @@ bool SdlRenderBackend::CopyQuads(const DrawList& list, const int* indices, uint3
         const SDL_Rect src{int(std::round(uvLo.x * tw)), int(std::round(uvLo.y * th)),
                            std::max(1, int(std::round((uvHi.x - uvLo.x) * tw))),
                            std::max(1, int(std::round((uvHi.y - uvLo.y) * th)))};
-        const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        // SDL cuts a copy's place and size to whole pixels apart; cutting its edges instead lets
+        // quads that share an edge (the tiles of a large picture) meet with no gap between them.
+        const glm::vec2 edgeLo = glm::round(lo), edgeHi = glm::round(hi);
+        if (edgeHi.x <= edgeLo.x || edgeHi.y <= edgeLo.y) continue;
+        const SDL_FRect dst{edgeLo.x, edgeLo.y, edgeHi.x - edgeLo.x, edgeHi.y - edgeLo.y};
         // Corner 0 is the bottom-left one: a texture running the other way is flipped.
         int flip = SDL_FLIP_NONE;
         if ((v0.Uv.x > v2.Uv.x) != (v0.Position.x > v2.Position.x)) flip |= SDL_FLIP_HORIZONTAL;

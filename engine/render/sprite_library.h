@@ -2,24 +2,40 @@
 // Sprites by picture path: the texture each one is drawn with and its size in world units.
 // Pictures are made into textures on first use through a loader that the app sets up (the
 // picture pipeline); a sprite that cannot be loaded is reported once and drawn as nothing.
+// Sprites of the room's sprite renderers may instead be streamed: the library then knows only
+// their size, and the picture streamer keeps their pixels in memory while they are near the view.
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
 
 namespace engine {
 
+// One tile of a picture too large to keep whole: its own texture over a part of the picture.
+struct SpriteTile {
+    TextureId Texture = 0;  // 0 while the tile is not in memory
+    PictureRegion Region;   // its pixels in the full raster
+    glm::vec2 UvMin{0.0f};  // the part of the picture it covers, v running down the picture
+    glm::vec2 UvMax{1.0f};
+};
+
 struct SpriteAsset {
-    TextureId Texture = 0;
+    TextureId Texture = 0;        // 0 while a streamed picture is away, or when it is tiled
     glm::vec2 WorldSize{1.0f};    // size in world units
     glm::vec2 Pivot{0.5f, 0.5f};  // fraction of the size from the bottom-left corner
     glm::vec4 Border{0.0f};       // sliced drawing: left, bottom, right, top in world units
     glm::ivec2 PixelSize{0};
+    std::vector<SpriteTile> Tiles{};  // a large streamed picture's tiles; empty when it is whole
+
+    // True when nothing of it is in memory to draw with.
+    bool Away() const;
 };
 
 class SpriteLibrary : public WorldService {
@@ -29,18 +45,40 @@ public:
     // Makes the sprite of a path; returns nothing when the picture cannot be had.
     using Loader = std::function<std::unique_ptr<SpriteAsset>(const std::string& path)>;
     void SetLoader(Loader loader) { loader_ = std::move(loader); }
+    // Makes streamed sprites: their size and tiles, no pixels. Without one, GetStreamed loads.
+    void SetStreamedLoader(Loader describe) { describe_ = std::move(describe); }
 
     // The sprite of `path`, loading it on first use; null when it cannot be loaded.
     const SpriteAsset* Get(const std::string& path);
+    // The streamed sprite of `path`, described on first use (its pixels come and go with the
+    // view); null when it cannot be had. Loaded as by Get when nothing streams.
+    const SpriteAsset* GetStreamed(const std::string& path);
+    // The streamed sprite of `path` when it has been described, for the streamer to fill in.
+    SpriteAsset* FindStreamed(const std::string& path);
+    // Describes every streamed sprite again (the window's scale changed); addresses stay.
+    void DescribeStreamedAgain();
+    // Calls `visit(asset)` for every sprite loaded whole so far.
+    template <typename Visit>
+    void ForEachLoaded(Visit&& visit) {
+        for (auto& [path, asset] : sprites_)
+            if (asset) visit(*asset);
+    }
+    // Loads every sprite loaded whole so far again (the window's scale changed); addresses stay.
+    void LoadAgain();
     // Puts a ready sprite under `path` (tests, generated pictures).
     void Put(const std::string& path, SpriteAsset asset);
     // Loads every path now (a scene's pictures, before it shows).
     void Preload(const std::vector<std::string>& paths);
 
 private:
-    Loader loader_;
+    using Sprites = std::unordered_map<std::string, std::unique_ptr<SpriteAsset>>;
+    static const SpriteAsset* Find(Sprites& sprites, const Loader& loader, const std::string& path);
+    static void MakeAgain(Sprites& sprites, const Loader& loader);
+
+    Loader loader_, describe_;
     // Null entries remember paths that failed, so each failure is reported once.
-    std::unordered_map<std::string, std::unique_ptr<SpriteAsset>> sprites_;
+    Sprites sprites_;
+    Sprites streamed_;
 };
 
 // A nine-sliced rectangle: the corners keep the border's size, the edges and middle stretch.
@@ -73,19 +111,24 @@ void ForEachSliceCell(const SliceGrid& g, Cell&& cell) {
 }
 
 // A renderer's view of its sprite: the asset of a path, looked up again only when the path
-// changes (or while it is still missing).
+// changes (or while it is still missing). A streamed lookup asks for the streamed sprite.
 class SpriteLookup {
 public:
-    const SpriteAsset* Resolve(World& world, const std::string& path) const {
-        if (path_ != path || (!asset_ && !path.empty())) {
+    const SpriteAsset* Resolve(World& world, const std::string& path, bool streamed = false) const {
+        if (path_ != path || streamed_ != streamed || (!asset_ && !path.empty())) {
             path_ = path;
-            asset_ = path.empty() ? nullptr : world.Service<SpriteLibrary>().Get(path);
+            streamed_ = streamed;
+            SpriteLibrary& library = world.Service<SpriteLibrary>();
+            asset_ = path.empty() ? nullptr
+                     : streamed   ? library.GetStreamed(path)
+                                  : library.Get(path);
         }
         return asset_;
     }
 
 private:
     mutable std::string path_;
+    mutable bool streamed_ = false;
     mutable const SpriteAsset* asset_ = nullptr;
 };
 

@@ -10,11 +10,32 @@
 namespace engine {
 
 const SpriteAsset* SpriteRenderer::Asset() const {
-    return sprite_.Resolve(GetWorld(), Sprite);
+    // Simple sprites stream with the view; sliced and tiled ones repeat a picture whole.
+    return sprite_.Resolve(GetWorld(), Sprite, Mode == DrawMode::Simple);
 }
 
 glm::vec2 SpriteRenderer::LocalSize(const SpriteAsset& asset) const {
     return Mode == DrawMode::Simple ? asset.WorldSize : Size;
+}
+
+void SpriteRenderer::TileRect(const SpriteAsset& asset, const SpriteTile& tile, glm::vec2& lo,
+                              glm::vec2& hi) const {
+    const glm::vec2 size = LocalSize(asset);
+    const glm::vec2 origin = -asset.Pivot * size;
+    // The tile's part of the picture, mirrored with it; picture rows run downwards.
+    const glm::vec2 from(FlipX ? 1 - tile.UvMax.x : tile.UvMin.x,
+                         FlipY ? tile.UvMin.y : 1 - tile.UvMax.y);
+    const glm::vec2 to(FlipX ? 1 - tile.UvMin.x : tile.UvMax.x,
+                       FlipY ? tile.UvMax.y : 1 - tile.UvMin.y);
+    lo = origin + from * size;
+    hi = origin + to * size;
+}
+
+void SpriteRenderer::TileWorldBounds(const SpriteAsset& asset, const SpriteTile& tile,
+                                     glm::vec2& min, glm::vec2& max) const {
+    glm::vec2 lo, hi;
+    TileRect(asset, tile, lo, hi);
+    TransformedBounds(GetNode().WorldMatrix(), lo, hi, min, max);
 }
 
 bool SpriteRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
@@ -44,7 +65,7 @@ void EmitRect(const DrawContext& context, const glm::mat4& m, TextureId texture,
 
 void SpriteRenderer::Emit(const DrawContext& context) const {
     const SpriteAsset* asset = Asset();
-    if (!asset || Color.w <= 0) return;
+    if (!asset || asset->Away() || Color.w <= 0) return;
     glm::vec4 color = Color;
     if (AffectedByLight) color *= glm::vec4(glm::vec3(context.Light), 1.0f);
     const glm::mat4& m = GetNode().WorldMatrix();
@@ -57,7 +78,16 @@ void SpriteRenderer::Emit(const DrawContext& context) const {
 
     switch (Mode) {
         case DrawMode::Simple:
-            EmitRect(context, m, asset->Texture, origin, origin + size, u0, u1, color);
+            if (asset->Tiles.empty()) {
+                EmitRect(context, m, asset->Texture, origin, origin + size, u0, u1, color);
+                break;
+            }
+            for (const SpriteTile& tile : asset->Tiles) {
+                if (!tile.Texture) continue;
+                glm::vec2 lo, hi;
+                TileRect(*asset, tile, lo, hi);
+                EmitRect(context, m, tile.Texture, lo, hi, u0, u1, color);
+            }
             break;
         case DrawMode::Tiled: {
             // Whole tiles from the bottom-left corner; the last row and column are cut.

@@ -8,6 +8,7 @@
 namespace engine {
 
 struct SpriteAsset;
+struct SpriteTile;
 
 class SpriteRenderer : public Renderer2D {
 public:
@@ -26,10 +27,16 @@ public:
     const SpriteAsset* Asset() const;
 
     bool WorldBounds(glm::vec2& min, glm::vec2& max) const override;
+    // The world-space bounds of one tile of `asset` (its tiled sprite) as drawn here.
+    void TileWorldBounds(const SpriteAsset& asset, const SpriteTile& tile, glm::vec2& min,
+                         glm::vec2& max) const;
     void Emit(const DrawContext& context) const override;
 
 private:
     glm::vec2 LocalSize(const SpriteAsset& asset) const;
+    // The local rectangle tile `tile` of `asset` covers.
+    void TileRect(const SpriteAsset& asset, const SpriteTile& tile, glm::vec2& lo,
+                  glm::vec2& hi) const;
     SpriteLookup sprite_;
 };
 

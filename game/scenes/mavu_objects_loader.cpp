@@ -8,7 +8,6 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/touch_control.h"
-#include "game/scenes/loading_ctrl.h"
 #include "game/scenes/room_autosave.h"
 #include "game/scenes/save_manager.h"
 
@@ -91,8 +90,7 @@ int32_t MavuObjectsLoader::NewObjectID(engine::World& world, int32_t preferred) 
     std::unordered_set<int32_t> taken{0};
     for (MavuObject* object : AllInWorld<MavuObject>(world))
         taken.insert(object->MavuSave->ObjectID);
-    const int scene = LoadingCtrl::Instance ? LoadingCtrl::Instance->CurrentScene : 0;
-    if (std::string_view room = SaveManager::RoomFile(scene); !room.empty()) {
+    for (std::string_view room : SaveManager::RoomFiles) {
         if (auto read = SaveManager::LoadFromFile(SaveManager::UserFile(room)); read && *read)
             AddIds(taken, **read);
     }

@@ -48,6 +48,23 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+Shot::Shot(const std::string& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << png << ": " << IMG_GetError();
+        return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    W = rgba->w, H = rgba->h;
+    Rgba.resize(size_t(W) * H * 4);
+    for (int y = 0; y < H; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        std::copy(row, row + W * 4, Rgba.begin() + long(y) * W * 4);
+    }
+    SDL_FreeSurface(rgba);
+}
+
 SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
     if (!loaded) {

@@ -2,6 +2,7 @@
 // Building blocks of the end-to-end scripts and of what they check: world coordinates in a
 // script, scrolling a room, finding an object in a state snapshot, reading a screenshot's colour.
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,15 @@ const nlohmann::json* FindObject(const nlohmann::json& state, int objectId);
 nlohmann::json ObjectIn(const nlohmann::json& state, int objectId);
 // A JSON file's contents, or a discarded value when it is missing or damaged.
 nlohmann::json ReadJson(const std::string& path);
+
+// A screenshot as RGBA rows, top to bottom; empty (and a test failure) when it cannot be read.
+struct Shot {
+    int W = 0, H = 0;
+    std::vector<Uint8> Rgba;
+
+    explicit Shot(const std::string& png);
+    const Uint8* At(int x, int y) const { return &Rgba[(size_t(y) * W + x) * 4]; }
+};
 
 // The mean colour of the 5x5 pixels of screenshot `png` around world point (x, y), the camera
 // being at `cameraX`; a test failure when the picture cannot be read.

@@ -12,33 +12,10 @@
 #include <vector>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
-
-// A screenshot as RGBA rows, top to bottom.
-struct Shot {
-    int W = 0, H = 0;
-    std::vector<Uint8> Rgba;
-
-    explicit Shot(const std::string& png) {
-        SDL_Surface* loaded = IMG_Load(png.c_str());
-        if (!loaded) {
-            ADD_FAILURE() << png << ": " << IMG_GetError();
-            return;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        W = rgba->w, H = rgba->h;
-        Rgba.resize(size_t(W) * H * 4);
-        for (int y = 0; y < H; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            std::copy(row, row + W * 4, Rgba.begin() + long(y) * W * 4);
-        }
-        SDL_FreeSurface(rgba);
-    }
-    const Uint8* At(int x, int y) const { return &Rgba[(size_t(y) * W + x) * 4]; }
-};
 
 // Pixels of the band [x0, x1) × [y0, y1) that hold `test`.
 int Count(const Shot& shot, int x0, int y0, int x1, int y1,

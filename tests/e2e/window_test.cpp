@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/app_runner.h"
 #include "frame_layout.h"
 #include "game_run.h"
 
@@ -109,6 +110,7 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     // the headless runs check our own leaks.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
+    const auto started = std::chrono::steady_clock::now();
     const pid_t game = Spawn({TALETOWN_GAME_EXE, "--scene", "1", "--data-dir", dir + "/data",
                               "--state", dir + "/state.json"});
     ASSERT_GT(game, 0);
@@ -130,17 +132,28 @@ TEST(Window, AMouseDragScrollsTheStreet) {
             drag.push_back(w);
         }
     }
-    for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "0.3"}) drag.push_back(w);
+    // Then a second at rest.
+    for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "1.3"}) drag.push_back(w);
     EXPECT_EQ(RunProgram(drag, output), 0) << output;
 
     const int status =
         processes.Stop(game);  // the game ends cleanly on SIGTERM, writing its snapshot
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::ifstream state(dir + "/state.json");
-    ASSERT_TRUE(state) << "no snapshot written";
-    const double cameraX = nlohmann::json::parse(state)["camera_x"].get<double>();
+    std::ifstream in(dir + "/state.json");
+    ASSERT_TRUE(in) << "no snapshot written";
+    const nlohmann::json state = nlohmann::json::parse(in);
+    const double cameraX = state["camera_x"].get<double>();
     EXPECT_GT(cameraX, 3.0);  // 300 pixels at 66.7 per unit: about 4.5 units to the right
     EXPECT_LT(cameraX, 6.0);
+    // The drag is drawn; at rest the loop sleeps between the world's steps, and it never runs
+    // faster than its frame rate, whatever the display's vsync does.
+    const long long drawn = state["frames"]["drawn"], skipped = state["frames"]["skipped"];
+    EXPECT_GT(drawn, 10);
+    EXPECT_GT(skipped, 5);
+    EXPECT_LT(double(skipped), seconds / engine::RestStepTime) << skipped;
+    EXPECT_LE(double(drawn + skipped), engine::MaxFrameRate * seconds) << drawn << " + " << skipped;
 }
 
 // The game's log so far.
@@ -171,6 +184,27 @@ int ClickAt(const std::string& window, Point at) {
     return status;
 }
 
+// Starts the game in a window with `flags`, its data and snapshot in `dir` and its output in
+// `log`; returns the window's id once it shows, or an empty string.
+std::string StartWindowedGame(const std::string& dir, const std::string& flags,
+                              const std::string& log, ProcessGuard& processes, pid_t& game) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // In a sanitizer build, the system's X, D-Bus and OpenGL libraries keep memory to the end;
+    // the headless runs check our own leaks.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    game = Spawn({"sh", "-c",
+                  "exec '" TALETOWN_GAME_EXE "' " + flags + " --data-dir '" + dir +
+                      "/data' --state '" + dir + "/state.json' >'" + log + "' 2>&1"});
+    if (game <= 0) return {};
+    processes.Add(game);
+    std::string output;
+    if (RunProgram(
+            {"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "taletown"},
+            output) != 0)
+        return {};
+    return output.substr(0, output.find('\n'));
+}
+
 TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     // Where the game puts its start button, its bar and the door: found headless first.
@@ -180,22 +214,10 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     if (StartXServer(dir, processes).empty()) {
         GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-
     const std::string log = dir + "/game.log";
-    const pid_t game = Spawn({"sh", "-c",
-                              "exec '" TALETOWN_GAME_EXE "' --data-dir '" + dir +
-                                  "/data' --state '" + dir + "/state.json' >'" + log + "' 2>&1"});
-    ASSERT_GT(game, 0);
-    processes.Add(game);
-    std::string output;
-    ASSERT_EQ(RunProgram({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                          "taletown"},
-                         output),
-              0)
-        << output;
-    const std::string window = output.substr(0, output.find('\n'));
+    pid_t game = 0;
+    const std::string window = StartWindowedGame(dir, "", log, processes, game);
+    ASSERT_FALSE(window.empty()) << ReadLog(log);
 
     // The logo's 3 s and each change's 6.5 s take what they take on this machine; the whole
     // walk is given 45 s.
@@ -215,6 +237,33 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     std::ifstream state(dir + "/state.json");
     ASSERT_TRUE(state) << "no snapshot written";
     EXPECT_EQ(nlohmann::json::parse(state)["scene"], 2);
+}
+
+TEST(Window, AResizedWindowDrawsItsPicturesAgainAtTheNewSize) {
+    if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    const std::string dir = FreshDir("window-resize");
+    ProcessGuard processes;
+    if (StartXServer(dir, processes).empty()) {
+        GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";
+    }
+    const std::string log = dir + "/game.log";
+    pid_t game = 0;
+    const std::string window = StartWindowedGame(dir, "--scene 1", log, processes, game);
+    ASSERT_FALSE(window.empty()) << ReadLog(log);
+    std::string output;
+    // 540 pixels high shows 50 pixels a world unit instead of 66.67.
+    ASSERT_EQ(RunProgram({"xdotool", "windowsize", window, "960", "540"}, output), 0) << output;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    EXPECT_TRUE(LogSays(log, "the window is now 50.00 pixels per unit", deadline)) << ReadLog(log);
+
+    const int status = processes.Stop(game);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadLog(log);
+    std::ifstream state(dir + "/state.json");
+    ASSERT_TRUE(state) << "no snapshot written";
+    const nlohmann::json pictures = nlohmann::json::parse(state)["pictures"];
+    // The street in view at the new size: a 960 x 540 view's worth of pictures, not the old one.
+    EXPECT_GT(pictures["resident"].get<int>(), 10) << pictures.dump();
+    EXPECT_LT(pictures["resident_bytes"].get<size_t>(), 40u << 20) << pictures.dump();
 }
 
 }  // namespace

@@ -444,31 +444,37 @@ def dwarf_house():
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
 
-    def character(name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+    def character(name, object_id, unique_id, x, y, skin, outfit, on, base_id, dwarf=False):
         """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
-        object `on`, with its look: skin (or dwarf number) and outfit."""
+        object `on`, with its look: skin (or dwarf number) and outfit. The track and the rooms
+        tell characters apart by `unique_id`, so each has its own."""
         if object_id in room.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
+        if unique_id in guest_ids:
+            raise ValueError(f"UNIQUE_ID {unique_id} is used twice")
         room.ids_used.add(object_id)
+        guest_ids.add(unique_id)
         record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit,
+                                       "UNIQUE_ID": unique_id},
                   "Attaching": True, "ParentObjectID": room.placed[on][1], "ParentBaseID": base_id}
         room.placed[name] = (None, object_id, x, y)
         room.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
                            "position": [round(x, 4), round(y, 4), DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
+    guest_ids = set()
     # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
     # what they can put on waits on the floor in front.
     _, seat_x, seat_y = room.base("chair_5", "seat")
-    character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+    character("guest_seated", 2301, 2401, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
               base_id=room.ids["chair_5"]["Bases"]["seat"])
-    character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    character("guest_standing", 2302, 2402, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    character("dwarf_guest", 2303, 2403, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
     _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
-    character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+    character("dwarf_sleeper", 2304, 2404, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
               base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)

@@ -7,10 +7,11 @@ namespace {
 
 TEST(AppOptions, ParsesEveryFlag) {
     std::string error;
-    auto o = ParseAppOptions({"--headless", "--frames", "120", "--seed", "7", "--data-dir",
-                              "/tmp/d", "--scene", "2", "--script", "s.txt", "--screenshot",
-                              "a.png", "--state", "s.json", "--size", "640x360", "--debug-keys"},
-                             error);
+    auto o =
+        ParseAppOptions({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
+                         "--scene", "2", "--script", "s.txt", "--screenshot", "a.png", "--state",
+                         "s.json", "--size", "640x360", "--debug-keys", "--no-streaming"},
+                        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->Headless);
     EXPECT_EQ(o->Frames, 120);
@@ -24,6 +25,8 @@ TEST(AppOptions, ParsesEveryFlag) {
     EXPECT_EQ(o->Height, 360);
     EXPECT_TRUE(o->DebugKeys);
     EXPECT_FALSE(ParseAppOptions({}, error)->DebugKeys) << "off unless asked for";
+    EXPECT_FALSE(o->PictureStreaming);
+    EXPECT_TRUE(ParseAppOptions({}, error)->PictureStreaming) << "pictures stream by default";
 }
 
 TEST(AppOptions, BadFlagsGiveOneLineReasons) {

@@ -74,6 +74,41 @@ TEST_F(PictureCacheTest, APictureIsLoadedOncePerScale) {
     EXPECT_EQ(CacheFiles(cacheDir_).size(), 2u);
 }
 
+TEST_F(PictureCacheTest, MemoryHoldsAPictureOnlyWhileSomeoneDoes) {
+    PictureCache cache(cacheDir_);
+    std::weak_ptr<const Picture> released;
+    {
+        const PictureResult held = cache.Load(svg_, 100);
+        ASSERT_TRUE(held.Ok());
+        released = held.Value;
+    }
+    EXPECT_TRUE(released.expired()) << "the cache kept the pixels";
+    // Asked for again, it comes from its cache file.
+    ASSERT_TRUE(cache.Load(svg_, 100).Ok());
+    EXPECT_EQ(cache.Stats().DiskLoads, 1);
+    EXPECT_EQ(cache.Stats().MemoryHits, 0);
+}
+
+TEST_F(PictureCacheTest, EachPartOfAPictureHasItsOwnCacheFile) {
+    const PictureRegion left{{0, 0}, {60, 90}}, right{{60, 0}, {60, 90}};
+    PictureResult cold;
+    {
+        PictureCache cache(cacheDir_);
+        cold = cache.Load(svg_, 100, right);
+        ASSERT_TRUE(cold.Ok()) << cold.Error;
+        ASSERT_TRUE(cache.Load(svg_, 100, left).Ok());
+        ASSERT_TRUE(cache.Load(svg_, 100).Ok());
+        EXPECT_EQ(cache.Stats().Rasterised, 3);
+    }
+    EXPECT_EQ(CacheFiles(cacheDir_).size(), 3u);
+    PictureCache warm(cacheDir_);
+    const PictureResult again = warm.Load(svg_, 100, right);
+    ASSERT_TRUE(again.Ok()) << again.Error;
+    EXPECT_EQ(warm.Stats().DiskLoads, 1);
+    ExpectSamePicture(*cold.Value, *again.Value);
+    EXPECT_EQ(again.Value->Width, 60);
+}
+
 TEST_F(PictureCacheTest, AnEditedSvgIsRasterisedAgain) {
     {
         PictureCache cache(cacheDir_);

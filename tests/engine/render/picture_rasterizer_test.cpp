@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 namespace engine {
 namespace {
 
@@ -171,6 +173,98 @@ TEST(SvgRasterizer, BadInputGivesAnErrorNamingTheFile) {
     }
     const PictureResult folder = SvgRasterizer::RasterizeFile(dir.Path(), 100);
     EXPECT_NE(folder.Error.find("is a folder"), std::string::npos) << folder.Error;
+}
+
+TEST(SvgRasterizer, APartOfAPictureHoldsThosePixelsOfTheWhole) {
+    // Cairo may round an edge pixel's coverage differently when the drawing is shifted: a shade
+    // here and there, never a visible seam.
+    const std::string svg = testing::PropSvg(156);
+    const PictureResult whole = SvgRasterizer::Rasterize(svg, "prop.svg", 150);
+    ASSERT_TRUE(whole.Ok()) << whole.Error;
+    ASSERT_EQ(whole.Value->Width, 180);
+    for (const PictureRegion region :
+         {PictureRegion{{0, 0}, {64, 64}}, PictureRegion{{64, 64}, {64, 64}},
+          PictureRegion{{128, 64}, {52, 71}}}) {
+        SCOPED_TRACE(::testing::Message() << "at " << region.Origin.x << "," << region.Origin.y);
+        const PictureResult part = SvgRasterizer::Rasterize(svg, "prop.svg", 150, region);
+        ASSERT_TRUE(part.Ok()) << part.Error;
+        ASSERT_EQ(glm::ivec2(part.Value->Width, part.Value->Height), region.Size);
+        EXPECT_FLOAT_EQ(part.Value->WorldSize.x, region.Size.x / 150.0f);
+        int worst = 0, shaded = 0;
+        for (int y = 0; y < region.Size.y; ++y) {
+            for (int x = 0; x < region.Size.x; ++x) {
+                const glm::ivec4 a = part.Value->PixelAt(x, y);
+                const glm::ivec4 b = whole.Value->PixelAt(region.Origin.x + x, region.Origin.y + y);
+                const glm::ivec4 d = glm::abs(a - b);
+                const int most = std::max({d.x, d.y, d.z, d.w});
+                worst = std::max(worst, most);
+                shaded += most > 2;
+            }
+        }
+        EXPECT_LE(worst, 12);
+        EXPECT_LE(shaded * 100, region.Size.x * region.Size.y);
+    }
+    // A part reaching outside the picture is an error naming the file.
+    const PictureResult outside =
+        SvgRasterizer::Rasterize(svg, "prop.svg", 150, {{150, 0}, {64, 64}});
+    EXPECT_FALSE(outside.Ok());
+    EXPECT_NE(outside.Error.find("prop.svg"), std::string::npos) << outside.Error;
+    EXPECT_NE(outside.Error.find("outside"), std::string::npos) << outside.Error;
+}
+
+TEST(MeasureSvgFile, ReadsTheSizeFromTheRootOrElseByParsing) {
+    TempDir dir;
+    struct Case {
+        const char* Name;
+        std::string Svg;
+        glm::vec2 WorldSize;  // 0 when it has none
+        const char* Reason;   // part of the error when it has none
+    };
+    const std::string body = R"(<rect width="10" height="10" stroke-width="3"/></svg>)";
+    const Case cases[] = {
+        {"plain",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="406.8" height="158.1">)" + body,
+         {4.068f, 1.581f},
+         ""},
+        {"in pixels",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" height="50px" width="200px">)" + body,
+         {2, 0.5f},
+         ""},
+        {"viewBox only",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 120">)" + body,
+         {3, 1.2f},
+         ""},
+        {"no size",
+         R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body,
+         {0, 0},
+         "size is unknown"},
+        {"broken", "<svg width=\"10\"", {0, 0}, "not a valid SVG"},
+        {"empty", "", {0, 0}, "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto file = dir / (std::string(c.Name) + ".svg");
+        WriteFile(file, c.Svg);
+        glm::vec2 size{0};
+        std::string error;
+        const bool ok = MeasureSvgFile(file, size, error);
+        EXPECT_EQ(ok, c.WorldSize.x > 0) << error;
+        if (ok) {
+            EXPECT_NEAR(size.x, c.WorldSize.x, 1e-4) << size.y;
+            EXPECT_NEAR(size.y, c.WorldSize.y, 1e-4);
+            // The same size the rasteriser gives the picture.
+            const PictureResult drawn = SvgRasterizer::RasterizeFile(file, 100);
+            ASSERT_TRUE(drawn.Ok()) << drawn.Error;
+            EXPECT_NEAR(drawn.Value->WorldSize.x, size.x, 1e-4);
+        } else {
+            EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+            EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+        }
+    }
+    glm::vec2 size;
+    std::string error;
+    EXPECT_FALSE(MeasureSvgFile(dir / "missing.svg", size, error));
+    EXPECT_NE(error.find("missing.svg"), std::string::npos) << error;
 }
 
 TEST(PicturePixelSize, RoundsEachSideAndKeepsAtLeastOnePixel) {

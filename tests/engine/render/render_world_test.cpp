@@ -95,6 +95,40 @@ TEST_F(RenderFixture, TiledSpritesRepeatAndCutTheLastTile) {
     EXPECT_FLOAT_EQ(list.Vertices[8 + 1].Position.x - list.Vertices[8].Position.x, 100);
 }
 
+TEST_F(RenderFixture, ATiledPictureDrawsEachTileInMemoryOverItsOwnPart) {
+    // A 2 x 1 picture in two tiles side by side; only the left one is in memory.
+    SpriteAsset wide{0, {2, 1}, {0.5f, 0}};
+    wide.Tiles = {{11, {{0, 0}, {100, 100}}, {0, 0}, {0.5f, 1}},
+                  {0, {{100, 0}, {100, 100}}, {0.5f, 0}, {1, 1}}};
+    world.Service<SpriteLibrary>().Put("wide", wide);
+    struct Case {
+        bool FlipX;
+        float Left, Right;  // pixels the left tile covers
+    };
+    for (const Case c : {Case{false, 860, 960}, Case{true, 960, 1060}}) {
+        SCOPED_TRACE(c.FlipX ? "mirrored" : "as drawn");
+        list.Clear();
+        SpriteRenderer* s = Sprite("wide", {0, 0});
+        s->Sprite = "wide";
+        s->FlipX = c.FlipX;
+        render.BuildFrame(*camera, list);
+        ASSERT_EQ(list.Batches.size(), 1u);
+        EXPECT_EQ(list.Batches[0].Texture, 11u);
+        ASSERT_EQ(list.Vertices.size(), 4u);
+        EXPECT_FLOAT_EQ(list.Vertices[0].Position.x, c.Left);
+        EXPECT_FLOAT_EQ(list.Vertices[1].Position.x, c.Right);
+        // The tile's own texture is drawn whole, mirrored with the sprite.
+        EXPECT_FLOAT_EQ(list.Vertices[0].Uv.x, c.FlipX ? 1.0f : 0.0f);
+        s->GetNode().SetActive(false);
+    }
+    // With no tile in memory nothing is drawn, not even a plain rectangle.
+    world.Service<SpriteLibrary>().Put("wide", SpriteAsset{0, {2, 1}, {0.5f, 0}, {}, {}, {{}}});
+    list.Clear();
+    Sprite("wide", {0, 0})->Sprite = "wide";
+    render.BuildFrame(*camera, list);
+    EXPECT_TRUE(list.Vertices.empty());
+}
+
 TEST_F(RenderFixture, MissingSpritesDrawNothing) {
     Sprite("nothing", {0, 0})->Sprite = "no/such/picture.svg";
     render.BuildFrame(*camera, list);
@@ -132,6 +166,35 @@ TEST(SdlRenderBackend, DrawsOffScreenAndReadsThePixelsBack) {
 namespace engine {
 namespace {
 
+// Draws `list` over `clear` and reads the frame back.
+std::vector<uint8_t> DrawAndRead(SdlRenderBackend& backend, const DrawList& list, glm::vec4 clear) {
+    backend.BeginFrame(clear);
+    backend.Submit(list);
+    backend.EndFrame();
+    std::vector<uint8_t> pixels;
+    glm::ivec2 size;
+    EXPECT_TRUE(backend.ReadPixels(pixels, size));
+    return pixels;
+}
+
+TEST(SdlRenderBackend, CopiesThatShareAnEdgeBetweenPixelsMeetWithNoGap) {
+    // Two tiles of one picture meeting at x = 10.2: every column from the first's left edge to the
+    // second's right edge is covered.
+    auto backend = SdlRenderBackend::Offscreen({32, 8});
+    ASSERT_TRUE(backend);
+    const uint8_t red[4] = {255, 0, 0, 255};
+    const TextureId texture = backend->CreateTexture(1, 1, red);
+    DrawList list;
+    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const auto& [lo, hi] : {std::pair{0.6f, 10.2f}, std::pair{10.2f, 20.0f}}) {
+        const glm::vec2 corners[4] = {{lo, 8}, {hi, 8}, {hi, 0}, {lo, 0}};
+        list.AddQuad(texture, corners, uvs, {1, 1, 1, 1});
+    }
+    const std::vector<uint8_t> pixels = DrawAndRead(*backend, list, {0, 0, 1, 1});
+    ASSERT_EQ(pixels.size(), 32u * 8 * 4);
+    for (int x = 1; x < 20; ++x) EXPECT_EQ(pixels[size_t(4 * 32 + x) * 4], 255) << "column " << x;
+}
+
 TEST(SdlRenderBackend, FarOffOrBrokenCornersAreKeptWithinReach) {
     auto backend = SdlRenderBackend::Offscreen({64, 32});
     ASSERT_TRUE(backend);
@@ -143,12 +206,7 @@ TEST(SdlRenderBackend, FarOffOrBrokenCornersAreKeptWithinReach) {
                            {{64, 1e12f}, {1, 1, 1, 1}, {1, 1}}};
     const int indices[3] = {0, 1, 2};
     list.AddTriangles(texture, far, 3, indices, 3);
-    backend->BeginFrame({0, 0, 0, 1});
-    backend->Submit(list);  // must not crash
-    backend->EndFrame();
-    std::vector<uint8_t> pixels;
-    glm::ivec2 size;
-    EXPECT_TRUE(backend->ReadPixels(pixels, size));
+    DrawAndRead(*backend, list, {0, 0, 0, 1});  // must not crash
 }
 
 }  // namespace
