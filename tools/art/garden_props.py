@@ -144,17 +144,17 @@ def potted_plant_pot():
              path(rrect_d(-50, -84, 100, 20, 6), dgrad(p.s, TERRACOTTA_LIGHT, TERRACOTTA), "o"),
              ellipse(0, -84, 44, 6, SOIL_DARK, "t"),
              shine(-30, -20, 30, 5, -80)]
-    p.s.add(group(parts), (-54, -250, 54, 8))
+    p.s.add(group(parts), (-54, -196, 54, 8))
     return p
 
 
 def plant_stage(stage):
     """The potted plant at its stage 0 (a shoot) to 3 (in flower), standing in the pot's soil."""
     p = Prop("plant_stage")
-    top = -96 - 40 * stage
+    top = -96 - 18 * stage
     parts = [line_path("M0,-84V%d" % top, LEAF_DARK, 6)]
     for k in range(stage + 1):
-        y = -92 - 36 * k
+        y = -92 - 16 * k
         for side in (-1, 1):
             parts.append(path("M0,%dq%d,-22 %d,-8q-%d,12 -%d,8Z" % (y, side * 28, side * 40, side * 16, side * 40),
                               dgrad(p.s, LEAF_LIGHT, LEAF), "t"))
@@ -165,7 +165,7 @@ def plant_stage(stage):
             parts.append(ellipse(0, top - 26, 10, 18, dgrad(p.s, PETAL_LIGHT, PETAL), "t",
                                  ' transform="rotate(%d 0 %d)"' % (a, top - 10)))
         parts.append(circle(0, top - 10, 10, "#F4C95D", "o"))
-    p.s.add(group(parts), (-54, -250, 54, 8))
+    p.s.add(group(parts), (-54, -196, 54, 8))
     return p
 
 

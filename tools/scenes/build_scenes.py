@@ -200,7 +200,7 @@ def street_furniture(layout):
     room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
     room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
     # The potted plant by the bench, the planter that makes it grow beside it.
-    room.put("potted_plant", "potted_plant", 1135, -174.6, 0.9, on="Floor")
+    room.put("potted_plant", "potted_plant", 1135, -174.6, 0.4, on="Floor")
     room.put("planter", "planter", 1136, -173.2, 0.6, on="Floor")
     # A spade for the bed: its blade covers and uncovers the seed spots it touches.
     room.put("garden_spade", "spade", 1137, -162.4, 1.0, on="Floor")

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/move_control.h"
 #include "game/scenes/mavu_objects_loader.h"
@@ -19,6 +20,7 @@ void InfinityControl::Start() {
         Slots.push_back({marker->LocalPosition(), marker->WorldRotation(), {}});
     }
     ObjectsList.clear();
+    Holder = GetWorld().CreateNode(std::string(content_names::UnsavedParent), &GetNode());
 }
 
 void InfinityControl::Update() {
@@ -26,7 +28,7 @@ void InfinityControl::Update() {
     for (size_t i = 0; i < Slots.size(); ++i) {
         Slot& slot = Slots[i];
         game::MavuObject* waiting = slot.Waiting.Get();
-        if (!waiting || waiting->IsDestroying() || waiting->GetNode().Parent() != &GetNode()) {
+        if (!waiting || waiting->IsDestroying() || waiting->GetNode().Parent() != Holder.Get()) {
             if (waiting && !waiting->IsDestroying()) {
                 // Taken: it shows, and is one of the room's objects from now on.
                 if (auto* sprite = waiting->GetNode().GetComponent<engine::SpriteRenderer>())
@@ -46,14 +48,14 @@ void InfinityControl::Fill(size_t index) {
     Slot& slot = Slots[index];
     slot.Waiting.Reset();
     const glm::vec3 at = GetNode().WorldPosition() + slot.Offset;
-    engine::Node* made = engine::Instantiate(GetWorld(), Prefab, &GetNode(), at);
+    engine::Node* made = engine::Instantiate(GetWorld(), Prefab, Holder.Get(), at);
     game::MavuObject* copy = made ? made->GetComponent<game::MavuObject>() : nullptr;
     if (!copy) {
         if (made) GetWorld().Destroy(made);
         return;
     }
     made->SetWorldRotation(slot.Rotation);
-    // Unsaved while it waits: a room file holds what players have taken, never the slots.
+    // No identity while it waits: a room file holds what players have taken, never the slots.
     copy->MavuSave->ObjectID = 0;
     engine::SpriteRenderer* sprite = made->GetComponent<engine::SpriteRenderer>();
     if (sprite) sprite->SetEnabled(false);

@@ -31,6 +31,8 @@ public:
         engine::Handle<game::MavuObject> Waiting;  // the copy in the slot
     };
     std::vector<Slot> Slots;
+    // The copies' parent: a node the room's save passes over.
+    engine::Handle<engine::Node> Holder;
 
     void Start() override;
     // Refills the slots whose copy was taken; keeps the others in their place.
