@@ -484,7 +484,35 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
+    return {"nodes": [room_services(), back] + room.nodes + [panel, plate_bell(room)] + layout_exits("dwarfhouse")}
+
+
+# What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
+SERVED = {"cake": "cake", "cheese": "cheese", "sausage": "sausage"}
+
+
+def served_plates(room):
+    """The bell's plates: name -> template (a plate instance, then the food above it)."""
+    plate = room.objects["plate"]
+    top = next(b for b in plate["bases"] if b["name"] == "top")["at"][1]
+    plates = {}
+    for name, food in SERVED.items():
+        plates[name] = {"name": "served_" + name, "children": [
+            {"template": "Prefabs2/%d" % room.ids["plate"]["PrefabID"], "name": "plate", "position": [0, 0, 0]},
+            {"template": "Prefabs2/%d" % room.ids[food]["PrefabID"], "name": food,
+             "position": [0, round(top - plate["foot"] - room.objects[food]["foot"], 4), 0]}]}
+    return plates
+
+
+def plate_bell(room):
+    """A bell on the wall by the table's left end: a tap serves a plate onto the table."""
+    table_x, table_y = room.placed["table"][2], room.placed["table"][3]
+    _, _, top_y = room.base("table", "top")
+    bell = touchable("PlateBell", "art/props/bell.svg", (round(table_x - 4.6, 3), round(top_y + 1.4, 3)), (0.9, 1.0),
+                     [{"type": "PlateBell", "fields": {
+                         "SpawnPosition": "PlateBell/Spawn", "Prefabs": ["Served/" + name for name in SERVED]}}], -0.45)
+    bell["children"].append({"name": "Spawn", "position": [round(4.6 - 1.45, 3), -0.9, 0]})
+    return bell
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -616,6 +644,8 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    for name, template in served_plates(Furnisher("Prefabs2/descriptions/dwarfhouse.json")).items():
+        write_json(f"Served/{name}.json", template)
     write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())
     write(4, selection_stage())
