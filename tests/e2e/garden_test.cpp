@@ -256,6 +256,12 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
               "/closed.json\n";
     // The tulips tapped twice.
     script += Tap(-176.7, 3.2) + Tap(-176.7, 3.2);
+    // A seed packet held up opens; put down, it is shut again.
+    script += "down 1 " + W(-174.2) + " " + W(2.805) + "\nframes 12\nmove 1 " + W(-174.2) + " " +
+              W(3.6) + " 10\nframes 5\nstate " + dir + "/held.json\nmove 1 " + W(-174.2) + " " +
+              W(2.805) + " 10\nup 1\nframes 60\n";
+    // The garden tap turned on.
+    script += Tap(-164.95, 3.6);
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json start = ReadJson(dir + "/start.json");
@@ -298,7 +304,14 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
     EXPECT_EQ(ObjectIn(start, kTulips)["sprite"], "art/props/garden/tulips_red.svg");
     EXPECT_EQ(ObjectIn(run.State, kTulips)["sprite"], "art/props/garden/tulips_pink.svg");
 
-    // The tap drips every 1.33 s; the butterfly sways near its place.
+    // The packet.
+    EXPECT_EQ(ObjectIn(ReadJson(dir + "/held.json"), kSweet.Seed)["sprite"],
+              "art/props/garden/seed_sweet_potato_open.svg");
+    EXPECT_EQ(ObjectIn(run.State, kSweet.Seed)["sprite"], "art/props/garden/seed_sweet_potato.svg");
+
+    // The tap runs with its twinkle once turned on, and drips every 1.33 s; the butterfly sways
+    // near its place.
+    EXPECT_EQ(Played(run.State, "29"), 1);
     EXPECT_GE(Played(run.State, "78"), 10);
     const nlohmann::json before = ObjectIn(start, kButterfly),
                          after = ObjectIn(run.State, kButterfly);

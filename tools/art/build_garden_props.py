@@ -31,6 +31,10 @@ PROPS = [
     ("seed_sweet_potato.svg", lambda: gp.seed_packet("sweet_potato"), {}),
     ("seed_carrot.svg", lambda: gp.seed_packet("carrot"), {}),
     ("seed_corn.svg", lambda: gp.seed_packet("corn"), {}),
+    ("seed_sweet_potato_open.svg", lambda: gp.seed_packet("sweet_potato", True), {}),
+    ("seed_carrot_open.svg", lambda: gp.seed_packet("carrot", True), {}),
+    ("seed_corn_open.svg", lambda: gp.seed_packet("corn", True), {}),
+    ("water_drop.svg", gp.water_drop, {}),
     ("sprout_1.svg", lambda: gp.sprout(1), {}),
     ("sprout_2.svg", lambda: gp.sprout(2), {}),
     ("sprout_3.svg", lambda: gp.sprout(3), {}),
@@ -53,7 +57,9 @@ PROPS = [
 # Looks swapped in place share one picture box, so they line up.
 PLANT_STAGES = ["plant_stage_%d.svg" % k for k in range(4)]
 SHARED_BOXES = [("seed_spot.svg", "seed_spot_covered.svg"), tuple(SPROUTS), tuple(["potted_plant.svg"] + PLANT_STAGES),
-                ("sunflower_bud.svg", "sunflower_open.svg"), tuple("tulips_%s.svg" % name for name, _ in TULIPS)]
+                ("sunflower_bud.svg", "sunflower_open.svg"),
+                ("seed_sweet_potato.svg", "seed_sweet_potato_open.svg"), ("seed_carrot.svg", "seed_carrot_open.svg"),
+                ("seed_corn.svg", "seed_corn_open.svg"), tuple("tulips_%s.svg" % name for name, _ in TULIPS)]
 FOOD = {"IsFood": True}
 
 
@@ -81,7 +87,9 @@ def description(entries, ids):
             note="stands in its seed spot until pulled out")
 
     def packet(name, file, kind):
-        return obj(name, file, find={"FindKey": "seed"}, modules=[{"type": "seed", "fields": {"MySeed": kind}}])
+        return obj(name, file, find={"FindKey": "seed"}, modules=[
+            {"type": "seed", "fields": {"MySeed": kind}},
+            {"type": "SwapSpriteOnSelection", "fields": {"SelectionSprite": ART + file.replace(".svg", "_open.svg")}}])
 
     objects = [
         obj("seed_spot", "seed_spot.svg", fixed=True,
@@ -142,7 +150,14 @@ def description(entries, ids):
             parts=[{"name": "Open", "sprite": ART + "sunflower_open.svg", "at": [0, 0], "order": 0}],
             modules=[{"type": "ActiveForSeconds", "fields": {"SwapSprite": "Open:SpriteRenderer", "SFXindex": 42}}],
             note="opens for a moment when tapped"),
-        obj("garden_tap", "garden_tap.svg", fixed=True, modules=[{"type": "RepeatSoundMaker"}], note="drips"),
+        obj("garden_tap", "garden_tap.svg", fixed=True, modules=[
+            {"type": "RepeatSoundMaker"},
+            {"type": "ParticleControl", "fields": {"ParticleSystem": ".:ParticleEmitter"}},
+            {"type": "ParticleEmitter", "fields": {
+                "Sprite": ART + "water_drop.svg", "PlayOnStart": False, "Burst": 2, "Rate": 12, "Lifetime": 0.5,
+                "SpeedMin": 1.5, "SpeedMax": 2.0, "AngleMin": 265, "AngleMax": 275, "SizeStart": 0.18,
+                "SizeEnd": 0.12, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0.4]}}],
+            note="drips; a tap turns the water on and off"),
         obj("tulips", "tulips_red.svg", fixed=True, modules=[{"type": "SpriteReplaceControl", "fields": {
             "SpriteBanks": [ART + "tulips_%s.svg" % name for name, _ in TULIPS]}}],
             note="a tap changes the tulips' colour"),

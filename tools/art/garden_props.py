@@ -32,12 +32,18 @@ def seed_spot(covered):
     return p
 
 
-def seed_packet(vegetable):
-    """A paper seed packet with the vegetable it grows drawn on its front."""
+def seed_packet(vegetable, opened=False):
+    """A paper seed packet with the vegetable it grows drawn on its front; opened, as it is held,
+    its top is torn off and seeds peep out."""
     p = Prop("seed_packet")
     contact(p, 26, 5)
-    parts = [path(rrect_d(-24, -62, 48, 62, 5), dgrad(p.s, "#FFF6E0", "#F1DDB0"), "o"),
-             path("M-24,-52H24", "none", None, ' stroke="#6E4B3A" stroke-width="2"')]
+    parts = []
+    if opened:
+        parts += [ellipse(x, -60, 5, 4, SOIL_LIGHT, "t") for x in (-10, 0, 10)]
+        parts += [path("M-24,-56L-16,-60L-8,-56L0,-60L8,-56L16,-60L24,-56V0H-24Z", dgrad(p.s, "#FFF6E0", "#F1DDB0"), "o")]
+    else:
+        parts += [path(rrect_d(-24, -62, 48, 62, 5), dgrad(p.s, "#FFF6E0", "#F1DDB0"), "o"),
+                  path("M-24,-52H24", "none", None, ' stroke="#6E4B3A" stroke-width="2"')]
     if vegetable == "carrot":
         parts += [line_path("M0,-40q-6,-8 -10,-12M0,-40q0,-10 2,-14M0,-40q8,-6 12,-10", LEAF_DARK, 4),
                   path("M-8,-40Q0,-44 8,-40Q4,-16 0,-8Q-4,-16 -8,-40Z", CARROT, "t")]
@@ -286,3 +292,11 @@ def tulips(colour):
                       dgrad(p.s, lighten(colour, 0.35), colour), "o")]
     p.s.add(group(parts), (-44, -124, 44, 2))
     return p
+
+
+def water_drop():
+    """A drop of water, for the tap's running water."""
+    p = Prop("water_drop", standing=False)
+    p.s.add(path("M0,-14Q-10,0 -8,6Q-4,12 0,12Q4,12 8,6Q10,0 0,-14Z", "#8CCBEB", "t"), (-10, -16, 10, 14))
+    return p
+

@@ -7,11 +7,15 @@
 
 #include "../interaction/placement_room.h"
 #include "engine/content/content_library.h"
+#include "engine/render/particle_emitter.h"
 #include "game/props/effects/active_for_seconds.h"
 #include "game/props/effects/fade_spirit.h"
 #include "game/props/effects/infinity_control.h"
 #include "game/props/effects/local_random_move.h"
+#include "game/props/effects/particle_control.h"
 #include "game/props/effects/sprite_replace_control.h"
+#include "game/props/effects/swap_sprite_on_selection.h"
+#include "game/props/effects/wipping_trail.h"
 #include "game/scenes/save_manager.h"
 
 namespace game::testing {
@@ -140,6 +144,58 @@ TEST_F(SmallEffectsTest, TheDispenserRefillsATakenSlotAtOnceAndNeverSavesWhatWai
     ASSERT_TRUE(dispenser->Slots[0].Waiting);
     EXPECT_NE(dispenser->Slots[0].Waiting.Get(), waiting[0]);
     EXPECT_EQ(dispenser->Slots[1].Waiting.Get(), waiting[1]) << "the other slot keeps its copy";
+}
+
+TEST_F(SmallEffectsTest, TheParticlesStartOffAndATapTurnsThemOnAndOff) {
+    auto [prop, control] = Fixed<ParticleControl>({0, 0});
+    auto* particles = prop.Node->AddComponent<engine::ParticleEmitter>();
+    particles->PlayOnStart = false;
+    particles->Rate = 10;
+    control->ParticleSystem = particles;
+    room.Frame();
+    EXPECT_FALSE(control->On());
+    EXPECT_FALSE(particles->IsPlaying());
+    Tap(prop);
+    room.Frames(10);
+    EXPECT_TRUE(control->On());
+    EXPECT_TRUE(particles->IsPlaying());
+    Tap(prop);
+    EXPECT_FALSE(control->On());
+    room.Seconds(3);
+    EXPECT_FALSE(particles->IsPlaying()) << "the particles ran out";
+}
+
+TEST_F(SmallEffectsTest, AHeldPropLooksDifferentAndLeavesATrailOnlyWhileHeld) {
+    PropSpec spec;
+    spec.Foot = {0, 0};
+    spec.Sprite = true;
+    spec.Build = [](engine::Node& root) {
+        root.AddComponent<SwapSpriteOnSelection>()->SelectionSprite = "packet/open";
+        root.AddComponent<WippingTrail>()->Effect = engine::TemplateRef("Effects/Star");
+    };
+    Prop prop = room.Add(spec);
+    prop.Sprite->Sprite = "packet/shut";
+    if (!engine::ContentLibrary::Default().Load("Effects/Star")->Loaded)
+        GTEST_SKIP() << "no content folder";
+    const auto stars = [&] {
+        int count = 0;
+        for (const auto& root : room.world.Roots()) count += root->Name == "Star" ? 1 : 0;
+        return count;
+    };
+    room.Frame();
+    EXPECT_EQ(prop.Sprite->Sprite, "packet/shut");
+    prop.Selection->Selected = true;
+    room.Frames(2);  // the trail's first call comes in the frame after it is asked for
+    EXPECT_EQ(prop.Sprite->Sprite, "packet/open");
+    const int first = stars();
+    EXPECT_GE(first, 2);
+    EXPECT_LE(first, 4);
+    room.Seconds(0.75f);
+    EXPECT_GT(stars(), first) << "more every 0.5 s";
+    prop.Selection->Selected = false;
+    room.Seconds(1.5f);
+    EXPECT_EQ(prop.Sprite->Sprite, "packet/shut");
+    EXPECT_EQ(stars(), 0) << "each gone after a second, and no more once let go";
 }
 
 }  // namespace
