@@ -138,7 +138,45 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, bell, lamp] + street_furniture(layout) + sliding_puzzle() + doors}
+
+
+# The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
+# muddle every visit starts from (-1 the gap). Solved, it unlocks the treasure chest below it.
+PUZZLE_CORNER = (167.595, 8.83)
+PUZZLE_PITCH = 0.695
+PUZZLE_START = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 12, 13, 11, -1]
+
+
+def sliding_puzzle():
+    x0, y0 = PUZZLE_CORNER
+    middle = (round(x0 + 1.5 * PUZZLE_PITCH, 4), round(y0 - 1.5 * PUZZLE_PITCH, 4))
+    art = "art/props/puzzle/"
+    star = {"type": "ParticleEmitter", "fields": {
+        "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "PlayOnStart": False,
+        "Loop": True, "Rate": 30, "Lifetime": 0.8, "SpeedMin": 0.2, "SpeedMax": 0.8, "AngleMin": 0, "AngleMax": 360,
+        "SizeStart": 0.5, "SizeEnd": 0.1, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}
+    nodes = [{"name": "Puzzle", "position": [x0, y0, DEPTH], "components": [{"type": "PuzzleSolver", "fields": {
+                 "UpperLeftCorner": [x0, y0, DEPTH], "offset": PUZZLE_PITCH,
+                 "ControlObjects": ["Puzzle chest"], "Bases": ["Puzzle stars"], "StarEffect": "Puzzle/Star:ParticleEmitter"}}],
+              "children": [{"name": "Star", "active": False, "components": [star]}]},
+             {"name": "Puzzle board", "position": [middle[0], middle[1], DEPTH], "components": [
+                 {"type": "SpriteRenderer", "fields": {"Sprite": art + "board.svg", "SortingLayer": "Objects",
+                                                       "OrderInLayer": -30000}}]}]
+    for cell, tile in enumerate(PUZZLE_START):
+        if tile < 0:
+            continue
+        at = (round(x0 + (cell % 4) * PUZZLE_PITCH, 4), round(y0 - (cell // 4) * PUZZLE_PITCH, 4))
+        node = touchable("Puzzle tile %d" % tile, art + "tile_%d.svg" % tile, at, (0.66, 0.66),
+                         [{"type": "PuzzleCallback", "fields": {"Index": tile}}], -0.33)
+        node["components"][3]["fields"]["OrderInLayer"] = -8990
+        nodes.append(node)
+    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (164.3, 3.1), (1.2, 1.2),
+                           [{"type": "SwapSpriteControl", "fields": {"SwapSprite": art + "chest_open.svg", "SFXindex": 68}}],
+                           -0.55))
+    nodes.append({"name": "Puzzle stars", "position": [164.3, 4.4, DEPTH], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "stars.svg", "SortingLayer": "Objects"}}]})
+    return nodes
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
