@@ -105,6 +105,8 @@ public:
                                                  {"HangSprite", object_.HangingSprite}}));
         }
         for (const Json& module : object_.Modules) components.push_back(module);
+        if (!object_.Fixed && !HasModule("TapAnswer"))
+            components.push_back(Component("TapAnswer", {{"Material", TapMaterial()}}));
 
         Json children = Json::array();
         children.push_back(Bottom(FootFor(bounds, object_.Foot)));
@@ -141,7 +143,10 @@ public:
         for (const PartDescription& part : object_.Parts) {
             Json child = {{"name", part.Name}, {"position", Vec(part.At)}};
             // A part without a picture is a point of the object (a spout, a tip).
-            if (!part.Sprite.empty()) child["components"] = {Sprite(part.Sprite, part.Order)};
+            Json components = Json::array();
+            if (!part.Sprite.empty()) components.push_back(Sprite(part.Sprite, part.Order));
+            for (const Json& module : part.Modules) components.push_back(module);
+            if (!components.empty()) child["components"] = std::move(components);
             children.push_back(std::move(child));
         }
         for (size_t i : order) {
@@ -197,6 +202,21 @@ private:
         return node;
     }
 
+    bool HasModule(const std::string& type) const {
+        for (const Json& module : object_.Modules) {
+            if (module.value("type", "") == type) return true;
+        }
+        return false;
+    }
+
+    // What a tap on the object sounds like.
+    std::string TapMaterial() const {
+        if (!object_.Material.empty()) return MaterialOf(object_.Material).value_or("Wood");
+        if (object_.Find.value("IsCloth", false)) return "Cloth";
+        if (object_.Find.value("IsFood", false)) return "Fruit";
+        return "Wood";
+    }
+
     Json Base(const BaseDescription& base, int32_t baseId) {
         for (const char* derived : kDerivedBaseFields) {
             if (base.Fields.contains(derived))
@@ -224,13 +244,14 @@ private:
             }
         }
         if (base.Covered) fields["Cover"] = "Cover:SpriteRenderer";
+        Json components = {Component("BaseControl", std::move(fields)),
+                           Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
+                                                       {"Offset", Vec(base.Box.At - base.At)}})};
+        for (const Json& module : base.Modules) components.push_back(module);
         return {{"name", "Base"},
                 {"layer", "Base"},
                 {"position", Vec(base.At)},
-                {"components",
-                 {Component("BaseControl", std::move(fields)),
-                  Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
-                                              {"Offset", Vec(base.Box.At - base.At)}})}}};
+                {"components", std::move(components)}};
     }
 
     const ObjectDescription& object_;
