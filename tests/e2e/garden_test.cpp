@@ -33,11 +33,12 @@ struct Crop {
     int Grown, Harvested;
 };
 
-const Crop kCarrot{"carrot", 1132, -173.2, 2.805,        1129,
-                   -168.8,   2.83, 4,      kGrownCarrot, kHarvestedCarrot};
-const Crop kSweet{
-    "sweet potato",       1131, -174.2, 2.805, 1130, -166.6, 2.83, 3, kGrownSweetPotato,
-    kHarvestedSweetPotato};
+// clang-format off
+const Crop kCarrot{"carrot", 1132, -167.7, 2.805, 1129, -168.8, 2.83, 4, kGrownCarrot,
+                   kHarvestedCarrot};
+const Crop kSweet{"sweet potato", 1131, -169.9, 2.805, 1130, -166.6, 2.83, 3,
+                  kGrownSweetPotato, kHarvestedSweetPotato};
+// clang-format on
 
 // Drags the sky to the garden, holding still before letting go so that the street does not
 // glide on.
@@ -257,9 +258,9 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
     // The tulips tapped twice.
     script += Tap(-176.7, 3.2) + Tap(-176.7, 3.2);
     // A seed packet held up opens; put down, it is shut again.
-    script += "down 1 " + W(-174.2) + " " + W(2.805) + "\nframes 12\nmove 1 " + W(-174.2) + " " +
-              W(3.6) + " 10\nframes 5\nstate " + dir + "/held.json\nmove 1 " + W(-174.2) + " " +
-              W(2.805) + " 10\nup 1\nframes 60\n";
+    script += "down 1 " + W(kSweet.SeedX) + " " + W(2.805) + "\nframes 12\nmove 1 " +
+              W(kSweet.SeedX) + " " + W(3.6) + " 10\nframes 5\nstate " + dir +
+              "/held.json\nmove 1 " + W(kSweet.SeedX) + " " + W(2.805) + " 10\nup 1\nframes 60\n";
     // The garden tap turned on.
     script += Tap(-164.95, 3.6);
     GameRun run = RunGame(dir, script, {"--scene", "1"});

@@ -306,8 +306,8 @@ def street_furniture(layout):
     # The vegetable patch: three seed spots in the bed, the seed packets beside them.
     room.put("seed_spot_left", "seed_spot", 1129, -168.8, 2.6, on="Garden_bed")
     room.put("seed_spot_right", "seed_spot", 1130, -166.6, 2.6, on="Garden_bed")
-    room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -174.2, 2.5, on="Garden_bed")
-    room.put("seed_carrot", "seed_carrot", 1132, -173.2, 2.5, on="Garden_bed")
+    room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -169.9, 2.5, on="Garden_bed")
+    room.put("seed_carrot", "seed_carrot", 1132, -167.7, 2.5, on="Garden_bed")
     room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
     room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
     # The potted plant by the bench, the planter that makes it grow beside it.
