@@ -68,6 +68,8 @@ TEST(SlidingPuzzle, SolvedByFourTapsItUnlocksTheChest) {
         EXPECT_NEAR((*node)["y"].get<double>(), kCornerY - (tile / 4) * kPitch, 1e-3);
     }
     EXPECT_EQ(std::count(solved["sounds"].begin(), solved["sounds"].end(), "49"), 4);
+    EXPECT_EQ(std::count(solved["sounds"].begin(), solved["sounds"].end(), "78"), 0)
+        << "the garden tap's drip is not heard at the other end of the street";
     // Unlocked: the chest opens at a tap.
     EXPECT_EQ((*Named(run.State, "Puzzle chest"))["sprite"], "art/props/puzzle/chest_open.svg");
 }
