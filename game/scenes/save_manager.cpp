@@ -15,6 +15,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/props/garden/garden_beds.h"
 #include "game/scenes/prop_looks.h"
 
 namespace game {
@@ -256,6 +257,7 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
 
 void SaveManager::ResetSave() {
     for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+    GardenBeds::Forget();
     // Every room starts again with its props' first looks.
     for (std::string_view name : RoomFiles) {
         std::error_code error;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
@@ -30,6 +31,11 @@ std::string NameOf(const BaseControl* base) {
     return fmt::format("base {} of {}", base->BaseID, carrier ? NameOf(*carrier) : "nothing");
 }
 
+bool IsWaitingInRoom(const MavuObject& object) {
+    const engine::Node* parent = object.GetNode().Parent();
+    return parent && parent->Name == content_names::UnsavedParent;
+}
+
 bool Movable(const MavuObject& object) {
     return object.GetMavuFunction<FindControl>() && object.GetMavuFunction<MoveControl>();
 }
@@ -43,6 +49,9 @@ public:
         }
         for (MavuObject* object : all) {
             if (!object->IsActiveAndEnabled()) continue;
+            // Made while the room runs and never saved as they are (cobs on their plant, the
+            // packets waiting in a dispenser): no record to check.
+            if (IsWaitingInRoom(*object)) continue;
             const int32_t id = object->MavuSave->ObjectID;
             const bool movable = Movable(*object);
             if (movable) movables_.push_back(object);

@@ -197,8 +197,9 @@ PartDescription ReadPart(Reader& r) {
     r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "hidden", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
-    // A part of modules only (steam over a pot) draws no picture of its own.
-    part.Sprite = r.String("sprite", !r.Find("modules"));
+    // A part without a picture is a point of the object (a spout) or carries modules only (steam
+    // over a pot).
+    part.Sprite = r.String("sprite", false);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
     part.Size = r.Vec2("size", false, true);

@@ -51,10 +51,11 @@ struct BaseDescription {
     engine::Json Modules = engine::Json::array();  // more components on the base's node
 };
 
-// An extra picture drawn with the object (a fire in a hearth, the drink in a cup).
+// An extra picture drawn with the object (a fire in a hearth, the drink in a cup), or without a
+// picture a named point of it (a spout) or a node for modules only (steam over a pot).
 struct PartDescription {
     std::string Name;
-    std::string Sprite;  // none for a part of modules only
+    std::string Sprite;  // empty: a point, or modules only
     glm::vec2 At{0.0f};
     int Order = 1;  // order in layer over the object's own picture
     // Drawn sliced at this size (world units), so that game code can grow and shrink it.

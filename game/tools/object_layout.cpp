@@ -184,8 +184,8 @@ private:
             components.push_back(std::move(sprite));
         }
         for (const Json& module : part.Modules) components.push_back(module);
-        Json node = {
-            {"name", part.Name}, {"position", Vec(part.At)}, {"components", std::move(components)}};
+        Json node = {{"name", part.Name}, {"position", Vec(part.At)}};
+        if (!components.empty()) node["components"] = std::move(components);
         if (!part.Layer.empty()) node["layer"] = part.Layer;
         if (part.Hidden) node["active"] = false;
         return node;

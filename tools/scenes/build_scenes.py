@@ -218,7 +218,46 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) +
+            sliding_puzzle() + doors}
+
+
+# The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
+# muddle every visit starts from (-1 the gap). Solved, it unlocks the treasure chest below it.
+PUZZLE_CORNER = (167.595, 8.83)
+PUZZLE_PITCH = 0.695
+PUZZLE_START = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 12, 13, 11, -1]
+
+
+def sliding_puzzle():
+    x0, y0 = PUZZLE_CORNER
+    middle = (round(x0 + 1.5 * PUZZLE_PITCH, 4), round(y0 - 1.5 * PUZZLE_PITCH, 4))
+    art = "art/props/puzzle/"
+    star = {"type": "ParticleEmitter", "fields": {
+        "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "PlayOnStart": False,
+        "Loop": True, "Rate": 30, "Lifetime": 0.8, "SpeedMin": 0.2, "SpeedMax": 0.8, "AngleMin": 0, "AngleMax": 360,
+        "SizeStart": 0.5, "SizeEnd": 0.1, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}
+    nodes = [{"name": "Puzzle", "position": [x0, y0, DEPTH], "components": [{"type": "PuzzleSolver", "fields": {
+                 "UpperLeftCorner": [x0, y0, DEPTH], "offset": PUZZLE_PITCH,
+                 "ControlObjects": ["Puzzle chest"], "Bases": ["Puzzle stars"], "StarEffect": "Puzzle/Star:ParticleEmitter"}}],
+              "children": [{"name": "Star", "active": False, "components": [star]}]},
+             {"name": "Puzzle board", "position": [middle[0], middle[1], DEPTH], "components": [
+                 {"type": "SpriteRenderer", "fields": {"Sprite": art + "board.svg", "SortingLayer": "Objects",
+                                                       "OrderInLayer": -30000}}]}]
+    for cell, tile in enumerate(PUZZLE_START):
+        if tile < 0:
+            continue
+        at = (round(x0 + (cell % 4) * PUZZLE_PITCH, 4), round(y0 - (cell // 4) * PUZZLE_PITCH, 4))
+        node = touchable("Puzzle tile %d" % tile, art + "tile_%d.svg" % tile, at, (0.66, 0.66),
+                         [{"type": "PuzzleCallback", "fields": {"Index": tile}}], -0.33)
+        node["components"][3]["fields"]["OrderInLayer"] = -8990
+        nodes.append(node)
+    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (164.3, 3.1), (1.2, 1.2),
+                           [{"type": "SwapSpriteControl", "fields": {"SwapSprite": art + "chest_open.svg", "SFXindex": 68}}],
+                           -0.55))
+    nodes.append({"name": "Puzzle stars", "position": [164.3, 4.4, DEPTH], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "stars.svg", "SortingLayer": "Objects"}}]})
+    return nodes
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -237,6 +276,7 @@ STREET_LEDGES = [
 def street_furniture(layout):
     """The street's surfaces and props, place by place along the navigation targets."""
     room = Furnisher("Prefabs2/descriptions/longscene.json")
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/garden.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     pond = layout["pond"]
@@ -271,6 +311,26 @@ def street_furniture(layout):
     room.put("garden_cabbage", "cabbage", 1126, on="wheelbarrow", base="inside", dx=-0.2)
     room.put("watering_can", "watering_can", 1127, -164.2, 0.9, on="Floor")
     room.put("bed_carrots", "market_carrots", 1128, -163.4, 2.35, on="Garden_bed")
+    # The vegetable patch: three seed spots in the bed, the seed packets beside them.
+    room.put("seed_spot_left", "seed_spot", 1129, -168.8, 2.6, on="Garden_bed")
+    room.put("seed_spot_right", "seed_spot", 1130, -166.6, 2.6, on="Garden_bed")
+    room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -169.9, 2.5, on="Garden_bed")
+    room.put("seed_carrot", "seed_carrot", 1132, -167.7, 2.5, on="Garden_bed")
+    room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
+    room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
+    # The potted plant by the bench, the planter that makes it grow beside it.
+    room.put("potted_plant", "potted_plant", 1135, -174.6, 0.4, on="Floor")
+    room.put("planter", "planter", 1136, -173.2, 0.6, on="Floor")
+    # A spade for the bed: its blade covers and uncovers the seed spots it touches.
+    room.put("garden_spade", "spade", 1137, -162.4, 1.0, on="Floor")
+    # Small things that play by themselves or at a tap: a box that never runs out of carrot
+    # seeds, a sack that gives a few more, a sunflower that opens, a dripping tap, a butterfly.
+    room.put("seed_box", "seed_box", 1138, -167.4, 1.7, on="Floor")
+    room.put("seed_sack", "seed_sack", 1139, -179.2, 1.2, on="Floor")
+    room.put("sunflower", "sunflower", 1140, -162.2, 2.6, on="Garden_bed")
+    room.put("garden_tap", "garden_tap", 1143, -164.9, 2.7, on="Garden_bed")
+    room.put("butterfly", "butterfly", 1144, -169.8, 4.6)
+    room.put("tulips", "tulips", 1145, -176.7, 2.6, on="Garden_bed")
     # The meadow's orchard: a basket of apples.
     room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
     room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")
@@ -559,8 +619,36 @@ def dwarf_house():
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
-    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel] +
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
             layout_exits("dwarfhouse")}
+
+
+# What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
+SERVED = {"cake": "cake", "cheese": "cheese", "sausage": "sausage"}
+
+
+def served_plates(room):
+    """The bell's plates: name -> template (a plate instance, then the food above it)."""
+    plate = room.objects["plate"]
+    top = next(b for b in plate["bases"] if b["name"] == "top")["at"][1]
+    plates = {}
+    for name, food in SERVED.items():
+        plates[name] = {"name": "served_" + name, "children": [
+            {"template": "Prefabs2/%d" % room.ids["plate"]["PrefabID"], "name": "plate", "position": [0, 0, 0]},
+            {"template": "Prefabs2/%d" % room.ids[food]["PrefabID"], "name": food,
+             "position": [0, round(top - plate["foot"] - room.objects[food]["foot"], 4), 0]}]}
+    return plates
+
+
+def plate_bell(room):
+    """A bell on the wall by the table's left end: a tap serves a plate onto the table."""
+    table_x, table_y = room.placed["table"][2], room.placed["table"][3]
+    _, _, top_y = room.base("table", "top")
+    bell = touchable("PlateBell", "art/props/bell.svg", (round(table_x - 4.6, 3), round(top_y + 1.4, 3)), (0.9, 1.0),
+                     [{"type": "PlateBell", "fields": {
+                         "SpawnPosition": "PlateBell/Spawn", "Prefabs": ["Served/" + name for name in SERVED]}}], -0.45)
+    bell["children"].append({"name": "Spawn", "position": [round(4.6 - 1.45, 3), -0.9, 0]})
+    return bell
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -695,6 +783,8 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    for name, template in served_plates(Furnisher("Prefabs2/descriptions/dwarfhouse.json")).items():
+        write_json(f"Served/{name}.json", template)
     write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())
     write(4, selection_stage())
