@@ -10,6 +10,7 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/props/stateful/open_animation_control.h"
 
 namespace game {
 
@@ -122,9 +123,8 @@ bool IsSun(const engine::Node&) {
     return false;
 }
 
-// Filled by the animated openers (OpenAnimationControl), which draw both looks themselves.
-bool HasOpenAnimation(const MavuObject&) {
-    return false;
+bool HasOpenAnimation(const MavuObject& object) {
+    return object.GetMavuFunction<OpenAnimationControl>() != nullptr;
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/props/garden/garden_beds.h"
 #include "game/scenes/prop_looks.h"
 
 namespace game {
@@ -268,6 +271,18 @@ std::string BeforeResetFile(std::string_view name) {
     return SaveManager::UserFile(SaveManager::BeforeReset) + std::string(name);
 }
 
+// The files beside the rooms that a reset empties, each room's props' looks and the garden's
+// beds, each with where the reset keeps it.
+std::vector<std::pair<std::string, std::string>> FilesBesideTheRooms() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (std::string_view name : SaveManager::RoomFiles)
+        files.emplace_back(LooksFileOf(SaveManager::UserFile(name)),
+                           LooksFileOf(BeforeResetFile(name)));
+    files.emplace_back(SaveManager::UserFile(GardenBeds::FileName),
+                       BeforeResetFile(GardenBeds::FileName));
+    return files;
+}
+
 }  // namespace
 
 void SaveManager::ResetSave() {
@@ -282,13 +297,15 @@ void SaveManager::ResetSave() {
             continue;
         CopyShippedFile(name);
     }
-    // Every room starts again with its props' first looks; the looks it had are kept too.
-    for (std::string_view name : RoomFiles) {
-        const std::string looks = LooksFileOf(UserFile(name));
-        if (fs::exists(looks, ec) && !CopyFileAtomically(looks, LooksFileOf(BeforeResetFile(name))))
-            continue;
-        fs::remove(looks, ec);
+    // Every room starts again with its props' first looks and nothing grown in the garden; what
+    // they were is kept with the rooms, and stays as it is when it cannot be kept.
+    bool kept = true;
+    for (const auto& [file, keptAt] : FilesBesideTheRooms()) {
+        if (fs::exists(file, ec)) kept = CopyFileAtomically(file, keptAt) && kept;
     }
+    if (!kept) return;
+    for (std::string_view name : RoomFiles) fs::remove(LooksFileOf(UserFile(name)), ec);
+    GardenBeds::Forget();
 }
 
 bool SaveManager::CanUndoReset() {
@@ -305,12 +322,11 @@ bool SaveManager::UndoReset() {
         if (fs::exists(BeforeResetFile(name), ec))
             all = CopyFileAtomically(BeforeResetFile(name), UserFile(name)) && all;
     }
-    for (std::string_view name : RoomFiles) {
-        const std::string kept = LooksFileOf(BeforeResetFile(name));
-        if (fs::exists(kept, ec))
-            all = CopyFileAtomically(kept, LooksFileOf(UserFile(name))) && all;
+    for (const auto& [file, keptAt] : FilesBesideTheRooms()) {
+        if (fs::exists(keptAt, ec))
+            all = CopyFileAtomically(keptAt, file) && all;
         else
-            fs::remove(LooksFileOf(UserFile(name)), ec);
+            fs::remove(file, ec);
     }
     if (all) {
         fs::remove_all(UserFile(BeforeReset), ec);

@@ -10,6 +10,14 @@ Deterministic: the same layouts give the same files.
 import json
 import os
 import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import kitchen_corner  # noqa: E402
+import street_well  # noqa: E402
+import witch_sweets  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -210,7 +218,46 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) +
+            sliding_puzzle() + doors}
+
+
+# The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
+# muddle every visit starts from (-1 the gap). Solved, it unlocks the treasure chest below it.
+PUZZLE_CORNER = (167.595, 8.83)
+PUZZLE_PITCH = 0.695
+PUZZLE_START = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 12, 13, 11, -1]
+
+
+def sliding_puzzle():
+    x0, y0 = PUZZLE_CORNER
+    middle = (round(x0 + 1.5 * PUZZLE_PITCH, 4), round(y0 - 1.5 * PUZZLE_PITCH, 4))
+    art = "art/props/puzzle/"
+    star = {"type": "ParticleEmitter", "fields": {
+        "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "PlayOnStart": False,
+        "Loop": True, "Rate": 30, "Lifetime": 0.8, "SpeedMin": 0.2, "SpeedMax": 0.8, "AngleMin": 0, "AngleMax": 360,
+        "SizeStart": 0.5, "SizeEnd": 0.1, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}
+    nodes = [{"name": "Puzzle", "position": [x0, y0, DEPTH], "components": [{"type": "PuzzleSolver", "fields": {
+                 "UpperLeftCorner": [x0, y0, DEPTH], "offset": PUZZLE_PITCH,
+                 "ControlObjects": ["Puzzle chest"], "Bases": ["Puzzle stars"], "StarEffect": "Puzzle/Star:ParticleEmitter"}}],
+              "children": [{"name": "Star", "active": False, "components": [star]}]},
+             {"name": "Puzzle board", "position": [middle[0], middle[1], DEPTH], "components": [
+                 {"type": "SpriteRenderer", "fields": {"Sprite": art + "board.svg", "SortingLayer": "Objects",
+                                                       "OrderInLayer": -30000}}]}]
+    for cell, tile in enumerate(PUZZLE_START):
+        if tile < 0:
+            continue
+        at = (round(x0 + (cell % 4) * PUZZLE_PITCH, 4), round(y0 - (cell // 4) * PUZZLE_PITCH, 4))
+        node = touchable("Puzzle tile %d" % tile, art + "tile_%d.svg" % tile, at, (0.66, 0.66),
+                         [{"type": "PuzzleCallback", "fields": {"Index": tile}}], -0.33)
+        node["components"][3]["fields"]["OrderInLayer"] = -8990
+        nodes.append(node)
+    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (164.3, 3.1), (1.2, 1.2),
+                           [{"type": "SwapSpriteControl", "fields": {"SwapSprite": art + "chest_open.svg", "SFXindex": 68}}],
+                           -0.55))
+    nodes.append({"name": "Puzzle stars", "position": [164.3, 4.4, DEPTH], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "stars.svg", "SortingLayer": "Objects"}}]})
+    return nodes
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -229,6 +276,7 @@ STREET_LEDGES = [
 def street_furniture(layout):
     """The street's surfaces and props, place by place along the navigation targets."""
     room = Furnisher("Prefabs2/descriptions/longscene.json")
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/garden.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     pond = layout["pond"]
@@ -263,6 +311,26 @@ def street_furniture(layout):
     room.put("garden_cabbage", "cabbage", 1126, on="wheelbarrow", base="inside", dx=-0.2)
     room.put("watering_can", "watering_can", 1127, -164.2, 0.9, on="Floor")
     room.put("bed_carrots", "market_carrots", 1128, -163.4, 2.35, on="Garden_bed")
+    # The vegetable patch: three seed spots in the bed, the seed packets beside them.
+    room.put("seed_spot_left", "seed_spot", 1129, -168.8, 2.6, on="Garden_bed")
+    room.put("seed_spot_right", "seed_spot", 1130, -166.6, 2.6, on="Garden_bed")
+    room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -169.9, 2.5, on="Garden_bed")
+    room.put("seed_carrot", "seed_carrot", 1132, -167.7, 2.5, on="Garden_bed")
+    room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
+    room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
+    # The potted plant by the bench, the planter that makes it grow beside it.
+    room.put("potted_plant", "potted_plant", 1135, -174.6, 0.4, on="Floor")
+    room.put("planter", "planter", 1136, -173.2, 0.6, on="Floor")
+    # A spade for the bed: its blade covers and uncovers the seed spots it touches.
+    room.put("garden_spade", "spade", 1137, -162.4, 1.0, on="Floor")
+    # Small things that play by themselves or at a tap: a box that never runs out of carrot
+    # seeds, a sack that gives a few more, a sunflower that opens, a dripping tap, a butterfly.
+    room.put("seed_box", "seed_box", 1138, -167.4, 1.7, on="Floor")
+    room.put("seed_sack", "seed_sack", 1139, -179.2, 1.2, on="Floor")
+    room.put("sunflower", "sunflower", 1140, -162.2, 2.6, on="Garden_bed")
+    room.put("garden_tap", "garden_tap", 1143, -164.9, 2.7, on="Garden_bed")
+    room.put("butterfly", "butterfly", 1144, -169.8, 4.6)
+    room.put("tulips", "tulips", 1145, -176.7, 2.6, on="Garden_bed")
     # The meadow's orchard: a basket of apples.
     room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
     room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")
@@ -319,7 +387,8 @@ def street_furniture(layout):
     room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
-    return room.nodes
+    street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    return street_well.nodes(CONTENT) + room.nodes
 
 
 def read_json(relative):
@@ -410,9 +479,10 @@ class Furnisher:
                            "position": [round(x, 4), round(y, 4), DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
-    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
+    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0, base_id=None):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
-        the object `on` (at its snap point, or `dx` along its surface line)."""
+        the object `on` (at its snap point, or `dx` along its surface line). On a fixed thing of
+        the room, `base_id` names its base (its first one when not given)."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
         self.ids_used.add(object_id)
@@ -421,7 +491,7 @@ class Furnisher:
             carrier_template, carrier_id, cx, cy = self.placed[on]
             if carrier_template is None:
                 # A surface of the room: the object stands where it is put along it.
-                base_id = carrier_id * 100 + 1
+                base_id = base_id or carrier_id * 100 + 1
             else:
                 _, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
@@ -474,7 +544,8 @@ def dwarf_house():
              ("bunk_bed_right", "bunk_bed_red", 2016)]
     for name, template, object_id in fixed:
         x, foot = art(name)
-        room.put(name, template, object_id, x, foot)
+        # The hearth is where a pot stews (StewControl looks for "stew" in the name of its stove).
+        room.put("stew_hearth" if name == "hearth" else name, template, object_id, x, foot)
     # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
     # against the wall, are brought to the floor's back edge).
     back_edge = layout["floor"]["standTo"] - 0.02
@@ -498,7 +569,7 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="hearth", base="pot_hook")
+    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
     room.put("carrots", "carrots", 2213, on="pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
@@ -543,8 +614,41 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back, dwarf_house_ambience()] + room.nodes + [panel] +
+    kitchen = kitchen_corner.nodes(CONTENT)
+    kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    services = room_services()
+    next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
+        kitchen_corner.dishes(room.ids))
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
             layout_exits("dwarfhouse")}
+
+
+# What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
+SERVED = {"cake": "cake", "cheese": "cheese", "sausage": "sausage"}
+
+
+def served_plates(room):
+    """The bell's plates: name -> template (a plate instance, then the food above it)."""
+    plate = room.objects["plate"]
+    top = next(b for b in plate["bases"] if b["name"] == "top")["at"][1]
+    plates = {}
+    for name, food in SERVED.items():
+        plates[name] = {"name": "served_" + name, "children": [
+            {"template": "Prefabs2/%d" % room.ids["plate"]["PrefabID"], "name": "plate", "position": [0, 0, 0]},
+            {"template": "Prefabs2/%d" % room.ids[food]["PrefabID"], "name": food,
+             "position": [0, round(top - plate["foot"] - room.objects[food]["foot"], 4), 0]}]}
+    return plates
+
+
+def plate_bell(room):
+    """A bell on the wall by the table's left end: a tap serves a plate onto the table."""
+    table_x, table_y = room.placed["table"][2], room.placed["table"][3]
+    _, _, top_y = room.base("table", "top")
+    bell = touchable("PlateBell", "art/props/bell.svg", (round(table_x - 4.6, 3), round(top_y + 1.4, 3)), (0.9, 1.0),
+                     [{"type": "PlateBell", "fields": {
+                         "SpawnPosition": "PlateBell/Spawn", "Prefabs": ["Served/" + name for name in SERVED]}}], -0.45)
+    bell["children"].append({"name": "Spawn", "position": [round(4.6 - 1.45, 3), -0.9, 0]})
+    return bell
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -644,7 +748,9 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + room.nodes + [witch] +
+    witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
+            room.nodes + [witch] +
             layout_exits("witchhouse")}
 
 
@@ -677,6 +783,8 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    for name, template in served_plates(Furnisher("Prefabs2/descriptions/dwarfhouse.json")).items():
+        write_json(f"Served/{name}.json", template)
     write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())
     write(4, selection_stage())

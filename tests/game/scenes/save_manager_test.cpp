@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/nrbf/room_sample.h"
+#include "game/props/garden/garden_beds.h"
+#include "game/scenes/prop_looks.h"
 #include "save_test_support.h"
 
 namespace game {
@@ -82,7 +86,14 @@ TEST(SaveManager, TheRoomsALastResetReplacedComeBackOnceAndOnlyThoseOfTheLastRes
     EXPECT_FALSE(SaveManager::UndoReset());
     const RecordList played = {SaveFolders::MakeRecord(7, 4, 1.5f, -1)};
     ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::AirenFang), played));
+    // The room's props' looks and the garden's beds beside the rooms go and come back with them.
+    const std::string looks = LooksFileOf(folders.User(SaveManager::AirenFang));
+    const std::string beds = folders.User(GardenBeds::FileName);
+    std::ofstream(looks) << "{\"looks\": 1}";
+    std::ofstream(beds) << "beds";
     saves->ResetSave();
+    EXPECT_FALSE(fs::exists(looks));
+    EXPECT_FALSE(fs::exists(beds));
     const auto shipped = FileBytes(folders.Shipped(SaveManager::AirenFang));
     // A second reset keeps what the first left (the shipped rooms), not the played ones.
     ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::NvwuFang), played));
@@ -90,11 +101,32 @@ TEST(SaveManager, TheRoomsALastResetReplacedComeBackOnceAndOnlyThoseOfTheLastRes
     saves->ResetSave();
     ASSERT_TRUE(SaveManager::CanUndoReset());
     EXPECT_TRUE(SaveManager::UndoReset());
+    // The second reset found no looks or beds: none come back.
+    EXPECT_FALSE(fs::exists(looks));
+    EXPECT_FALSE(fs::exists(beds));
     EXPECT_EQ(FileBytes(folders.User(SaveManager::AirenFang)), shipped);
     EXPECT_EQ(FileBytes(folders.User(SaveManager::NvwuFang)), playedBytes);
     EXPECT_FALSE(SaveManager::CanUndoReset());
     EXPECT_FALSE(SaveManager::UndoReset());
     EXPECT_EQ(FileBytes(folders.User(SaveManager::NvwuFang)), playedBytes);
+}
+
+TEST(SaveManager, TheLooksAndBedsBesideTheRoomsComeBackWithThem) {
+    SaveFolders folders;
+    folders.ShipStartingFiles();
+    engine::World world;
+    SaveManager* saves = StartService(world);
+    const std::string looks = LooksFileOf(folders.User(SaveManager::NvwuFang));
+    const std::string beds = folders.User(GardenBeds::FileName);
+    std::ofstream(looks) << "{\"looks\": 2}";
+    std::ofstream(beds) << "beds";
+    const auto looksBytes = FileBytes(looks), bedsBytes = FileBytes(beds);
+    saves->ResetSave();
+    EXPECT_FALSE(fs::exists(looks));
+    EXPECT_FALSE(fs::exists(beds));
+    ASSERT_TRUE(SaveManager::UndoReset());
+    EXPECT_EQ(FileBytes(looks), looksBytes);
+    EXPECT_EQ(FileBytes(beds), bedsBytes);
 }
 
 TEST(SaveManager, EachFileReadsBackWhatWasWritten) {
