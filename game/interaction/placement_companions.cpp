@@ -10,6 +10,7 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/props/rides/float_control.h"
 
 namespace game {
 
@@ -47,11 +48,12 @@ bool CharacterTrackBusy() {
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed is in the game; filled by
-// the slide, the trash bin, the floating objects, the character track and the jump bed as each
-// comes: one more exact-class lookup here.
+// The carrier's own modules that move it with its riders. The bed and the water are in the
+// game; filled by the slide, the trash bin, the character track and the jump bed as each comes:
+// one more exact-class lookup here.
 bool MovesItsRiders(const MavuObject& carrier) {
-    return carrier.GetMavuFunction<BedControl>() != nullptr;
+    return carrier.GetMavuFunction<BedControl>() != nullptr ||
+           carrier.GetMavuFunction<FloatControl>() != nullptr;
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.
@@ -79,9 +81,9 @@ bool KeepsRidersFalling(const MavuObject&) {
     return false;
 }
 
-// Filled by the floating objects and the slide: what lands on water or a slide does not hop.
-bool SuppressesLandingShake(const MavuObject&) {
-    return false;
+// What lands on water does not hop; filled by the slide too.
+bool SuppressesLandingShake(const MavuObject& object) {
+    return object.GetMavuFunction<FloatControl>() != nullptr;
 }
 
 // Filled by the turntable (RotateTableControl), which turns its riders itself.
@@ -89,8 +91,10 @@ bool HasRotateTable(const MavuObject&) {
     return false;
 }
 
-// Filled by the floating objects (FloatControl.ResetArrivePos).
-void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
+void ResetFloatArrivePos(const MavuObject& carrier, MoveControl& mc, const glm::vec3& position) {
+    if (FloatControl* water = carrier.GetMavuFunction<FloatControl>())
+        water->ResetArrivePos(mc, position);
+}
 
 std::optional<glm::vec2> HandOffsetOf(const MavuObject& object) {
     const HandOffset* offset = object.GetNode().GetComponent<HandOffset>();

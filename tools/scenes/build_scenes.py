@@ -82,8 +82,9 @@ EFFECTS = {
                    SpeedMax=1.6, SizeStart=0.5, SizeEnd=1.1, SpawnBox=[0.5, 0.4], Gravity=[0, 0.5])),
     "Star": effect("Star", "star.svg", dict(FADE, Burst=1, Lifetime=0.667, LifetimeJitter=0, SpeedMin=0.2,
                    SpeedMax=0.5, AngleMin=60, AngleMax=120, SizeStart=0.45, SizeEnd=0.25, SpinMin=-180, SpinMax=180)),
-    "Ripple": effect("Ripple", "ripple.svg", dict(FADE, Burst=1, Lifetime=1.2, LifetimeJitter=0, SpeedMin=0,
-                     SpeedMax=0, SizeStart=0.4, SizeEnd=1.6, SortingLayer="Objects", OrderInLayer=0)),
+    # The ring on the water around a floater's foot; the water sizes it to the floater.
+    "Ripple": {"name": "Ripple", "components": [{"type": "SpriteRenderer", "fields": {
+        "Sprite": "art/effects/ripple.svg", "SortingLayer": "Objects", "Mode": "Sliced", "Size": [11, 1.92]}}]},
     "Sleep": effect("Sleep", "zzz.svg", dict(FADE, Burst=0, Rate=1.2, Loop=True, Lifetime=2.2, LifetimeJitter=0.2,
                     SpeedMin=0.35, SpeedMax=0.5, AngleMin=70, AngleMax=95, SizeStart=0.25, SizeEnd=0.55,
                     SpinMin=-20, SpinMax=20)),
@@ -170,6 +171,10 @@ def street_furniture(layout):
     bank = pond["waterFront"] - 0.05
     room.surface(fixed_surface("Pond_bank", 1003, pond["x0"], pond["x1"], bank, bank - floor["standFrom"], 0,
                                {"SnapWithHuman": True}, foot=50))
+    # The pond's water: what is let go over it floats and bobs where it is put.
+    room.surface(fixed_surface("Pond_water", 1006, pond["x0"], pond["x1"], pond["waterBack"] - 0.1,
+                               pond["waterBack"] - pond["waterFront"] - 0.2, 0, {"SnapWithHuman": True}, foot=50,
+                               modules=[{"type": "FloatControl", "fields": {"FloatSpeed": 180, "frequency": 0.07}}]))
     room.surface(fixed_surface("Jetty", 1004, -53.75, -52.25, 2.05, 1.1, 0, {"SnapWithHuman": True}))
     # The garden's vegetable bed: what is let go in it stays where it is put, like planting.
     room.surface(fixed_surface("Garden_bed", 1005, -177.7, -161.3, 2.9, 0.8, 0, {"SnapWithHuman": False}))
@@ -199,6 +204,9 @@ def street_furniture(layout):
     room.put("jetty_boat", "toy_boat", 1152, -53.0, 1.5, on="Jetty")
     room.put("bank_duck", "rubber_duck", 1153, -66.2, 0.6, on="Pond_bank")
     room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.30, on="pond_log")
+    # Afloat: a duck and a boat out on the water.
+    room.put("pond_duck", "rubber_duck", 1155, -62.8, 2.3, on="Pond_water")
+    room.put("pond_boat", "toy_boat", 1156, -57.4, 2.9, on="Pond_water")
     # The village: a post box with a letter in it, a bench with one more, a ball.
     room.put("post_box", "post_box", 1161, 1.4, 2.7, on="Floor_east")
     room.put("posted_letter", "letter", 1162, on="post_box", base="slot")
@@ -248,7 +256,7 @@ def read_json(relative):
         return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
 
 
-def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None):
+def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None, modules=()):
     """A surface of the room itself (a floor, a window sill): an object of the fixed layout with
     one base spanning x0..x1 from `below` under the line y = `line` to `above` over it. Its foot
     stands at `foot` (the line when not given), which orders it among the bases it overlaps."""
@@ -260,7 +268,7 @@ def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None
         "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
             {"type": "LayerControl"},
-        ],
+        ] + list(modules),
         "children": [
             {"name": "Bottom", "position": [0, round((line if foot is None else foot) - line, 4), 0]},
             {"name": "Base", "layer": "Base", "position": [round((x0 + x1) / 2, 4), 0, 0],

@@ -1,0 +1,69 @@
+// The rides played through the real game: a duck carried from the pond's bank onto the water
+// floats there, bobbing with a ripple at its foot, and is still afloat after a relaunch. The
+// street starts from its starting file, so objects are named by their ObjectIDs from
+// tools/scenes/build_scenes.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game_run.h"
+#include "script_steps.h"
+
+namespace e2e {
+namespace {
+
+constexpr double kPondCamera = -58.5;
+constexpr int kWater = 1006, kWaterBase = 100601, kBankDuck = 1153;
+
+// The water's entry for floater `objectId`, or null.
+const nlohmann::json* FloaterIn(const nlohmann::json& state, int objectId) {
+    const nlohmann::json* water = FindObject(state, kWater);
+    if (!water || !water->contains("floaters")) return nullptr;
+    for (const nlohmann::json& f : (*water)["floaters"]) {
+        if (f["ObjectID"] == objectId) return &f;
+    }
+    return nullptr;
+}
+
+TEST(Rides, ADuckPutOnThePondBobsWithARippleAndStaysAfloatAfterARelaunch) {
+    const std::string dir = FreshDir("rides-pond");
+    // From the bank (its foot at 0.6, 0.31 below its pivot) out onto the water; two looks a
+    // quarter of a bob apart.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPondCamera) + "down 1 " + W(-66.2) +
+                               " " + W(0.91) + "\nframes 12\nmove 1 " + W(-64.6) + " " + W(2.4) +
+                               " 20\nframes 10\nup 1\nframes 60\nstate " + dir +
+                               "/afloat.json\nframes 30\nshot " + dir + "/pond.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json first = ReadJson(dir + "/afloat.json");
+    for (const nlohmann::json* state : {&first, static_cast<const nlohmann::json*>(&run.State)}) {
+        const nlohmann::json duck = ObjectIn(*state, kBankDuck);
+        EXPECT_EQ(duck["parent_object"], kWater) << duck.dump();
+        EXPECT_EQ(duck["parent_base"], kWaterBase) << duck.dump();
+        const nlohmann::json* floater = FloaterIn(*state, kBankDuck);
+        ASSERT_TRUE(floater);
+        EXPECT_EQ((*floater)["bobbing"], true);
+        ASSERT_TRUE((*floater)["ripple"].is_array()) << floater->dump();
+        EXPECT_NEAR((*floater)["ripple"][0].get<double>(), -64.6, 0.05);
+    }
+    // Half a second apart the duck has risen or sunk by most of the bob's height.
+    const double rise = ObjectIn(run.State, kBankDuck)["y"].get<double>() -
+                        ObjectIn(first, kBankDuck)["y"].get<double>();
+    EXPECT_GT(std::abs(rise), 0.04) << rise;
+    EXPECT_LT(std::abs(rise), 0.15) << rise;
+    const nlohmann::json& sounds = run.State["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "33"), sounds.end()) << "no splash";
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json duck = ObjectIn(again.State, kBankDuck);
+    EXPECT_EQ(duck["parent_object"], kWater) << duck.dump();
+    EXPECT_NEAR(duck["x"].get<double>(), -64.6, 0.05);
+    const nlohmann::json* floater = FloaterIn(again.State, kBankDuck);
+    ASSERT_TRUE(floater);
+    EXPECT_EQ((*floater)["bobbing"], true);
+}
+
+}  // namespace
+}  // namespace e2e
