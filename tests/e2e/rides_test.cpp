@@ -1,7 +1,7 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
-// floats there, bobbing with a ripple at its foot, and is still afloat after a relaunch. The
-// street starts from its starting file, so objects are named by their ObjectIDs from
-// tools/scenes/build_scenes.py.
+// floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
+// sound; after a relaunch each still holds what it held. The rooms start from their starting
+// files, so objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,18 @@ namespace {
 
 constexpr double kPondCamera = -58.5;
 constexpr int kWater = 1006, kWaterBase = 100601, kBankDuck = 1153;
+constexpr int kWitch = 3301, kWitchBed = 3106, kWitchBedBase = 70001;
+constexpr const char* kSleepSound = "0";
+
+// Presses at (fromX, fromY) until held, carries there and lets go; then time to land.
+std::string Carry(double fromX, double fromY, double toX, double toY, int settle) {
+    return "down 1 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 1 " + W(toX) + " " + W(toY) +
+           " 20\nframes 10\nup 1\nframes " + std::to_string(settle) + "\n";
+}
+
+long Count(const nlohmann::json& sounds, const char* clip) {
+    return long(std::count(sounds.begin(), sounds.end(), clip));
+}
 
 // The water's entry for floater `objectId`, or null.
 const nlohmann::json* FloaterIn(const nlohmann::json& state, int objectId) {
@@ -30,9 +42,8 @@ TEST(Rides, ADuckPutOnThePondBobsWithARippleAndStaysAfloatAfterARelaunch) {
     const std::string dir = FreshDir("rides-pond");
     // From the bank (its foot at 0.6, 0.31 below its pivot) out onto the water; two looks a
     // quarter of a bob apart.
-    const std::string script = "frames 40\n" + ScrollTo(0, kPondCamera) + "down 1 " + W(-66.2) +
-                               " " + W(0.91) + "\nframes 12\nmove 1 " + W(-64.6) + " " + W(2.4) +
-                               " 20\nframes 10\nup 1\nframes 60\nstate " + dir +
+    const std::string script = "frames 40\n" + ScrollTo(0, kPondCamera) +
+                               Carry(-66.2, 0.91, -64.6, 2.4, 60) + "state " + dir +
                                "/afloat.json\nframes 30\nshot " + dir + "/pond.png\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
@@ -63,6 +74,32 @@ TEST(Rides, ADuckPutOnThePondBobsWithARippleAndStaysAfloatAfterARelaunch) {
     const nlohmann::json* floater = FloaterIn(again.State, kBankDuck);
     ASSERT_TRUE(floater);
     EXPECT_EQ((*floater)["bobbing"], true);
+}
+
+TEST(Rides, TheWitchLaidInHerBedSleepsSilentlyAndIsStillAsleepThereAfterARelaunch) {
+    const std::string dir = FreshDir("rides-witch-bed");
+    // From her place by the door (x -10) to the middle of the room, then into the bed under the
+    // loft, whose foot board is at x 11.6.
+    const std::string script = "frames 30\n" + ScrollTo(0, -5) + Carry(-10, 2.6, -1, 2.6, 60) +
+                               ScrollTo(-5, 6) + "state " + dir + "/awake.json\n" +
+                               Carry(-1, 2.6, 10, 3.4, 120) + "shot " + dir + "/asleep.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json awake = ReadJson(dir + "/awake.json");
+    const nlohmann::json witch = ObjectIn(run.State, kWitch);
+    EXPECT_EQ(witch["parent_object"], kWitchBed) << witch.dump();
+    EXPECT_EQ(witch["parent_base"], kWitchBedBase) << witch.dump();
+    EXPECT_EQ(witch["character"]["sleeping"], true);
+    EXPECT_TRUE(witch["character"]["sleep_marks"].is_null()) << "no marks over this bed";
+    EXPECT_EQ(Count(run.State["sounds"], kSleepSound), Count(awake["sounds"], kSleepSound))
+        << "no sleep sound in this bed";
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json restored = ObjectIn(again.State, kWitch);
+    EXPECT_EQ(restored["parent_object"], kWitchBed) << restored.dump();
+    EXPECT_EQ(restored["character"]["sleeping"], true);
+    EXPECT_TRUE(restored["character"]["sleep_marks"].is_null());
 }
 
 }  // namespace

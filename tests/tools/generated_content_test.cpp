@@ -50,7 +50,7 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_witchhouse.py",   "tools/art/build_props.py",
         "tools/art/build_street_props.py", "tools/art/build_frame_art.py",
         "tools/art/build_creation_art.py", "tools/characters/build_characters.py",
-        "tools/characters/cloth_props.py", "tools/characters/emote_icons.py",
+        "tools/characters/cloth_props.py", "tools/characters/emote_icons.py",   "tools/art/build_rides.py",
         "tools/scenes/build_scenes.py",
     };
     for (const char* generator : generators) {

@@ -509,6 +509,8 @@ def witch_house():
     parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
     parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
     room = Furnisher("Prefabs2/descriptions/witchhouse.json")
+    # The rides and beds have a description file of their own (tools/art/build_rides.py).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     art = room_surfaces(room, layout, 3001)
 
     # Fixed furniture against the wall, and the holders by the magic door.
@@ -523,6 +525,8 @@ def witch_house():
     room.put("chair_tall", "witch_chair_tall", 3103, *art("chair_tall"), on="Floor")
     room.put("lectern", "lectern", 3104, *art("lectern"), on="Floor")
     room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
+    # The witch's own bed under the loft: whoever is laid in it sleeps without a sound.
+    room.put("coffin", "witch_bed", 3106, on="Floor", x=9.9, foot=1.3)
 
     # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
     # every hook, so it is hung by a child).
