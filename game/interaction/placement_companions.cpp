@@ -11,6 +11,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/props/rides/float_control.h"
+#include "game/props/rides/jump_bed_control.h"
 
 namespace game {
 
@@ -48,12 +49,13 @@ bool CharacterTrackBusy() {
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed and the water are in the
-// game; filled by the slide, the trash bin, the character track and the jump bed as each comes:
-// one more exact-class lookup here.
+// The carrier's own modules that move it with its riders. The bed, the water and the
+// trampoline are in the game; filled by the slide, the trash bin and the character track as each
+// comes: one more exact-class lookup here.
 bool MovesItsRiders(const MavuObject& carrier) {
     return carrier.GetMavuFunction<BedControl>() != nullptr ||
-           carrier.GetMavuFunction<FloatControl>() != nullptr;
+           carrier.GetMavuFunction<FloatControl>() != nullptr ||
+           carrier.GetMavuFunction<JumpBedControl>() != nullptr;
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.

@@ -1,6 +1,7 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
-// sound; after a relaunch each still holds what it held. The rooms start from their starting
+// sound; a child bounces on the trampoline and rocks on the horse; after a relaunch each still
+// holds what it held. The rooms start from their starting
 // files, so objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ constexpr double kPondCamera = -58.5;
 constexpr int kWater = 1006, kWaterBase = 100601, kBankDuck = 1153;
 constexpr int kWitch = 3301, kWitchBed = 3106, kWitchBedBase = 70001;
 constexpr const char* kSleepSound = "0";
+constexpr double kPlaygroundCamera = 163.2;
+constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1230;
+constexpr const char* kBoing = "30";
 
 // Presses at (fromX, fromY) until held, carries there and lets go; then time to land.
 std::string Carry(double fromX, double fromY, double toX, double toY, int settle) {
@@ -100,6 +104,43 @@ TEST(Rides, TheWitchLaidInHerBedSleepsSilentlyAndIsStillAsleepThereAfterARelaunc
     EXPECT_EQ(restored["parent_object"], kWitchBed) << restored.dump();
     EXPECT_EQ(restored["character"]["sleeping"], true);
     EXPECT_TRUE(restored["character"]["sleep_marks"].is_null());
+}
+
+// A quarter of a second apart the horse has turned (10 degrees a second, never past 5).
+void ExpectRocking(const nlohmann::json& before, const nlohmann::json& after) {
+    const double a = ObjectIn(before, kRockingHorse)["angle"].get<double>();
+    const double b = ObjectIn(after, kRockingHorse)["angle"].get<double>();
+    EXPECT_GT(std::abs(b - a), 1) << a << " then " << b;
+    EXPECT_LE(std::max(std::abs(a), std::abs(b)), 5.01);
+}
+
+TEST(Rides, AChildBouncesOnTheTrampolineThenRocksOnTheHorseAndStillRidesItAfterARelaunch) {
+    const std::string dir = FreshDir("rides-playground");
+    // The villager by the sandpit (her foot at 2.3) onto the trampoline, where she bounces for
+    // a while, then onto the rocking horse's saddle.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
+                               Carry(164.6, 3.3, 156.2, 4.2, 30) + "state " + dir +
+                               "/landed.json\nframes 150\nstate " + dir + "/bounced.json\n" +
+                               Carry(156.2, 4.0, 161.8, 3.6, 60) + "state " + dir +
+                               "/rocking.json\nframes 15\nshot " + dir + "/horse.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json landed = ReadJson(dir + "/landed.json");
+    const nlohmann::json bounced = ReadJson(dir + "/bounced.json");
+    EXPECT_EQ(ObjectIn(bounced, kChild)["parent_object"], kTrampoline);
+    EXPECT_GT(Count(bounced["sounds"], kBoing), Count(landed["sounds"], kBoing)) << "no bounce";
+    EXPECT_NE(ObjectIn(bounced, kChild)["y"], ObjectIn(landed, kChild)["y"]);
+
+    const nlohmann::json child = ObjectIn(run.State, kChild);
+    EXPECT_EQ(child["parent_object"], kRockingHorse) << child.dump();
+    ExpectRocking(ReadJson(dir + "/rocking.json"), run.State);
+    EXPECT_EQ(ObjectIn(run.State, kTrampoline)["angle"], 0);
+
+    GameRun again =
+        RunGame(dir, "frames 40\nstate " + dir + "/rocking.json\nframes 15\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kRockingHorse);
+    ExpectRocking(ReadJson(dir + "/rocking.json"), again.State);
 }
 
 }  // namespace

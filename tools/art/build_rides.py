@@ -87,12 +87,77 @@ def witch_bed():
     return s, cover
 
 
+# The trampoline: a round frame on short legs with a blue mat; just after a bounce the mat is
+# drawn stretched down.
+TRAMP_W = 300
+TRAMP_TOP = -70  # the mat, picture pixels above the foot
+RED = "#D9534F"
+MAT = "#3E6FB0"
+
+
+def trampoline(stretched):
+    s = Sheet()
+    w = TRAMP_W
+    shadow(s, 0, 0, w / 2 + 6, 14, 0.3)
+    parts = []
+    for x in (-w / 2 + 30, -w / 2 + 100, w / 2 - 100, w / 2 - 30):
+        parts.append(path(rrect_d(x - 7, TRAMP_TOP, 14, -TRAMP_TOP, 5), "#8A8F99", "o"))
+    dip = 26 if stretched else 4
+    mat = "M%s,%sQ%s,%s %s,%sZ" % (n(-w / 2 + 18), n(TRAMP_TOP), n(0), n(TRAMP_TOP + 2 * dip), n(w / 2 - 18), n(TRAMP_TOP))
+    parts.append(path(mat, grad(s, "tramp_mat", lighten(MAT, 0.2), darken(MAT, 0.2)), "o"))
+    parts.append(path(rrect_d(-w / 2, TRAMP_TOP - 14, w, 18, 9), grad(s, "tramp_pad", lighten(RED, 0.25), RED), "o"))
+    for k in range(6):
+        x = -w / 2 + 30 + k * (w - 60) / 5
+        parts.append(path(rrect_d(x - 10, TRAMP_TOP - 12, 20, 14, 5), lighten("#F4C95D", 0.2), "t"))
+    s.add(group(parts), (-w / 2 - 6, TRAMP_TOP - 20, w / 2 + 6, 16))
+    return s
+
+
+# The rocking horse: a dappled wooden horse with a red saddle on curved rockers.
+HORSE_W = 300
+SADDLE_Y = -128  # where a rider sits, picture pixels above the foot
+HORSE = "#F1E3C8"
+ROCKER = "#A8743F"
+
+
+def rocking_horse():
+    s = Sheet()
+    shadow(s, 0, 0, 150, 12, 0.3)
+    parts = []
+    parts.append(path("M-150,-24Q0,26 150,-24L150,-8Q0,42 -150,-8Z", grad(s, "horse_rocker", lighten(ROCKER, 0.2), ROCKER), "o"))
+    for x0, x1 in ((-92, -70), (62, 84)):
+        parts.append(path("M%s,-110L%s,-6L%s,-4L%s,-110Z" % (x0 + 6, x0, x1, x1 - 6), darken(HORSE, 0.1), "o"))
+    body = "M-110,-150Q-120,-104 -60,-96L70,-96Q118,-100 104,-150Q90,-176 0,-172Q-96,-176 -110,-150Z"
+    parts.append(path(body, grad(s, "horse_body", "#FFFFFF", HORSE), "o"))
+    parts.append(path("M72,-160Q80,-230 112,-252Q150,-262 162,-236Q170,-216 142,-210Q118,-204 112,-150Z",
+                      grad(s, "horse_head", "#FFFFFF", HORSE), "o"))
+    parts.append(path("M70,-160Q74,-236 110,-258Q90,-224 96,-164Z", "#8A5A3C", "o"))
+    parts.append(path("M-108,-150Q-146,-140 -150,-96Q-128,-118 -106,-128Z", "#8A5A3C", "o"))
+    parts.append(circle(130, -238, 6, "#3A2A22"))
+    for cx, cy, r in ((-60, -140, 12), (-20, -122, 9), (30, -146, 10)):
+        parts.append(circle(cx, cy, r, darken(HORSE, 0.12)))
+    parts.append(path("M-40,-172Q-10,-186 30,-172L26,-150Q-6,-160 -36,-150Z", grad(s, "horse_saddle", lighten(RED, 0.2), RED), "o"))
+    parts.append(path(rrect_d(100, -214, 30, 8, 4), "#F4C95D", "t"))
+    s.add(group(parts), (-156, -266, 176, 30))
+    return s
+
+
+def centre(box):
+    """The picture y of the middle of a picture box (the foot is at y 0, y runs down)."""
+    return (box[1] + box[3]) / 2
+
+
 def main():
     box = (-BED_W / 2 - 8, -226, BED_W / 2 + 8, 18)
     bed, cover = witch_bed()
     bed.write(os.path.join(OUT_DIR, "witch_bed.svg"), box)
     cover.write(os.path.join(OUT_DIR, "witch_bed_cover.svg"), box)
-    centre_y = (box[1] + box[3]) / 2
+    tramp_box = (-TRAMP_W / 2 - 8, TRAMP_TOP - 24, TRAMP_W / 2 + 8, 18)
+    trampoline(False).write(os.path.join(OUT_DIR, "trampoline.svg"), tramp_box)
+    trampoline(True).write(os.path.join(OUT_DIR, "trampoline_jumped.svg"), tramp_box)
+    horse_box = (-160, -270, 180, 34)
+    rocking_horse().write(os.path.join(OUT_DIR, "rocking_horse.svg"), horse_box)
+    centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)
     description = {
@@ -118,6 +183,35 @@ def main():
                 "limit": {"at": [0.1, round(mattress + 0.7, 4)], "size": [3.8, 1.4]},
                 "fields": {"SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap",
                            "HumanVerticalSnapType": "PointSnap", "SnapLimit": 1},
+            }],
+        }, {
+            "name": "trampoline",
+            "sprite": "art/rides/trampoline.svg",
+            "foot": round(centre(tramp_box) / PX, 4),
+            "fixed": True,
+            "modules": [{"type": "JumpBedControl", "fields": {"Jumped_Sprite": "art/rides/trampoline_jumped.svg"}}],
+            "bases": [{
+                "name": "mat",
+                "at": [0.0, round((centre(tramp_box) - TRAMP_TOP) / PX, 4)],
+                "size": [2.6, 0.3],
+                "limit": {"at": [0.0, round((centre(tramp_box) - TRAMP_TOP) / PX + 1.2, 4)], "size": [2.8, 2.4]},
+                "fields": {"SnapWithHuman": True, "HumanVerticalSnapType": "PointSnap",
+                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 3},
+            }],
+        }, {
+            "name": "rocking_horse",
+            "sprite": "art/rides/rocking_horse.svg",
+            "foot": round(centre(horse_box) / PX, 4),
+            "fixed": True,
+            "modules": [{"type": "HorseShakeControl", "fields": {"ShakeAngle": 5}}],
+            "bases": [{
+                "name": "saddle",
+                "at": [-0.05, round((centre(horse_box) - SADDLE_Y) / PX, 4)],
+                "size": [0.8, 0.3],
+                "limit": {"at": [-0.05, round((centre(horse_box) - SADDLE_Y) / PX + 0.8, 4)], "size": [1.4, 1.6]},
+                "fields": {"MyBaseAttributes": {"IsChair": True}, "SnapWithHuman": True,
+                           "HumanHorizontalSnapType": "PointSnap", "HumanVerticalSnapType": "PointSnap",
+                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 1},
             }],
         }],
     }

@@ -158,6 +158,7 @@ STREET_LEDGES = [
 def street_furniture(layout):
     """The street's surfaces and props, place by place along the navigation targets."""
     room = Furnisher("Prefabs2/descriptions/longscene.json")
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     pond = layout["pond"]
@@ -247,6 +248,11 @@ def street_furniture(layout):
     room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
     room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
+    # The playground's rides: a trampoline and a rocking horse.
+    room.put("trampoline", "trampoline", 1228, 156.2, 2.5, on="Floor_east")
+    room.put("rocking_horse", "rocking_horse", 1229, 161.8, 1.9, on="Floor_east")
+    # A villager playing there.
+    room.character("playground_child", 1230, 164.6, 2.3, skin=3, outfit=7, on="Floor_east", base_id=100201)
     return room.nodes
 
 
@@ -346,6 +352,21 @@ class Furnisher:
                            "position": [x, y, DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
+    def character(self, name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
+        object `on`, with its look: skin (or dwarf number) and outfit."""
+        if object_id in self.ids_used:
+            raise ValueError(f"ObjectID {object_id} is used twice")
+        self.ids_used.add(object_id)
+        record = {"ObjectID": object_id, "PrefabID": -50,
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "Attaching": True, "ParentObjectID": self.placed[on][1], "ParentBaseID": base_id}
+        self.placed[name] = (None, object_id, x, y)
+        self.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
+                           "position": [round(x, 4), round(y, 4), DEPTH],
+                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
+
 
 def room_surfaces(room, layout, floor_id):
     """Puts a house's floor (ObjectID floor_id) and the backdrop's own shelves (the ids after it)
@@ -431,31 +452,17 @@ def dwarf_house():
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
 
-    def character(name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
-        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
-        object `on`, with its look: skin (or dwarf number) and outfit."""
-        if object_id in room.ids_used:
-            raise ValueError(f"ObjectID {object_id} is used twice")
-        room.ids_used.add(object_id)
-        record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
-                  "Attaching": True, "ParentObjectID": room.placed[on][1], "ParentBaseID": base_id}
-        room.placed[name] = (None, object_id, x, y)
-        room.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
-                           "position": [round(x, 4), round(y, 4), DEPTH],
-                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
-
     # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
     # what they can put on waits on the floor in front.
     _, seat_x, seat_y = room.base("chair_5", "seat")
-    character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+    room.character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
               base_id=room.ids["chair_5"]["Bases"]["seat"])
-    character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    room.character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    room.character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
     _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
-    character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+    room.character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
               base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
