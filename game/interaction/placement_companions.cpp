@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/props/rides/float_control.h"
 #include "game/props/rides/jump_bed_control.h"
+#include "game/props/rides/trash_bin_control.h"
 
 namespace game {
 
@@ -49,13 +50,14 @@ bool CharacterTrackBusy() {
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed, the water and the
-// trampoline are in the game; filled by the slide, the trash bin and the character track as each
-// comes: one more exact-class lookup here.
+// The carrier's own modules that move it with its riders. The bed, the water, the trampoline and
+// the trash bin are in the game; filled by the slide and the character track as each comes: one
+// more exact-class lookup here.
 bool MovesItsRiders(const MavuObject& carrier) {
     return carrier.GetMavuFunction<BedControl>() != nullptr ||
            carrier.GetMavuFunction<FloatControl>() != nullptr ||
-           carrier.GetMavuFunction<JumpBedControl>() != nullptr;
+           carrier.GetMavuFunction<JumpBedControl>() != nullptr ||
+           carrier.GetMavuFunction<TrashBinControl>() != nullptr;
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.
@@ -78,9 +80,9 @@ bool OverrideMove(const BaseControl& t) {
     return UpdateMovement(t) || t.MyBaseAttributes.IsHand();
 }
 
-// Filled by the slide and the trash bin, whose riders keep falling toward their places.
-bool KeepsRidersFalling(const MavuObject&) {
-    return false;
+// The trash bin's riders keep falling toward their places; filled by the slide too.
+bool KeepsRidersFalling(const MavuObject& object) {
+    return object.GetMavuFunction<TrashBinControl>() != nullptr;
 }
 
 // What lands on water does not hop; filled by the slide too.

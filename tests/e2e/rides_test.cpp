@@ -1,8 +1,9 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
-// sound; a child bounces on the trampoline and rocks on the horse; after a relaunch each still
-// holds what it held. The rooms start from their starting
-// files, so objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
+// sound; a child bounces on the trampoline and rocks on the horse; a ball dropped in the bin is
+// gone while the child is refused; after a relaunch each still holds what it held. The rooms start
+// from their starting files, so objects are named by their ObjectIDs from
+// tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ constexpr const char* kSleepSound = "0";
 constexpr double kPlaygroundCamera = 163.2;
 constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1230;
 constexpr const char* kBoing = "30";
+constexpr int kTrashBin = 1231, kPlayBall = 1225;
+constexpr const char* kClunk = "7";
 
 // Presses at (fromX, fromY) until held, carries there and lets go; then time to land.
 std::string Carry(double fromX, double fromY, double toX, double toY, int settle) {
@@ -141,6 +144,26 @@ TEST(Rides, AChildBouncesOnTheTrampolineThenRocksOnTheHorseAndStillRidesItAfterA
     ASSERT_EQ(again.ExitStatus, 0) << again.Output;
     EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kRockingHorse);
     ExpectRocking(ReadJson(dir + "/rocking.json"), again.State);
+}
+
+TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
+    const std::string dir = FreshDir("rides-trash-bin");
+    // The ball (its pivot 0.36 above its foot at 2.2) into the bin's opening, then the child;
+    // long enough for the room to be saved after the last drop.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
+                               Carry(158.8, 2.56, 159.6, 5.2, 20) +
+                               Carry(164.6, 3.3, 159.6, 5.4, 240) + "shot " + dir + "/bin.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_EQ(FindObject(run.State, kPlayBall), nullptr) << "the ball is thrown away";
+    EXPECT_EQ(Count(run.State["sounds"], kClunk), 1);
+    const nlohmann::json child = ObjectIn(run.State, kChild);
+    EXPECT_EQ(child["parent_object"], kTrashBin) << "the child is refused: " << child.dump();
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(FindObject(again.State, kPlayBall), nullptr) << "gone from the room file too";
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kTrashBin);
 }
 
 }  // namespace

@@ -142,6 +142,29 @@ def rocking_horse():
     return s
 
 
+# The trash bin: a round green bin with its lid tipped open behind it.
+BIN_W = 110
+BIN_TOP = -140  # the opening, picture pixels above the foot
+BIN = "#5E9E6E"
+
+
+def trash_bin():
+    s = Sheet()
+    w = BIN_W
+    shadow(s, 0, 0, w / 2 + 8, 10, 0.3)
+    parts = []
+    parts.append(path("M%s,%sL%s,%sQ%s,%s %s,%sQ%s,%s %s,%sZ" % (
+        n(-w / 2 + 6), n(BIN_TOP - 46), n(w / 2 - 2), n(BIN_TOP - 30), n(w / 2 + 8), n(BIN_TOP - 22), n(w / 2 - 4), n(BIN_TOP - 16),
+        n(0), n(BIN_TOP - 30), n(-w / 2 + 4), n(BIN_TOP - 38)), grad(s, "bin_lid", lighten(BIN, 0.3), BIN), "o"))
+    parts.append(path("M%s,%sL%s,%sL%s,%sL%s,%sZ" % (n(-w / 2), n(BIN_TOP), n(w / 2), n(BIN_TOP), n(w / 2 - 12), n(0),
+                                                   n(-w / 2 + 12), n(0)), grad(s, "bin_body", lighten(BIN, 0.2), darken(BIN, 0.2)), "o"))
+    for k in (-1, 0, 1):
+        parts.append(line_path("M%s,%sL%s,%s" % (n(k * 28), n(BIN_TOP + 22), n(k * 24), n(-14)), darken(BIN, 0.3), 4))
+    parts.append(path(rrect_d(-w / 2 - 6, BIN_TOP - 10, w + 12, 16, 8), grad(s, "bin_rim", lighten(BIN, 0.35), darken(BIN, 0.1)), "o"))
+    s.add(group(parts), (-w / 2 - 10, BIN_TOP - 52, w / 2 + 12, 12))
+    return s
+
+
 def centre(box):
     """The picture y of the middle of a picture box (the foot is at y 0, y runs down)."""
     return (box[1] + box[3]) / 2
@@ -157,6 +180,8 @@ def main():
     trampoline(True).write(os.path.join(OUT_DIR, "trampoline_jumped.svg"), tramp_box)
     horse_box = (-160, -270, 180, 34)
     rocking_horse().write(os.path.join(OUT_DIR, "rocking_horse.svg"), horse_box)
+    bin_box = (-BIN_W / 2 - 14, BIN_TOP - 56, BIN_W / 2 + 16, 14)
+    trash_bin().write(os.path.join(OUT_DIR, "trash_bin.svg"), bin_box)
     centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)
@@ -212,6 +237,21 @@ def main():
                 "fields": {"MyBaseAttributes": {"IsChair": True}, "SnapWithHuman": True,
                            "HumanHorizontalSnapType": "PointSnap", "HumanVerticalSnapType": "PointSnap",
                            "PropVerticalSnapType": "PointSnap", "SnapLimit": 1},
+            }],
+        }, {
+            "name": "trash_bin",
+            "sprite": "art/rides/trash_bin.svg",
+            "foot": round(centre(bin_box) / PX, 4),
+            "fixed": True,
+            "modules": [{"type": "TrashBinControl"}],
+            "bases": [{
+                "name": "inside",
+                "at": [0.0, round((centre(bin_box) - BIN_TOP) / PX, 4)],
+                "size": [1.0, 0.3],
+                "limit": {"at": [0.0, round((centre(bin_box) - BIN_TOP) / PX + 0.9, 4)], "size": [1.4, 1.8]},
+                "fields": {"SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap",
+                           "HumanVerticalSnapType": "PointSnap", "PropHorizontalSnapType": "PointSnap",
+                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 4},
             }],
         }],
     }

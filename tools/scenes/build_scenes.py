@@ -251,6 +251,8 @@ def street_furniture(layout):
     # The playground's rides: a trampoline and a rocking horse.
     room.put("trampoline", "trampoline", 1228, 156.2, 2.5, on="Floor_east")
     room.put("rocking_horse", "rocking_horse", 1229, 161.8, 1.9, on="Floor_east")
+    # A trash bin: whatever prop is dropped into it is gone.
+    room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
     # A villager playing there.
     room.character("playground_child", 1230, 164.6, 2.3, skin=3, outfit=7, on="Floor_east", base_id=100201)
     return room.nodes
