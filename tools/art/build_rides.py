@@ -170,6 +170,14 @@ def centre(box):
     return (box[1] + box[3]) / 2
 
 
+def ride_base(name, box, x, top_px, width, limit, fields):
+    """A base 0.3 deep whose line is at picture y `top_px` of a picture drawn in `box`, with the
+    space above it (limit: width and height) that its objects must fit in."""
+    y = round((centre(box) - top_px) / PX, 4)
+    return {"name": name, "at": [x, y], "size": [width, 0.3],
+            "limit": {"at": [x, round(y + limit[1] / 2, 4)], "size": list(limit)}, "fields": fields}
+
+
 def main():
     box = (-BED_W / 2 - 8, -226, BED_W / 2 + 8, 18)
     bed, cover = witch_bed()
@@ -215,44 +223,27 @@ def main():
             "foot": round(centre(tramp_box) / PX, 4),
             "fixed": True,
             "modules": [{"type": "JumpBedControl", "fields": {"Jumped_Sprite": "art/rides/trampoline_jumped.svg"}}],
-            "bases": [{
-                "name": "mat",
-                "at": [0.0, round((centre(tramp_box) - TRAMP_TOP) / PX, 4)],
-                "size": [2.6, 0.3],
-                "limit": {"at": [0.0, round((centre(tramp_box) - TRAMP_TOP) / PX + 1.2, 4)], "size": [2.8, 2.4]},
-                "fields": {"SnapWithHuman": True, "HumanVerticalSnapType": "PointSnap",
-                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 3},
-            }],
+            "bases": [ride_base("mat", tramp_box, 0.0, TRAMP_TOP, 2.6, (2.8, 2.4), {
+                "SnapWithHuman": True, "HumanVerticalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap",
+                "SnapLimit": 3})],
         }, {
             "name": "rocking_horse",
             "sprite": "art/rides/rocking_horse.svg",
             "foot": round(centre(horse_box) / PX, 4),
             "fixed": True,
             "modules": [{"type": "HorseShakeControl", "fields": {"ShakeAngle": 5}}],
-            "bases": [{
-                "name": "saddle",
-                "at": [-0.05, round((centre(horse_box) - SADDLE_Y) / PX, 4)],
-                "size": [0.8, 0.3],
-                "limit": {"at": [-0.05, round((centre(horse_box) - SADDLE_Y) / PX + 0.8, 4)], "size": [1.4, 1.6]},
-                "fields": {"MyBaseAttributes": {"IsChair": True}, "SnapWithHuman": True,
-                           "HumanHorizontalSnapType": "PointSnap", "HumanVerticalSnapType": "PointSnap",
-                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 1},
-            }],
+            "bases": [ride_base("saddle", horse_box, -0.05, SADDLE_Y, 0.8, (1.4, 1.6), {
+                "MyBaseAttributes": {"IsChair": True}, "SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap",
+                "HumanVerticalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap", "SnapLimit": 1})],
         }, {
             "name": "trash_bin",
             "sprite": "art/rides/trash_bin.svg",
             "foot": round(centre(bin_box) / PX, 4),
             "fixed": True,
             "modules": [{"type": "TrashBinControl"}],
-            "bases": [{
-                "name": "inside",
-                "at": [0.0, round((centre(bin_box) - BIN_TOP) / PX, 4)],
-                "size": [1.0, 0.3],
-                "limit": {"at": [0.0, round((centre(bin_box) - BIN_TOP) / PX + 0.9, 4)], "size": [1.4, 1.8]},
-                "fields": {"SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap",
-                           "HumanVerticalSnapType": "PointSnap", "PropHorizontalSnapType": "PointSnap",
-                           "PropVerticalSnapType": "PointSnap", "SnapLimit": 4},
-            }],
+            "bases": [ride_base("inside", bin_box, 0.0, BIN_TOP, 1.0, (1.4, 1.8), {
+                "SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap", "HumanVerticalSnapType": "PointSnap",
+                "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap", "SnapLimit": 4})],
         }],
     }
     os.makedirs(os.path.dirname(DESCRIPTION), exist_ok=True)
