@@ -1,6 +1,7 @@
 #include "engine/core/sequence_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/component.h"
 
@@ -138,6 +139,18 @@ void SequenceRunner::Compact() {
 size_t SequenceRunner::RunningCount() const {
     return size_t(std::count_if(entries_.begin(), entries_.end(),
                                 [](const auto& e) { return e->Root && !e->Stopped; }));
+}
+
+double SequenceRunner::NextTimedWake() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->Root && !e->Stopped && e->Wake.Type == SequenceWake::Kind::Time)
+            next = std::min(next, e->Wake.Time);
+    }
+    for (const DelayedCall& call : calls_) {
+        if (!call.Cancelled) next = std::min(next, call.Due);
+    }
+    return next;
 }
 
 void SequenceRunner::Invoke(Component& owner, std::string name, float delay, float rate,

@@ -51,6 +51,10 @@ public:
     bool IsInvoking(const Component& owner, std::string_view name) const;
 
     size_t RunningCount() const;
+    // The game time of the earliest timed wait or delayed call still to come; infinity when
+    // none is waiting on the clock. Waits for a frame or a condition are not counted: they only
+    // move on when a frame runs, which the app decides.
+    double NextTimedWake() const;
 
     // The sequence being resumed now (for waits), or null.
     static SequenceEntry* Current();

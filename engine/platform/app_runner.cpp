@@ -13,6 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_composer.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
@@ -45,7 +47,13 @@ public:
 private:
     bool OpenWindow();
     void PumpEvents();
-    void DrawFrame(RenderBackend& backend);
+    // Sleeps until the next frame is due: at most MaxFrameRate a second, and at rest until input
+    // arrives or the world has something timed to do.
+    void WaitForNextFrame();
+    // Builds the frame the world shows now; true when it differs from the one on screen. With
+    // `followView`, the pictures near the view are got ready first, as for a frame to be drawn;
+    // headless runs count their frames without it and draw only the frames they keep.
+    bool BuildFrame(RenderBackend& backend, bool followView);
     void Screenshot(const std::string& path);
     void WriteState(const std::string& path);
 
@@ -55,8 +63,14 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderBackend> backend_;  // the window's, or an off-screen one
     std::unique_ptr<ScriptPlayer> script_;
-    DrawList list_;
+    DrawList room_, overlay_;
+    FrameComposer composer_;
     bool quit_ = false;
+    // The window must be drawn again even if the frame did not change (uncovered, resized).
+    bool redraw_ = true;
+    // The last frame showed what was already on screen and no finger or button was down.
+    bool atRest_ = false;
+    uint64_t frameStart_ = 0;  // performance counter at the start of the last frame
 };
 
 bool Runner::OpenWindow() {
@@ -134,30 +148,57 @@ void Runner::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.CancelFingers();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    redraw_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                composer_.Invalidate();
+                redraw_ = true;
                 break;
         }
     }
 }
 
-void Runner::DrawFrame(RenderBackend& backend) {
+void Runner::WaitForNextFrame() {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double sinceStart = double(SDL_GetPerformanceCounter() - frameStart_) / frequency;
+    double wait = 1.0 / MaxFrameRate - sinceStart;
+    if (atRest_ && !redraw_) {
+        const double untilTimed = world_.Sequences().NextTimedWake() - world_.Time().Now;
+        const double rest = std::min(RestStepTime, untilTimed) - sinceStart;
+        // Input ends the sleep at once: it is handled in the frame that follows.
+        if (rest > 0.001) SDL_WaitEventTimeout(nullptr, int(rest * 1000.0));
+        return;
+    }
+    if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
+}
+
+bool Runner::BuildFrame(RenderBackend& backend, bool followView) {
     RenderWorld& render = world_.Service<RenderWorld>();
     render.SetViewportSize(backend.OutputSize());
     Camera* camera = render.MainCamera();
-    backend.BeginFrame(camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1));
+    room_.Clear();
+    overlay_.Clear();
     if (camera) {
         // What the view shows is in memory before it is drawn; what is far away is let go.
-        world_.Service<PictureSprites>().FollowView(*camera, render.ViewportSize());
-        list_.Clear();
-        render.BuildFrame(*camera, list_);
-        backend.Submit(list_);
+        if (followView) world_.Service<PictureSprites>().FollowView(*camera, render.ViewportSize());
+        render.BuildFrame(*camera, room_);
     }
-    if (game_.DrawOverlay) game_.DrawOverlay(world_, backend);
-    backend.EndFrame();
+    if (game_.BuildOverlay) game_.BuildOverlay(world_, backend, overlay_);
+    return composer_.Take(camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1), room_,
+                          overlay_);
 }
 
 void Runner::Screenshot(const std::string& path) {
     if (!backend_) return;
-    if (!window_) DrawFrame(*backend_);  // headless runs draw only the frames they keep
+    // Headless runs draw only the frames they keep.
+    if (!window_) {
+        BuildFrame(*backend_, true);
+        composer_.Draw(*backend_);
+        backend_->EndFrame();
+    }
     std::vector<uint8_t> pixels;
     glm::ivec2 size;
     if (!backend_->ReadPixels(pixels, size)) {
@@ -218,8 +259,14 @@ int Runner::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     // Headless without a script or a frame count: one frame, enough for a screenshot.
     const long long frames = options_.Frames.value_or(options_.Headless && !script_ ? 1 : -1);
+    FrameStats& stats = world_.Service<FrameStats>();
+    frameStart_ = SDL_GetPerformanceCounter();
     for (long long frame = 0; !quit_ && !stopRequested && frame != frames; ++frame) {
-        if (window_) PumpEvents();
+        if (window_) {
+            WaitForNextFrame();
+            frameStart_ = SDL_GetPerformanceCounter();
+            PumpEvents();
+        }
         if (script_ && !script_->PrepareFrame(input)) {
             script_.reset();
             if (options_.Headless && !options_.Frames) break;
@@ -239,7 +286,17 @@ int Runner::Run() {
             last = now;
         }
         world_.Step(dt);
-        if (window_) DrawFrame(*backend_);
+        // A finger or button down keeps every frame drawn, so a drag never waits on the check.
+        const bool pressed =
+            !input.Touches().empty() || input.MouseButtonHeld() || input.MouseButtonUp();
+        const bool changed = BuildFrame(*backend_, window_ != nullptr) || pressed;
+        if (window_ && (changed || redraw_)) {
+            composer_.Draw(*backend_);
+            backend_->EndFrame();
+            redraw_ = false;
+        }
+        ++(changed ? stats.Drawn : stats.Skipped);
+        atRest_ = !changed;
     }
 
     if (!options_.Screenshot.empty()) Screenshot(options_.Screenshot);

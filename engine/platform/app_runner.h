@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_options.h"
 #include "engine/platform/data_paths.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -21,12 +22,20 @@ struct AppGame {
     std::function<void(World&, const std::string& path)> WriteState;
     // The run is ending (window closed, signal, last frame): save what must be saved.
     std::function<void(World&)> Quit;
-    // Draws on top of the room (the UI), after the room's draw list.
-    std::function<void(World&, RenderBackend&)> DrawOverlay;
+    // Builds what is drawn on top of the room (the UI) into `list`, in window pixels; texts may
+    // make their textures through the backend.
+    std::function<void(World&, RenderBackend&, DrawList& list)> BuildOverlay;
 };
 
 // The fixed frame time of headless runs.
 inline constexpr float HeadlessFrameTime = 1.0f / 60.0f;
+// A window's frames are paced to this many a second at most, whether or not the display's
+// vsync holds the loop back.
+inline constexpr double MaxFrameRate = 120.0;
+// While nothing on screen changes, a window's loop sleeps until input arrives or the next timed
+// wait is due, and steps the world at least this often (below the longest frame time it takes),
+// so what is checked every frame still sees the time go by.
+inline constexpr double RestStepTime = 1.0 / 12.0;
 
 // Runs until the window closes, a signal arrives, --frames are done or (headless) the script
 // ends. Returns the process exit status.

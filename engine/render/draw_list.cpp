@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Clear() {
@@ -54,6 +56,21 @@ void DrawList::AddTriangles(TextureId texture, const Vertex* vertices, size_t ve
     Vertices.insert(Vertices.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) Indices.push_back(base + indices[i]);
     Extend(texture, uint32_t(indexCount));
+}
+
+void DrawList::AppendBatches(const DrawList& from, size_t first, size_t last) {
+    last = std::min(last, from.Batches.size());
+    for (size_t i = first; i < last; ++i) {
+        const DrawBatch& b = from.Batches[i];
+        if (b.IndexCount == 0) continue;
+        const int* indices = from.Indices.data() + b.FirstIndex;
+        const auto [lo, hi] = std::minmax_element(indices, indices + b.IndexCount);
+        const int base = int(Vertices.size()) - *lo;
+        Vertices.insert(Vertices.end(), from.Vertices.begin() + *lo,
+                        from.Vertices.begin() + *hi + 1);
+        for (uint32_t k = 0; k < b.IndexCount; ++k) Indices.push_back(base + indices[k]);
+        Extend(b.Texture, b.IndexCount);
+    }
 }
 
 }  // namespace engine

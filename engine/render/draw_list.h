@@ -42,6 +42,8 @@ public:
     // Triangles of `vertexCount` vertices; `indices` index into them.
     void AddTriangles(TextureId texture, const Vertex* vertices, size_t vertexCount,
                       const int* indices, size_t indexCount);
+    // Appends batches [first, last) of `from` with the vertices they use (not clipped again).
+    void AppendBatches(const DrawList& from, size_t first, size_t last);
 
 private:
     void Extend(TextureId texture, uint32_t indexCount);

@@ -16,6 +16,11 @@ public:
     // Uploads straight-alpha RGBA8 pixels (rows top to bottom); 0 when it cannot.
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    // A texture of `size` pixels that can be drawn into and then drawn like any other; 0 when
+    // the backend has none (drawing then always goes straight to the frame).
+    virtual TextureId CreateTarget(glm::ivec2 size) { return 0; }
+    // Sends what follows (clears and submits) into `target`, or into the frame for 0.
+    virtual void SetTarget(TextureId target) {}
     // The size of the target in pixels.
     virtual glm::ivec2 OutputSize() const = 0;
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;

@@ -75,7 +75,7 @@ void RenderWorld::BuildFrame(const Camera& camera, DrawList& list) {
     });
 
     const DrawContext context{list, eye, camera.PixelsPerUnit(), glm::vec2(viewport_) * 0.5f,
-                              GlobalLight};
+                              CurrentLight()};
     list.SetClip(glm::vec2(-8.0f), glm::vec2(viewport_) + 8.0f);
     for (const Renderer2D* r : visible_) r->Emit(context);
     lastDrawn_ = visible_.size();

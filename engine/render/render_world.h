@@ -1,6 +1,7 @@
 #pragma once
 // The drawing side of a world: every enabled renderer, the main camera, the global light, and
 // building a frame's draw list from them.
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,6 +40,11 @@ public:
 
     // The scene's global 2D light: it tints the room, not the UI. White by default.
     glm::vec4 GlobalLight{1.0f};
+    // Where the light is read from at every frame when set (the scene's parameters own it), so
+    // that a change to it shows in the next frame; GlobalLight is used while it is empty.
+    std::function<glm::vec4()> GlobalLightSource;
+    // The light the next frame is drawn in.
+    glm::vec4 CurrentLight() const { return GlobalLightSource ? GlobalLightSource() : GlobalLight; }
 
     // The first enabled camera, or null.
     Camera* MainCamera() const;

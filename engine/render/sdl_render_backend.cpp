@@ -134,6 +134,23 @@ TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* 
     return id;
 }
 
+TextureId SdlRenderBackend::CreateTarget(glm::ivec2 size) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!texture) return 0;
+    // Copied over the frame pixel for pixel: no blending, no filtering.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const TextureId id = nextTexture_++;
+    textures_.emplace(id, texture);
+    return id;
+}
+
+void SdlRenderBackend::SetTarget(TextureId id) {
+    auto it = textures_.find(id);
+    SDL_SetRenderTarget(renderer_, it == textures_.end() ? nullptr : it->second);
+}
+
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;

@@ -31,6 +31,8 @@ public:
 
     TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTarget(glm::ivec2 size) override;
+    void SetTarget(TextureId target) override;
     glm::ivec2 OutputSize() const override;
     void BeginFrame(const glm::vec4& clearColor) override;
     void Submit(const DrawList& list) override;

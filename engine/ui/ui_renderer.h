@@ -1,6 +1,6 @@
 #pragma once
 // Draws the UI over the room: every enabled canvas by sort order, each one's graphics in tree
-// order, untouched by the room's global light. The app's DrawOverlay calls Draw after the room.
+// order, untouched by the room's global light. The app builds it over the room every frame.
 #include <vector>
 
 #include "engine/core/world.h"

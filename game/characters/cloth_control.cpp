@@ -125,10 +125,7 @@ void ClothControl::Update() {
         GlobalParameter* global = GlobalParameter::Instance.Get();
         if (old != 0 && global && (human || dwarf)) {
             const engine::TemplateRef taken(TakenOffTemplate(old, human == nullptr));
-            if (engine::Node* made = global->CreateObject(taken, on->GetNode().WorldPosition())) {
-                if (auto* record = made->GetComponent<game::MavuObject>())
-                    record->MavuSave->ObjectID = made->InstanceId();
-            }
+            global->CreateObject(taken, on->GetNode().WorldPosition());
         }
         return;
     }

@@ -14,6 +14,8 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
+#include "game/interaction/touch_control.h"
+#include "game/scenes/room_autosave.h"
 
 namespace game {
 
@@ -30,6 +32,15 @@ void ShowSprites(engine::Node& node, bool shown) {
     std::vector<engine::SpriteRenderer*> sprites;
     node.GetComponentsInChildren(sprites);
     for (engine::SpriteRenderer* sprite : sprites) sprite->SetEnabled(shown);
+}
+
+// The glove taken off stays in the room for good: when it is the never-saved copy, it takes over
+// the record of the glove that goes, so the room keeps its glove.
+void KeepRecord(FindControl& kept, FindControl& gone) {
+    game::MavuObject* keptObject = kept.MavuObject.Get();
+    const game::MavuObject* goneObject = gone.MavuObject.Get();
+    if (keptObject && goneObject && keptObject->MavuSave->ObjectID == 0)
+        keptObject->MavuSave = goneObject->MavuSave;
 }
 
 }  // namespace
@@ -75,17 +86,19 @@ engine::Sequence GloveBase::GloveUpdate() {
                                   CopyToOtherHand(engine::Handle<FindControl>(first)));
             } else if (GloveOn && base->Attachments.empty()) {
                 GloveOn = false;
-                if (FindControl* glove = CurrentGlove.Get()) {
-                    ShowSprites(ObjectNode(*glove), true);
-                    ObjectNode(*glove).SetLocalScale({1, 1, 1});
+                FindControl* takenOff = CurrentGlove.Get();
+                if (takenOff) {
+                    ShowSprites(ObjectNode(*takenOff), true);
+                    ObjectNode(*takenOff).SetLocalScale({1, 1, 1});
                 }
                 dwarf->GloveOff();
                 CurrentGlove.Reset();
                 if (other && other->GloveOn) {
                     other->GloveOn = false;
-                    if (FindControl* copy = other->CurrentGlove.Get()) {
-                        copy->Detach();
-                        GetWorld().Destroy(&ObjectNode(*copy));
+                    if (FindControl* gone = other->CurrentGlove.Get()) {
+                        if (takenOff) KeepRecord(*takenOff, *gone);
+                        gone->Detach();
+                        GetWorld().Destroy(&ObjectNode(*gone));
                     }
                     other->CurrentGlove.Reset();
                 }
@@ -122,7 +135,7 @@ engine::Sequence GloveBase::CopyToOtherHand(engine::Handle<FindControl> glove) {
     record.Attaching = true;
     record.ParentObjectID = wearer->MavuSave->ObjectID;
     record.ParentBaseID = otherBase->BaseID;
-    record.ObjectID = 0;  // never saved: the first glove is the one that is kept
+    record.ObjectID = 0;  // never saved while the first glove is on; see KeepRecord
     made->SetParent(nullptr);
     co_await engine::Wait(CopyDelay);
     copy = copyHandle.Get();
@@ -131,6 +144,10 @@ engine::Sequence GloveBase::CopyToOtherHand(engine::Handle<FindControl> glove) {
     if (!copy || !wearer || !other) co_return;
     if (LayerControl* layer = copy->GetMavuFunction<LayerControl>()) layer->ResetDefaultValues();
     copy->InitalizeMavuobject(wearer);
+    // A child can take the copy off too: its release saves the room like any prop's.
+    if (TouchControl* touch = copy->GetNode().GetComponent<TouchControl>();
+        touch && RoomAutosave::Instance)
+        RoomAutosave::Instance->Watch(*touch);
     other->CurrentGlove = copy->GetMavuFunction<FindControl>();
     other->GloveOn = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // On each glove base of a dwarf: a glove put on one hand is worn on both. The skeleton draws the
 // gloves; the prop on the first hand hides, and a hidden copy goes onto the other hand so that
-// taking either off ends both. The copy is never saved.
+// taking either off ends both. The copy is not saved while both are on; when it is the one taken
+// off, it takes over the first glove's record, and is saved like any prop from then on.
 #include <string>
 
 #include "engine/core/component.h"

@@ -12,6 +12,8 @@
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/mavu_objects_loader.h"
+#include "game/scenes/room_autosave.h"
 
 namespace game {
 
@@ -19,11 +21,17 @@ engine::Handle<GlobalParameter> GlobalParameter::Instance;
 
 void GlobalParameter::Awake() {
     Instance = this;
-    GetWorld().Service<engine::RenderWorld>().GlobalLight = GlobalLight;
+    // The renderer reads the light from here at every frame: the day and the night change it.
+    engine::Handle<GlobalParameter> self(this);
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = [self] {
+        return self ? self->GlobalLight : glm::vec4(1.0f);
+    };
 }
 
 void GlobalParameter::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (Instance.Get() != this) return;
+    Instance.Reset();
+    GetWorld().Service<engine::RenderWorld>().GlobalLightSource = nullptr;
 }
 
 glm::vec3 GlobalParameter::GamePosToScreenPos(const glm::vec3& worldPos) {
@@ -68,7 +76,11 @@ engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
     SpawnEffect(PuffEffect, pos, 2.0f);
     engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
-    const MavuObject* made = obj->GetComponent<MavuObject>();
+    MavuObject* made = obj->GetComponent<MavuObject>();
+    if (made) {
+        // Its own identity in the room, clashing with nothing alive or saved.
+        made->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
+    }
     if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
         move->TargetPosition = pos;
     obj->SetActive(false);
@@ -86,6 +98,8 @@ engine::Sequence GlobalParameter::DelayInit(engine::Handle<engine::Node> obj) {
     const MavuObject* made = obj->GetComponent<MavuObject>();
     engine::Handle<TouchControl> touch = made ? made->GetMavuFunction<TouchControl>() : nullptr;
     if (!touch) co_return;
+    // Saved a moment after it is put down, now and whenever a child moves it.
+    if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->Watch(*touch);
     touch->OnTouch(obj->WorldPosition());
     co_await engine::NextFrame();
     if (touch) touch->OnDeTouch();

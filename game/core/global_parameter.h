@@ -43,7 +43,9 @@ public:
     // The food two foods make together (either order), or null.
     const engine::TemplateRef* GetCombinePrefab(CombineType t1, CombineType t2) const;
     // Makes a copy of `prefab` at `pos` with a puff; a moment later it is picked up and let go
-    // without a finger, so it lands on a base below or falls. Returns it (still hidden).
+    // without a finger, so it lands on a base below or falls. It gets a new ObjectID
+    // (MavuObjectsLoader::NewObjectID) and the room's autosave watches its releases. Returns it
+    // (still hidden).
     engine::Node* CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
     // Spawns effect `index` at `pos`, destroyed after `lifetime` seconds; null when missing.
     engine::Node* SpawnEffect(int index, const glm::vec3& pos, float lifetime);

@@ -15,6 +15,9 @@ struct GameTunables {
     static constexpr float ReachTime = 0.05f;
     // Fall acceleration of a released object, world units per second squared.
     static constexpr float Acceleration = 100.0f;
+    // The room's floor line: no prop rests lower than this, and one that no base takes falls
+    // until its foot is on it.
+    static constexpr float FloorLine = 0.1f;
     // Bounds of a character limb's rotation speed.
     static constexpr float MaxLimbSpeed = 50.0f;
     static constexpr float MinLimbSpeed = 1.0f;

@@ -2,11 +2,13 @@
 #include "engine/content/registry.h"
 
 #include "engine/core/world.h"
+#include "game/characters/cloth_control.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
+#include "game/interaction/state_change_control.h"
 #include "game/props/stateful/stand_control.h"
 #include "game/scenes/mavu_objects_loader.h"
 
@@ -79,17 +81,22 @@ void MavuObject::InitalizeMavuobject(MavuObject* attach) {
             }
         }
         if (base) {
-            find->BasePreview = base;
-            find->TryAttach();
+            find->AttachRestored(*base);
             if (attach && find->CurrentAttachment) {
                 if (const AttachData* data = base->FindAttachData(*find)) {
                     node.SetWorldPosition(base->CalculateTargetPos(*find, *data));
                 }
+            } else if (find->CurrentAttachment.Get() == base) {
+                // Exactly where it sat, also in a hand that is still rising to where it was.
+                base->KeepPlace(*find, node.WorldPosition());
             }
             if (LayerControl* layer = GetMavuFunction<LayerControl>()) layer->DetouchCallback();
         }
     }
 
+    // Its look follows where it now lies, as if it had just been put there.
+    if (ClothControl* cloth = GetMavuFunction<ClothControl>()) cloth->OnDeselection();
+    if (StateChangeControl* looks = GetMavuFunction<StateChangeControl>()) looks->Deselection();
     if (StandControl* stand = GetMavuFunction<StandControl>()) stand->OnDeselect();
 }
 

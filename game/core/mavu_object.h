@@ -52,8 +52,9 @@ public:
     void InitalizeSave();
     // Record the current position.
     void SaveData();
-    // Puts a rebuilt object into its saved place and back on its saved base; `attach` is the
-    // object that is to carry it right now, or null to find the carrier by ParentObjectID.
+    // Puts a rebuilt object into its saved place and back on its saved base, and gives clothes
+    // the look of that base; `attach` is the object that is to carry it right now, or null to
+    // find the carrier by ParentObjectID.
     void InitalizeMavuobject(MavuObject* attach);
 
     // The object's foot node (never null while the object lives).

@@ -1,16 +1,75 @@
 #include "game/creation/character_track.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/core/mavu_object.h"
 #include "game/creation/character_data.h"
+#include "game/creation/track_matching.h"
+#include "game/creation/unique_ids.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
+namespace {
+
+bool IsCharacterRecord(const std::shared_ptr<ObjectSaveData>& record) {
+    return record && record->PrefabID == SaveManager::CharacterID && record->My_CharacterData;
+}
+
+// Leaves out of the pages what is not a character: the tray could not show it.
+void KeepOnlyCharacters(TrackPages& pages) {
+    size_t dropped = 0;
+    for (RecordList& page : pages) dropped += std::erase_if(page, std::not_fn(IsCharacterRecord));
+    if (dropped > 0)
+        engine::Log::Warning("{}: {} records on its pages are no characters; left them out",
+                             SaveManager::UserFile(SaveManager::CharacterTrack), dropped);
+}
+
+bool IsRoom(int scene) {
+    return !SaveManager::RoomFile(scene).empty();
+}
+
+// The records of room `scene`'s file; none (logged) when it cannot be read, and then the track
+// leaves that room alone: loading it later sets it aside for its shipped copy.
+std::optional<RecordList> ReadRoom(int scene) {
+    const std::string path = SaveManager::UserFile(SaveManager::RoomFile(scene));
+    LoadResult<RecordList> read = SaveManager::LoadFromFile(path);
+    if (read && *read) return std::move(**read);
+    engine::Log::Warning("{}: the track leaves it alone: {}", path,
+                         read ? "no list of object records" : read.Err().Message);
+    return std::nullopt;
+}
+
+void WriteRoom(int scene, const RecordList& records) {
+    const SaveStatus saved =
+        SaveManager::SaveToFile(SaveManager::UserFile(SaveManager::RoomFile(scene)), records);
+    if (!saved) engine::Log::Error("room {} was not saved: {}", scene, saved.Err().Message);
+}
+
+RecordList RoomCharacters(int scene) {
+    return CharacterRecords(ReadRoom(scene).value_or(RecordList()));
+}
+
+// Removes, from the last record to the first, every record of `records` that `drop` names.
+template <class Drop>
+void RemoveWhere(RecordList& records, Drop drop) {
+    for (size_t i = records.size(); i-- > 0;) {
+        if (drop(*records[i])) records.erase(records.begin() + std::ptrdiff_t(i));
+    }
+}
+
+}  // namespace
 
 engine::Handle<CharacterTrack> CharacterTrack::Instance;
 
 void CharacterTrack::Awake() {
     Instance = this;
+    LoadResult<CreationSlots> slots = SaveManager::LoadCreationData();
+    RepairUniqueIds(GetWorld().Random(), slots && *slots ? **slots : CreationSlots());
     ResetData();
 }
 
@@ -20,11 +79,107 @@ void CharacterTrack::OnDestroy() {
 
 void CharacterTrack::ResetData() {
     Characters = SaveManager::LoadTrack();
+    KeepOnlyCharacters(Characters);
+    TrackProps = SaveManager::LoadRoom(SaveManager::TrackProps);
 }
 
 void CharacterTrack::SaveData() {
     const SaveStatus saved = SaveManager::SaveTrackData(Characters);
     if (!saved) engine::Log::Error("the character track was not saved: {}", saved.Err().Message);
+}
+
+void CharacterTrack::SavePropsData(bool writeToFile) {
+    if (writeToFile) {
+        const SaveStatus saved = SaveManager::SaveTrackProps(TrackProps);
+        if (!saved) engine::Log::Error("the track's props were not saved: {}", saved.Err().Message);
+        return;
+    }
+    engine::Node* tray = Track.Get();
+    if (!tray) return;
+    std::vector<MavuObject*> objects;
+    tray->GetComponentsInChildren(objects);
+    for (MavuObject* object : objects) {
+        ObjectSaveData& record = *object->MavuSave;
+        if (record.ObjectID == 0 || record.PrefabID <= 0) continue;
+        const bool held = std::ranges::any_of(
+            TrackProps, [&](const auto& kept) { return kept->ObjectID == record.ObjectID; });
+        if (held) continue;
+        SaveManager::UpdateRecord(*object);
+        TrackProps.push_back(object->MavuSave);
+    }
+}
+
+void CharacterTrack::AddDataFromOtherScene(int thisScene) {
+    if (!IsRoom(thisScene)) return;
+    if (Characters.empty()) Characters.emplace_back();
+    RecordList picked;
+    for (int scene = 1; scene <= 3; ++scene) {
+        if (scene == thisScene) continue;
+        for (const auto& character : RoomCharacters(scene)) {
+            Characters.front().push_back(character);
+            picked.push_back(character);
+        }
+    }
+    // Fresh records of the same rooms: the props those characters hold, at any depth (a
+    // character held by another is on the page already).
+    for (int scene = 1; scene <= 3; ++scene) {
+        if (scene == thisScene) continue;
+        RecordList props = ReadRoom(scene).value_or(RecordList());
+        std::erase_if(props, [](const auto& r) { return r->PrefabID == SaveManager::CharacterID; });
+        for (const auto& prop : GetMatchDatas(picked, props)) TrackProps.push_back(prop);
+    }
+}
+
+void CharacterTrack::TrimData(int thisScene) {
+    const RecordList here = IsRoom(thisScene) ? RoomCharacters(thisScene) : RecordList();
+    // A character brought into this room leaves the room it came from.
+    for (int scene = 1; scene <= 3; ++scene) {
+        if (scene == thisScene) continue;
+        std::optional<RecordList> records = ReadRoom(scene);
+        if (!records) continue;
+        RemoveWhere(*records, [&](const ObjectSaveData& r) { return CompareID(r, here); });
+        WriteRoom(scene, *records);
+    }
+    // Every character standing in a room leaves the track.
+    RecordList placed;
+    for (int scene = 1; scene <= 3; ++scene) {
+        for (const auto& character : RoomCharacters(scene)) placed.push_back(character);
+    }
+    for (RecordList& page : Characters)
+        RemoveWhere(page, [&](const ObjectSaveData& r) { return CompareID(r, placed); });
+    SavePropsData(false);
+
+    std::array<std::optional<RecordList>, 3> rooms = {ReadRoom(1), ReadRoom(2), ReadRoom(3)};
+    const RecordList left =
+        IsRoom(thisScene) ? rooms[size_t(thisScene - 1)].value_or(RecordList()) : RecordList();
+    for (int scene = 1; scene <= 3; ++scene) {
+        std::optional<RecordList>& records = rooms[size_t(scene - 1)];
+        if (!records) continue;
+        // An object now in this room leaves every other room; one riding on the track is in none.
+        if (scene != thisScene)
+            RemoveWhere(*records,
+                        [&](const ObjectSaveData& r) { return CompareObjectID(r, left); });
+        RemoveWhere(*records,
+                    [&](const ObjectSaveData& r) { return CompareObjectID(r, TrackProps); });
+    }
+    // Track props hanging on a character who stands in a room go into that room's file.
+    RecordList moved;
+    for (std::optional<RecordList>& records : rooms) {
+        if (!records) continue;
+        RecordList back;
+        for (const auto& character : CharacterRecords(*records)) {
+            RecordList parents = {character};
+            RecordList found = GetMatchDatas(parents, TrackProps);
+            back.insert(back.end(), found.begin(), found.end());
+        }
+        moved.insert(moved.end(), back.begin(), back.end());
+        records->insert(records->end(), back.begin(), back.end());
+    }
+    std::erase_if(TrackProps,
+                  [&](const auto& prop) { return std::ranges::find(moved, prop) != moved.end(); });
+    for (int scene = 1; scene <= 3; ++scene) {
+        if (rooms[size_t(scene - 1)]) WriteRoom(scene, *rooms[size_t(scene - 1)]);
+    }
 }
 
 void CharacterTrack::AddData(const CharacterData& data) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -16,6 +17,7 @@
 #include "game/interaction/only_one_layer.h"
 #include "game/interaction/open_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/interaction/selection_control.h"
 #include "game/interaction/sound_effects.h"
 
 namespace game {
@@ -27,7 +29,14 @@ constexpr float ProbeSize = 0.1f;        // the edge probes of a bound snap alon
 constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
 constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
-constexpr float LowestCentre = 0.1f;     // no prop's centre below half its height above this
+constexpr float InFrontOfFeet = 0.15f;   // a prop falling from over a character lands here
+// Props landing closer than SameSpot to another on the same base are put beside it, a step of
+// MinSpreadStep or half their width to one side, at a place that is SpreadClearance steps clear
+// of every other; at most MaxSpreadTries places are tried.
+constexpr float SameSpot = 0.1f;
+constexpr float MinSpreadStep = 0.25f;
+constexpr float SpreadClearance = 0.8f;
+constexpr int MaxSpreadTries = 8;
 
 template <class Parts>
 bool ContainsAny(const std::string& text, const Parts& parts) {
@@ -57,6 +66,18 @@ BaseAttributes::StackType FirstStackType(const game::MavuObject* object) {
 const std::string& ObjectName(const MavuFunction& module) {
     const game::MavuObject* object = module.MavuObject.Get();
     return object ? object->GetNode().Name : module.GetNode().Name;
+}
+
+// The foot height of a character other than `find`'s object whose body is at `point`, or none.
+std::optional<float> FeetUnder(glm::vec2 point, const FindControl& find) {
+    engine::Physics2D& physics = find.GetWorld().Service<engine::Physics2D>();
+    const uint32_t bodies = engine::PhysicsLayers::MaskOf(physics.Layers.NameToLayer("Selection"));
+    for (engine::Collider2D* hit : physics.OverlapPointAll(point, bodies)) {
+        const game::MavuObject* object = hit->GetNode().GetComponentInParent<game::MavuObject>();
+        if (object && object != find.MavuObject.Get() && PreferredRig(*object))
+            return object->BottomNode().WorldPosition().y;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -152,7 +173,16 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
             // Dropped outside the base: onto the base straight below, else its nearest point.
             const auto hit =
                 only.Physics().Raycast(glm::vec2(p), {0, -1}, DropRayLength, only.Mask());
-            const glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            // Straight down from over a character it would land behind the character, out of
+            // sight: it lands in front of the character's feet when the base reaches there.
+            const std::optional<float> feet = hit && !find.IsHuman && !RigAbove(GetNode())
+                                                  ? FeetUnder(glm::vec2(p), find)
+                                                  : std::nullopt;
+            if (feet && *feet < landing.y) {
+                const glm::vec2 front(landing.x, *feet - InFrontOfFeet);
+                if (!only.Physics().OverlapPointAll(front, only.Mask()).empty()) landing = front;
+            }
             p.x = landing.x;
             p.y = landing.y;
         }
@@ -161,9 +191,36 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
     const glm::vec3 snap = SnapNode(human).WorldPosition();
     const SnapType horizontal = human ? HumanHorizontalSnapType : PropHorizontalSnapType;
     const SnapType vertical = human ? HumanVerticalSnapType : PropVerticalSnapType;
-    const float x = GetSnapValue(p.x, p, snap.x, horizontal == SnapType::PointSnap, find, {1, 0});
+    float x = GetSnapValue(p.x, p, snap.x, horizontal == SnapType::PointSnap, find, {1, 0});
     const float y = GetSnapValue(p.y, p, snap.y, vertical == SnapType::PointSnap, find, {0, 1});
+    if (!human && horizontal == SnapType::BoundSnap) x = BesideOthers(find, {x, y, p.z});
     return {x, y, float(GameTunables::Depth)};
+}
+
+float BaseControl::BesideOthers(FindControl& find, glm::vec3 spot) {
+    if (!SpotTaken(find, glm::vec2(spot), SameSpot)) return spot.x;
+    const float step = std::max(MinSpreadStep, 0.5f * find.ObjectWidth());
+    glm::vec3 beside = spot;
+    for (int k = 1; k <= MaxSpreadTries; ++k) {
+        // Alternately right and left of the spot, a step further every second try; a place
+        // counts when it is well clear of every other prop on the base.
+        const float side = (k % 2 == 1 ? 1.0f : -1.0f) * float((k + 1) / 2);
+        beside.x = spot.x + side * step;
+        beside.x = GetSnapValue(beside.x, beside, 0, false, find, {1, 0});
+        if (!SpotTaken(find, glm::vec2(beside), SpreadClearance * step)) return beside.x;
+    }
+    return spot.x;  // no room on the base: it stands where it was let go
+}
+
+bool BaseControl::SpotTaken(const FindControl& find, glm::vec2 spot, float distance) const {
+    const glm::vec2 b(GetNode().WorldPosition());
+    for (const auto& [other, data] : Attachments) {
+        const FindControl* onBase = other.Get();
+        if (onBase && onBase != &find && !onBase->IsHuman && data.mc &&
+            glm::distance(b + data.offset, spot) < distance)
+            return true;
+    }
+    return false;
 }
 
 bool BaseControl::CoverTop(float& top) const {
@@ -234,7 +291,9 @@ glm::vec3 BaseControl::CalculateTargetPos(FindControl& find, const AttachData& a
     const bool onCharacter = RigAbove(GetNode()) != nullptr;
     if (!onCharacter && !find.IsHuman) {
         const float halfHeight = 0.5f * find.ObjectHeight();
-        if (target.y - halfHeight < LowestCentre) target.y = halfHeight + LowestCentre;
+        // No prop's lower edge below the floor line.
+        if (target.y - halfHeight < GameTunables::FloorLine)
+            target.y = halfHeight + GameTunables::FloorLine;
     }
     return target;
 }
@@ -305,6 +364,27 @@ void BaseControl::RecalculateSnapPos(FindControl& find) {
     if (MavuObject) ResetFloatArrivePos(*MavuObject, *mc, target);
 }
 
+void BaseControl::KeepPlace(FindControl& find, const glm::vec3& place) {
+    AttachData* record = FindAttachData(find);
+    if (!record || !record->mc) return;
+    record->KeptPlace = place;
+    CorrectToKeptPlace(find, *record);
+    if (MoveControl* mc = record->mc.Get())
+        mc->UpdateTargetPosition(CalculateTargetPos(find, *record));
+}
+
+void BaseControl::CorrectToKeptPlace(FindControl& find, AttachData& record) const {
+    if (!record.KeptPlace) return;
+    const game::MavuObject* carrier = MavuObject.Get();
+    const SelectionControl* carried =
+        carrier ? carrier->GetMavuFunction<SelectionControl>() : nullptr;
+    if (carried && carried->Selected) {
+        record.KeptPlace.reset();
+        return;
+    }
+    record.offset += glm::vec2(*record.KeptPlace - CalculateTargetPos(find, record));
+}
+
 void BaseControl::Update() {
     // Records of objects that are gone say nothing any more.
     std::erase_if(Attachments, [](const auto& entry) { return !entry.first; });
@@ -317,6 +397,7 @@ void BaseControl::Update() {
         MoveControl* mc = data.mc.Get();
         if (!find || !mc) continue;
         if (data.Timer < 1) {
+            CorrectToKeptPlace(*find, data);
             mc->UpdateTargetPosition(CalculateTargetPos(*find, data));
             data.Timer += dt;
         } else if (!turnsRiders) {

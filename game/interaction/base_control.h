@@ -75,7 +75,8 @@ public:
     void Attach(FindControl& find);
     // Takes the object off the base; nothing happens when it is not on it.
     void Detach(FindControl& find);
-    // Where the object's foot lands on the base.
+    // Where the object's foot lands on the base; a prop is put a little beside one that already
+    // stands on that spot.
     glm::vec3 FindSnapPosition(FindControl& find);
     // One coordinate of a snap position: `snapValue` for a point snap; otherwise `objectValue`
     // corrected along `direction` ((1, 0) or (0, 1)) so that the object fits on the base.
@@ -88,6 +89,9 @@ public:
     glm::vec3 GetTargetPos(const FindControl& find, const AttachData& attach) const;
     // Recomputes the place of an object on the base (a covered base snaps it again).
     void RecalculateSnapPos(FindControl& find);
+    // A restored object on the base keeps `place` (its node's saved position) as its place on
+    // the base, now and while the carrier settles (AttachData::KeptPlace).
+    void KeepPlace(FindControl& find, const glm::vec3& place);
 
     // The record of an object on the base, or null.
     AttachData* FindAttachData(const FindControl& find);
@@ -104,6 +108,13 @@ private:
     engine::Node& SnapNode(bool human) const;
     // The top of the cover; false when it has no size.
     bool CoverTop(float& top) const;
+    // The x at which a prop landing at `spot` stands beside the props already on the base,
+    // so that none hides another: `spot.x` when no other stands there.
+    float BesideOthers(FindControl& find, glm::vec3 spot);
+    // Another prop on the base has its snap position within `distance` of `spot`.
+    bool SpotTaken(const FindControl& find, glm::vec2 spot, float distance) const;
+    // Moves the record's offset so that the object's place is its KeptPlace.
+    void CorrectToKeptPlace(FindControl& find, AttachData& record) const;
 };
 
 }  // namespace game

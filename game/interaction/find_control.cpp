@@ -192,6 +192,15 @@ void FindControl::UpdateSitting(const BaseControl* preview) {
 }
 
 void FindControl::TryAttach() {
+    BaseControl* preview = BasePreview.Get();
+    AttachTo(preview, false);
+}
+
+void FindControl::AttachRestored(BaseControl& base) {
+    AttachTo(&base, true);
+}
+
+void FindControl::AttachTo(BaseControl* target, bool trusted) {
     if (Sitting) {
         if (const game::MavuObject* object = MavuObject.Get()) {
             for (RigKind kind : {RigKind::Dwarf, RigKind::Human}) {
@@ -201,25 +210,34 @@ void FindControl::TryAttach() {
         }
         Sitting = false;
     }
-    BaseControl* target = BasePreview.Get();
     BasePreview.Reset();
     // Never on two bases at once.
     if (CurrentAttachment) Detach();
-    // A preview from the last move is kept even if it no longer fits, but never one that the
-    // object itself carries: that would make a loop of carriers.
+    // The preview is checked again now: another finger may have filled the base since the last
+    // move. A restored base was accepted when the room was saved; it only must not make a loop.
     if (target && (target->IsDestroying() || WouldMakeCycle(*target))) target = nullptr;
+    if (target && !trusted && !BaseConditionCheck(target)) target = nullptr;
     if (!target) target = FindBaseNearBy();
     if (!target) target = FindBaseByDirection({0, -1});
     if (!target) target = FindBaseByDirection({0, 1});
     Arrived = false;
+    game::MoveControl* mc = MoveControl.Get();
     if (!target) {
-        // Nothing takes it: it stays free where it was let go.
-        if (game::MoveControl* mc = MoveControl.Get())
-            mc->TargetPosition = mc->GetNode().WorldPosition();
+        if (mc) FallToFloorLine(*mc);
         return;
     }
+    if (mc) mc->FallingFree = false;
     CurrentAttachment = target;
     target->Attach(*this);
+}
+
+void FindControl::FallToFloorLine(game::MoveControl& mc) {
+    // Nothing takes it: it drops straight down until its foot is on the floor line, as it would
+    // onto a floor.
+    const float above = GetBottomCenter().y - GameTunables::FloorLine;
+    const glm::vec3 at = mc.GetNode().WorldPosition();
+    mc.TargetPosition = {at.x, at.y - above, at.z};
+    mc.FallingFree = true;
 }
 
 void FindControl::Detach() {

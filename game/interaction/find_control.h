@@ -4,6 +4,24 @@
 // the best one around, below or above; it measures the object (width, height, foot) for the
 // snapping rules, also when the object is tilted, and never lets a carrier go onto what it
 // carries. It sits on the object's "Bottom" node, at its foot, with a box collider around it.
+//
+// What an object is on is said in four places; each has its writers, and ValidateAttachments
+// (attachment_check.h) checks that they agree:
+// - FindControl.CurrentAttachment: set only by TryAttach (release) and AttachRestored (restore);
+//   cleared by Detach
+//   (pick-up through TouchControl.OnTouch, destruction through MavuObject.OnDestroy, a glove
+//   copy taken off) and by BaseControl.OnDestroy when the carrier goes.
+// - BaseControl.Attachments: an entry is added by BaseControl.Attach, called only from TryAttach
+//   (and Attach, for the character track); removed by BaseControl.Detach, called only from
+//   FindControl.Detach; entries of destroyed objects are dropped by BaseControl.Update; all go in
+//   BaseControl.OnDestroy.
+// - The node's parent: MoveControl parents the object to its base's node when it arrives (and
+//   sets Arrived); SelectionControl.OnSelect takes it out on pick-up. A detached object that is
+//   not picked up keeps hanging under its old base until it is.
+// - The save record (ObjectSaveData): Attaching, ParentObjectID and ParentBaseID are written by
+//   SaveManager.SaveCurrentScene from CurrentAttachment when the room is saved, read back by
+//   MavuObject.InitalizeMavuobject on restore; objects made while the game runs (a glove copy)
+//   fill them in before they are first put down. Between two saves the record may be stale.
 #include <string>
 #include <vector>
 
@@ -61,10 +79,13 @@ public:
 
     // While carried: previews the base the object would go to here.
     void SelectedUpdate();
-    // On release (and when a saved attachment is restored): leaves any base it still sits on,
-    // then attaches to the preview or to the best base around, below or above. With none it
-    // stays free where it is.
+    // On release: leaves any base it still sits on, then attaches to the preview when that base
+    // still takes it (checked again: another finger may have filled it), else to the best base
+    // around, below or above. With none it falls straight down to the floor line.
     void TryAttach();
+    // When a saved attachment is restored: as TryAttach, but onto `base` without the base check
+    // (it took the object when the room was saved; a closed cupboard keeps what is inside).
+    void AttachRestored(BaseControl& base);
     // Same as Detach.
     void TryDetach() { Detach(); }
     // Takes the object off its base.
@@ -95,6 +116,10 @@ public:
 
 private:
     void UpdateSitting(const BaseControl* preview);
+    // TryAttach with `target` as the preview; a `trusted` target skips the base check.
+    void AttachTo(BaseControl* target, bool trusted);
+    // Sets the mover falling straight down until the foot is on GameTunables::FloorLine.
+    void FallToFloorLine(game::MoveControl& mc);
 };
 
 }  // namespace game

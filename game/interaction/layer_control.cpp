@@ -14,6 +14,7 @@
 #include "game/interaction/find_control.h"
 #include "game/interaction/height_compare.h"
 #include "game/interaction/placement_companions.h"
+#include "game/interaction/selection_control.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,13 @@ FindControl* LayerControl::Finder() {
 const std::vector<engine::Handle<BaseControl>>& LayerControl::Bases() {
     LookUpCompanions();
     return bases_;
+}
+
+bool LayerControl::Carried() const {
+    const game::MavuObject* object = MavuObject.Get();
+    const SelectionControl* selection =
+        object ? object->GetMavuFunction<SelectionControl>() : nullptr;
+    return selection && selection->Selected;
 }
 
 int LayerControl::CalculateBaseLayerOrder() {
@@ -159,6 +167,11 @@ void LayerControl::ResetLayer(bool selection) {
         return;
     }
     LayerControl* top = GetParent(*this);
+    if (top->Carried()) {
+        // Something put onto a stack that a finger holds is raised with the rest of it.
+        top->RaiseStack(0);
+        return;
+    }
     const std::vector<LayerControl*> list = SortAllLayers(*top);
     for (size_t i = 0; i < list.size(); ++i) {
         // An object listed twice ends with the values of its last entry.

@@ -54,7 +54,8 @@ public:
     void Start() override;
 
     // true: raise the object and what it carries to the "Selection" layer with their orders
-    // kept; false: recompute the normal order of the whole stack the object belongs to.
+    // kept; false: recompute the normal order of the whole stack the object belongs to, unless
+    // a finger holds the top of that stack: then the whole stack is raised.
     void ResetLayer(bool selection);
     // Applies one layer and order to the object's own renderers and covers.
     void SetLayer(SortingLayers layer, int order);
@@ -81,6 +82,8 @@ private:
     FindControl* Finder();
     const std::vector<engine::Handle<BaseControl>>& Bases();
     void LookUpCompanions();
+    // A finger holds the object (its SelectionControl is Selected).
+    bool Carried() const;
     void AppendStack(LayerControl& layer, std::vector<LayerControl*>& list, int depth);
     void RaiseStack(int depth);
 

@@ -62,6 +62,10 @@ bool MoveControl::CanMove() {
     }
     const FindControl* find = Find.Get();
     const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
+    if (!base && FallingFree) {
+        CurrentMoveMode = MoveMode::Freefall;
+        return true;
+    }
     // An upright object that sits on nothing does not move by itself.
     if (!base) return IsTilted();
     const game::MavuObject* carrier = base->MavuObject.Get();
@@ -122,6 +126,7 @@ void MoveControl::Update() {
         }
         Speed = 0;
     }
+    FallingFree = false;
     FindControl* find = Find.Get();
     BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr;
     if (!base || find->Arrived) return;

@@ -42,6 +42,8 @@ public:
     bool InstantGo = false;
     // The landing shake was played for the current placement.
     bool Shaked = false;
+    // Let go where no base takes it: it falls to its target on the floor line.
+    bool FallingFree = false;
     bool Shaking = false;
     MoveMode CurrentMoveMode = MoveMode::TimeReach;
     engine::Handle<FindControl> Find;

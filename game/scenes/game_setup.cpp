@@ -95,6 +95,20 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->WatchReleases();
         return rebuilt == records.size();
     };
+    loading.Track.TrimData = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->TrimData(scene);
+    };
+    loading.Track.AddDataFromOtherScene = [](int scene) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->AddDataFromOtherScene(scene);
+    };
+    loading.Track.SavePropsData = [](bool writeToFile) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get())
+            track->SavePropsData(writeToFile);
+    };
+    loading.Track.SaveData = [] {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SaveData();
+    };
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
@@ -175,8 +189,9 @@ engine::AppGame MakeGame() {
         engine::Log::Info("saves in {}", paths.UserDir);
         return true;
     };
-    app.DrawOverlay = [](engine::World& world, engine::RenderBackend& backend) {
-        world.Service<engine::UiRenderer>().Draw(backend);
+    app.BuildOverlay = [](engine::World& world, engine::RenderBackend& backend,
+                          engine::DrawList& list) {
+        world.Service<engine::UiRenderer>().Build(list, backend);
     };
     app.WriteState = [scene](engine::World& world, const std::string& path) {
         const LoadingCtrl* loading = LoadingCtrl::Instance.Get();

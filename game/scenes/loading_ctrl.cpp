@@ -223,7 +223,6 @@ engine::Sequence LoadingCtrl::FadeLoadingScreen(bool active) {
 }
 
 engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
-    co_await engine::Wait(RequestDelay);
     StartSequence("FadeLoadingScreen", FadeLoadingScreen(true));
     co_await engine::Until([this] { return LoadingScreenShowing(); });
 
@@ -252,7 +251,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
     }
     RebuildRoom(sceneIndex);
 
-    co_await engine::Wait(IsRoom(sceneIndex) ? 2.0f : 0.5f);
+    co_await engine::Wait(IsRoom(sceneIndex) ? RoomSettleTime : 0.5f);
 
     main = Main::Instance.Get();
     if (sceneIndex == SelectionScene) {

@@ -35,10 +35,15 @@ public:
     static constexpr int TitleScene = 0;
     static constexpr int LongScene = 1;
     static constexpr int SelectionScene = 4;
-    static constexpr float FadeTime = 2.0f;
-    static constexpr float FadeSpeed = 0.5f;     // opacity per second
-    static constexpr float ImageTime = 0.1f;     // the loading picture changes at most this often
-    static constexpr float RequestDelay = 0.5f;  // from the request to the start of the cover
+    // A door must open well within the 3 s a child waits before thinking the game broke: the
+    // cover starts at the request, under it the navigation bar rolls up, and the room is shown
+    // as soon as it has settled.
+    static constexpr float FadeTime = 1.0f;
+    static constexpr float FadeSpeed = 1.0f;  // opacity per second
+    static constexpr float ImageTime = 0.1f;  // the loading picture changes at most this often
+    // A room built under the cover settles this long: its pool puts the saved objects back on
+    // their bases a tenth of a second after it is built, and they land within a few frames.
+    static constexpr float RoomSettleTime = 0.25f;
 
     // The span the camera scrolls over in scene `scene`; 0 for scenes that are not rooms.
     static float SceneWidth(int scene);
@@ -114,7 +119,7 @@ public:
     // Picks the next loading picture into LoadIndex: a different one when there are two or more.
     void GetNewIndex();
 
-    // Fades the loading screen in (music out) or out over 2 s, then sets it shown or hidden.
+    // Fades the loading screen in (music out) or out over FadeTime, then sets it shown or hidden.
     engine::Sequence FadeLoadingScreen(bool active);
     // Covers, builds scene `sceneIndex` and its room, settles and uncovers.
     engine::Sequence LoadScene1(int sceneIndex);

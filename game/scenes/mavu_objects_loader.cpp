@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
-#include "game/scenes/loading_ctrl.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -89,8 +88,7 @@ int32_t MavuObjectsLoader::NewObjectID(engine::World& world, int32_t preferred) 
     std::unordered_set<int32_t> taken{0};
     for (MavuObject* object : AllInWorld<MavuObject>(world))
         taken.insert(object->MavuSave->ObjectID);
-    const int scene = LoadingCtrl::Instance ? LoadingCtrl::Instance->CurrentScene : 0;
-    if (std::string_view room = SaveManager::RoomFile(scene); !room.empty()) {
+    for (std::string_view room : SaveManager::RoomFiles) {
         if (auto read = SaveManager::LoadFromFile(SaveManager::UserFile(room)); read && *read)
             AddIds(taken, **read);
     }

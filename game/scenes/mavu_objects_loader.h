@@ -59,8 +59,8 @@ public:
     void InitializeAllMavuObjects();
 
     // An ObjectID for an object made while the game runs: `preferred` (its instance id) unless
-    // a live object, a record of the current room's file or of the track files has it, else the
-    // next free number. Never 0.
+    // a live object or a record of any room file or of the track files has it, else the next
+    // free number. Never 0.
     static int32_t NewObjectID(engine::World& world, int32_t preferred);
 };
 

@@ -202,6 +202,22 @@ bool SaveManager::IsSavedObject(const MavuObject& object) {
     return prefab > 0 || prefab == CharacterID;
 }
 
+void SaveManager::UpdateRecord(MavuObject& object) {
+    ObjectSaveData& record = *object.MavuSave;
+    const glm::vec3 p = object.GetNode().WorldPosition();
+    record.x = p.x;
+    record.y = p.y;
+    const FindControl* find = object.GetMavuFunction<FindControl>();
+    if (const BaseControl* base = find ? find->CurrentAttachment.Get() : nullptr) {
+        const MavuObject* carrier = base->MavuObject.Get();
+        record.Attaching = true;
+        record.ParentObjectID = carrier ? carrier->MavuSave->ObjectID : 0;
+        record.ParentBaseID = base->BaseID;
+    } else {
+        record.Attaching = false;  // the parent fields keep the last base
+    }
+}
+
 SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string& dataPath) {
     std::vector<MavuObject*> objects;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(objects);
@@ -209,20 +225,8 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
     for (MavuObject* object : objects) {
         // Something destroyed this frame (eaten, thrown away) is gone from the room.
         if (object->IsDestroying() || !IsSavedObject(*object)) continue;
-        ObjectSaveData& record = *object->MavuSave;
-        if (record.ObjectID == 0) continue;
-        const glm::vec3 p = object->GetNode().WorldPosition();
-        record.x = p.x;
-        record.y = p.y;
-        const FindControl* find = object->GetMavuFunction<FindControl>();
-        if (const BaseControl* base = find->CurrentAttachment.Get()) {
-            const MavuObject* carrier = base->MavuObject.Get();
-            record.Attaching = true;
-            record.ParentObjectID = carrier ? carrier->MavuSave->ObjectID : 0;
-            record.ParentBaseID = base->BaseID;
-        } else {
-            record.Attaching = false;  // the parent fields keep the last base
-        }
+        if (object->MavuSave->ObjectID == 0) continue;
+        UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }
     return SaveToFile(dataPath, records);

@@ -82,6 +82,9 @@ public:
     // Writes "/CharacterCreation".
     static SaveStatus SaveCreationData(const CreationSlots& slots);
 
+    // Brings the object's own record up to date: its world position, and the base it hangs on
+    // (Attaching false when none; the parent fields keep the last base).
+    static void UpdateRecord(MavuObject& object);
     // Collects the room's movable objects (IsSavedObject, with an ObjectID), brings their own
     // records up to date (position; base when on one) and writes them to `dataPath`.
     static SaveStatus SaveCurrentScene(engine::World& world, const std::string& dataPath);

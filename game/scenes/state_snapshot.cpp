@@ -7,6 +7,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/picture_sprites.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +21,8 @@
 #include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/creation/selection_state.h"
+#include "game/creation/track_state.h"
+#include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
@@ -140,6 +143,7 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     }
     entry["emote_showing"] = rig->EmoteShowing;
     entry["cloth"] = rig->Look().ClothIndex;
+    entry["UNIQUE_ID"] = rig->Look().UNIQUE_ID;
     return entry;
 }
 
@@ -213,9 +217,13 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
+    state["attachment_problems"] = ValidateAttachments(world);
     state["frame"] = FrameState();
     state["buttons"] = Buttons(world);
+    const engine::FrameStats& frames = world.Service<engine::FrameStats>();
+    state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     state["creation"] = SelectionState();
+    state["track"] = TrackState();
     const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
     state["pictures"] = {{"resident", pictures.Resident},
                          {"resident_bytes", pictures.ResidentBytes},

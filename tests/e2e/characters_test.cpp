@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/characters/emote_panel.h"
+#include "game/scenes/save_manager.h"
 #include "game_run.h"
 #include "script_steps.h"
 
@@ -249,6 +251,35 @@ TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFo
     }
 }
 
+// The outfit a dwarf takes off becomes a new prop; its ObjectID is none that another room's file
+// holds, or leaving the house would take that room's object for it.
+TEST(Characters, AnOutfitTakenOffGetsAnObjectIDNoRoomHolds) {
+    auto dress = [](const std::string& name, int witchHouseId) {
+        GameRun run = House(name, [&](const GameRun& r) {
+            if (witchHouseId != 0) {
+                auto ball = std::make_shared<game::ObjectSaveData>();
+                ball->ObjectID = witchHouseId;
+                ball->PrefabID = 40;
+                std::filesystem::create_directories(r.DataDir());
+                EXPECT_TRUE(game::SaveManager::SaveToFile(
+                    r.DataDir() + std::string(game::SaveManager::NvwuFang), {ball}));
+            }
+            return Carry(-7.9, 0.62, -6.6, 2.4);
+        });
+        for (const auto& object : run.State["objects"]) {
+            if (object["name"] == "dwarf_cloth_2") return object["ObjectID"].get<int>();
+        }
+        ADD_FAILURE() << name << ": no outfit taken off";
+        return 0;
+    };
+    const int first = dress("outfit-id", 0);
+    ASSERT_NE(first, 0);
+    // The same run again gives the same id, unless the witch's house holds it.
+    const int again = dress("outfit-id-taken", first);
+    EXPECT_NE(again, first);
+    EXPECT_NE(again, 0);
+}
+
 TEST(Characters, AHatOrAMaskOnTheHeadIsDrawnByTheSkeletonAndThePropHides) {
     struct Case {
         const char* Name;
@@ -309,17 +340,53 @@ TEST(Characters, AGloveOnOneDwarfHandIsWornOnBothUntilEitherIsTakenOff) {
     const nlohmann::json bare = Character(bareState, kDwarf);
     EXPECT_EQ(Shows(bare, "zuoshoutao1"), "");
     EXPECT_EQ(Shows(bare, "youshoutao1"), "");
-    EXPECT_EQ(FindObject(bareState, kGlove), nullptr)
-        << "the glove left on the other hand goes too";
+    // The glove left on the other hand goes; the copy taken off keeps the room's glove record.
     int shown = 0;
     for (const auto& object : bareState["objects"]) {
         if (object["name"] != "glove_622") continue;
         ++shown;
+        EXPECT_EQ(object["ObjectID"], kGlove);
         EXPECT_TRUE(object["shown"].get<bool>());
         EXPECT_EQ(object["scale_x"].get<double>(), 1);
         ExpectOn(object, kFloor, kFloorBase);
     }
     EXPECT_EQ(shown, 1);
+
+    // Saved a moment after it was put down: the next launch finds it on the floor.
+    const GameRun relaunch = RunGame(run.Dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const nlohmann::json kept = ObjectIn(relaunch.State, kGlove);
+    ExpectOn(kept, kFloor, kFloorBase);
+    EXPECT_TRUE(kept["shown"].get<bool>());
+    EXPECT_NEAR(kept["x"].get<double>(), ObjectIn(bareState, kGlove)["x"].get<double>(), 1e-3);
+}
+
+TEST(Characters, AJugLetGoOverAStandingGuestsFaceLandsInFrontOfHerFeet) {
+    constexpr int kJug = 2209;
+    GameRun run = House("jug-over-face", [](const GameRun&) { return Carry(3.2, 3.59, 6.5, 4.1); });
+    const nlohmann::json jug = ObjectIn(run.State, kJug);
+    const nlohmann::json guest = ObjectIn(run.State, kStandingGuest);
+    ExpectOn(jug, kFloor, kFloorBase);
+    EXPECT_NEAR(jug["x"].get<double>(), 6.5, 1e-3);
+    // Its foot just in front of her feet (at 1.4), not on the floor's back line behind her.
+    EXPECT_LT(jug["y"].get<double>(), guest["y"].get<double>() + 0.5);
+    EXPECT_GT(jug["order"].get<int>(), guest["order"].get<int>()) << "drawn in front of her";
+}
+
+TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {
+    // The mask from the floor into the seated guest's left hand, a little off its middle.
+    GameRun run = House("held-in-hand", [](const GameRun&) { return Carry(7.8, 0.9, -5.28, 1.7); });
+    const nlohmann::json held = ObjectIn(run.State, kFaceMask);
+    ExpectOn(held, kSeatedGuest, kLeftHand);
+    // Two launches later it is still there; the guest's hand has risen to where it held it.
+    for (int launch = 1; launch <= 2; ++launch) {
+        const GameRun again = RunGame(run.Dir, kSettle + "frames 60\n", {"--scene", "2"});
+        ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+        const nlohmann::json mask = ObjectIn(again.State, kFaceMask);
+        ExpectOn(mask, kSeatedGuest, kLeftHand);
+        EXPECT_NEAR(mask["x"].get<double>(), held["x"].get<double>(), 1e-4) << launch;
+        EXPECT_NEAR(mask["y"].get<double>(), held["y"].get<double>(), 1e-4) << launch;
+    }
 }
 
 // The panel's buttons in order, each with the eyes and mouth it puts on the guest's face and the

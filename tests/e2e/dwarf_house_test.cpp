@@ -77,6 +77,17 @@ TEST(DwarfHouse, ACupDroppedAboveTheTableLandsOnItsTopEdgeStraightBelow) {
     EXPECT_GT(cup["order"].get<int>(), ObjectIn(run.State, kTable)["order"].get<int>());
 }
 
+TEST(DwarfHouse, TwoCupsLetGoOnOneSpotOfTheTableStandSideBySide) {
+    GameRun run = House("cups-one-spot", Carry(0.45, 3.41, 1.0, 3.5) + Carry(2.35, 3.41, 1.0, 3.5));
+    const auto red = ObjectIn(run.State, kRedCup);
+    const auto blue = ObjectIn(run.State, kBlueCup);
+    ExpectOn(red, kTable, kTableTop);
+    ExpectOn(blue, kTable, kTableTop);
+    EXPECT_NEAR(red["x"].get<double>(), 1.0, 1e-3);  // the first where it was let go
+    EXPECT_GT(std::abs(blue["x"].get<double>() - 1.0), 0.3) << "the second beside it, in sight";
+    EXPECT_NEAR(blue["y"].get<double>(), red["y"].get<double>(), 1e-3);
+}
+
 TEST(DwarfHouse, ACupLetGoWithNothingBelowItGoesUpToTheFirstBaseAbove) {
     // Below the floor, as far down as the room shows while the character tray is open.
     GameRun run = House("cup-below-floor", Carry(2.35, 3.41, 2.35, -1.5));
@@ -193,6 +204,15 @@ TEST(DwarfHouse, AShirtHangsOnTheCoatStandInItsHangingLookAndFoldsOnTheTable) {
     const double camera = run.State["camera_x"].get<double>();
     EXPECT_TRUE(Green(ColourAt(dir + "/folded.png", camera, x + 0.25, y - 0.17)));
     EXPECT_FALSE(Green(ColourAt(dir + "/folded.png", camera, x - 0.25, y - 0.45)));
+
+    // The next launch shows it folded on the table, exactly where it lay.
+    const GameRun relaunch = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(relaunch.ExitStatus, 0) << relaunch.Output;
+    const auto restored = ObjectIn(relaunch.State, kShirt);
+    ExpectOn(restored, kTable, kTableTop);
+    EXPECT_EQ(restored["sprite"], folded["sprite"]);
+    EXPECT_NEAR(restored["x"].get<double>(), x, 1e-4);
+    EXPECT_NEAR(restored["y"].get<double>(), y, 1e-4);
 }
 
 TEST(DwarfHouse, APropDraggedPastTheRoomsEdgeStaysInside) {

@@ -59,11 +59,11 @@ FrameLayout FindLayout() {
     // The street, its bar open, then at the dwarfs' and at the witch's door.
     const std::string dir = fresh("layout-street");
     GameRun street = RunGame(
-        dir, "frames 200\n" + TapAt(layout.Start) + "frames 420\nstate " + dir + "/open.json\n");
+        dir, "frames 200\n" + TapAt(layout.Start) + "frames 200\nstate " + dir + "/open.json\n");
     EXPECT_EQ(street.ExitStatus, 0) << street.Output;
     const nlohmann::json open = ReadSnapshot(dir + "/open.json");
     for (int i = 0; i < 6; ++i) layout.Navi[size_t(i)] = ButtonIn(open, "Navi", i);
-    GameRun doors = RunGame(dir, "frames 200\n" + TapAt(layout.Start) + "frames 420\n" +
+    GameRun doors = RunGame(dir, "frames 200\n" + TapAt(layout.Start) + "frames 200\n" +
                                      TapAt(layout.Navi[4]) + "state " + dir + "/dwarf.json\n" +
                                      TapAt(layout.Navi[0]) + "state " + dir + "/witch.json\n");
     layout.DwarfDoor = ObjectOnScreen(ReadSnapshot(dir + "/dwarf.json"), "Exit dwarf_house");

@@ -72,7 +72,7 @@ TEST(Frame, TouchesDuringASceneChangeAreIgnored) {
     // screen covers it.
     const std::string dir = FreshDir("frame-busy");
     GameRun run = Played(dir,
-                         "frames 5\ndown 0 67 653\nframes 3\nup 0\nframes 40\n"
+                         "frames 5\ndown 0 67 653\nframes 3\nup 0\nframes 10\n"
                          "down 1 900 300\nmove 1 500 300 30\nframes 5\nup 1\nframes 5\nstate " +
                              dir + "/busy.json\nframes 400\n",
                          {"--scene", "2"});

@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +38,12 @@ int RunProgram(const std::vector<std::string>& argv, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void ExpectAttachmentsHold(const nlohmann::json& state) {
+    if (!state.is_object() || !state.contains("attachment_problems")) return;
+    for (const auto& problem : state["attachment_problems"])
+        ADD_FAILURE() << "attachments at the end of the run: " << problem.get<std::string>();
+}
+
 GameRun RunGame(const std::string& dir, const std::string& script, std::vector<std::string> args) {
     GameRun run;
     run.Dir = dir;
@@ -51,6 +59,7 @@ GameRun RunGame(const std::string& dir, const std::string& script, std::vector<s
     run.ExitStatus = RunProgram(argv, run.Output);
     std::ifstream state(dir + "/state.json");
     if (state) run.State = nlohmann::json::parse(state, nullptr, false);
+    ExpectAttachmentsHold(run.State);
     return run;
 }
 

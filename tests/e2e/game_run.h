@@ -21,9 +21,14 @@ struct GameRun {
 std::string FreshDir(const std::string& name);
 
 // Runs the game with `args` (a script written to the run folder when `script` is not empty,
-// --headless, --data-dir and --state added), waits for it and reads the snapshot.
+// --headless, --data-dir and --state added), waits for it, reads the snapshot and checks that
+// every object's attachments hold (ExpectAttachmentsHold).
 GameRun RunGame(const std::string& dir, const std::string& script,
                 std::vector<std::string> args = {});
+
+// A test failure for each problem the snapshot's "attachment_problems" lists (what every run
+// checks once it has ended).
+void ExpectAttachmentsHold(const nlohmann::json& state);
 
 // Runs a program with arguments; returns its exit status and sets `output`.
 int RunProgram(const std::vector<std::string>& argv, std::string& output);

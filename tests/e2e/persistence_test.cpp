@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "game/scenes/save_manager.h"
@@ -320,6 +321,40 @@ TEST(AuthorSaves, TheShippedStartingFilesAreCurrent) {
         EXPECT_EQ(Bytes(dir + std::string(name)), Bytes(content + "/startdata" + std::string(name)))
             << name << " is out of date: run taletown-author save startdata";
     }
+}
+
+// The track and the rooms tell characters apart by UNIQUE_ID and objects by ObjectID: two shipped
+// records sharing either would be taken for one when a character is carried between rooms.
+TEST(AuthorSaves, EveryShippedCharacterAndObjectHasItsOwnIdentity) {
+    SaveManager::SetFolders(TALETOWN_SOURCE_DIR "/content/startdata", "");
+    std::vector<RecordList> lists;
+    for (std::string_view room : SaveManager::RoomFiles) {
+        auto read = SaveManager::LoadFromFile(SaveManager::UserFile(room));
+        ASSERT_TRUE(read && *read) << room;
+        lists.push_back(**read);
+    }
+    auto pages = SaveManager::LoadTrackData();
+    ASSERT_TRUE(pages && *pages);
+    for (const RecordList& page : **pages) lists.push_back(page);
+
+    std::map<int32_t, std::string> uniqueIds;
+    std::map<int32_t, std::string> objectIds;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        for (const auto& record : lists[list]) {
+            const std::string where = fmt::format("list {} object {}", list, record->ObjectID);
+            if (record->ObjectID != 0) {
+                auto [at, fresh] = objectIds.emplace(record->ObjectID, where);
+                EXPECT_TRUE(fresh) << where << " has the ObjectID of " << at->second;
+            }
+            if (record->PrefabID != SaveManager::CharacterID) continue;
+            ASSERT_TRUE(record->My_CharacterData) << where;
+            const int32_t id = record->My_CharacterData->UNIQUE_ID;
+            EXPECT_NE(id, 0) << where;
+            auto [at, fresh] = uniqueIds.emplace(id, where);
+            EXPECT_TRUE(fresh) << where << " has the UNIQUE_ID of " << at->second;
+        }
+    }
+    EXPECT_EQ(uniqueIds.size(), 28u);  // 23 on the track, 4 in the dwarfs' house, the witch
 }
 
 TEST(AuthorSaves, BadArgumentsAndBadFilesAreNamed) {

@@ -21,8 +21,8 @@ using game::ObjectSaveData;
 using game::RecordList;
 using game::SaveManager;
 
-// From a request to the end of the fade-out: 0.5 + 2 + 2 + 2 s, and the load.
-const std::string kChange = "frames 420\n";
+// From a request to the end of the fade-out (1 + 0.25 + 1 s, and the load), with room to spare.
+const std::string kChange = "frames 200\n";
 // The logo's 3 s, and a little.
 const std::string kLogo = "frames 200\n";
 
@@ -181,6 +181,64 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     EXPECT_EQ(Count(run.Output, "entered scene"), 6) << run.Output;
 }
 
+// The track offers, in each room, the characters standing in the other rooms: the witch in the
+// dwarfs' house, the dwarfs' four guests in the street. Leaving a room leaves each of them in its
+// own room file and off the track's file.
+TEST(Travel, TheTrackHoldsTheOtherRoomsCharactersAndLeavingARoomLeavesThemHome) {
+    const std::string dir = FreshDir("travel-track");
+    const std::string data = dir + "/data";
+    const std::string script = State(dir, "dwarf") + kScrollToLeftEnd + Tap(kDwarfsFrontDoor) +
+                               kChange + State(dir, "street");
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    // The shipped track holds 23 characters, UNIQUE_ID 1001 to 1027; the rest are guests.
+    auto guests = [](const nlohmann::json& state) {
+        std::vector<int> ids;
+        for (const auto& character : state["track"]["characters"]) {
+            const int id = character["UNIQUE_ID"];
+            if (id > 1027) ids.push_back(id);
+        }
+        return ids;
+    };
+    const nlohmann::json dwarf = Snapshot(dir, "dwarf");
+    EXPECT_EQ(guests(dwarf), (std::vector<int>{3401}));
+    EXPECT_EQ(dwarf["track"]["characters"].size(), 24u);
+    EXPECT_EQ(dwarf["track"]["pages"], 4);
+    EXPECT_FALSE(dwarf["track"]["open"].get<bool>());
+    std::vector<int> standing;
+    for (const auto& object : dwarf["objects"]) {
+        if (object.contains("character")) standing.push_back(object["character"]["UNIQUE_ID"]);
+    }
+    std::ranges::sort(standing);
+    EXPECT_EQ(standing, (std::vector<int>{2401, 2402, 2403, 2404}));
+
+    const nlohmann::json street = Snapshot(dir, "street");
+    EXPECT_EQ(street["scene"], 1);
+    EXPECT_EQ(guests(street), (std::vector<int>{2401, 2402, 2403, 2404, 3401}));
+
+    // The files as leaving the dwarfs' house left them.
+    SaveManager::SetFolders(data, "");
+    auto pages = SaveManager::LoadTrackData();
+    ASSERT_TRUE(pages && *pages);
+    size_t onTrack = 0;
+    for (const RecordList& page : **pages) {
+        onTrack += page.size();
+        for (const auto& record : page) EXPECT_LE(record->My_CharacterData->UNIQUE_ID, 1027);
+    }
+    EXPECT_EQ(onTrack, 23u);
+    int inHouse = 0;
+    for (const auto& record : Room(data + std::string(SaveManager::AirenFang)))
+        inHouse += record->PrefabID == SaveManager::CharacterID ? 1 : 0;
+    EXPECT_EQ(inHouse, 4);
+    SaveManager::SetFolders("", "");
+
+    // Started again in the street, the track offers the same characters in the same order.
+    GameRun again = RunGame(dir, "", {"--scene", "1", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(again.State["track"]["characters"], street["track"]["characters"]);
+}
+
 TEST(Travel, TheHomeButtonInTheStreetSavesItAndShowsTheTitleOverTheSelectionScene) {
     const FrameLayout& layout = ShownLayout();
     // Two ways into the street: entered at once, and the player's way back from a house, which
@@ -248,12 +306,12 @@ TEST(Travel, AnExitTouchedDuringASceneChangeDoesNothing) {
         int sceneAfter;
     };
     const Case cases[] = {
-        // While the request waits to cover the street, and while the cover fades in.
+        // Just after the request, and while the cover fades in.
         {"waiting", "1", toDwarfsDoor, "frames 10\n", true, 2},
-        {"covering", "1", toDwarfsDoor, "frames 90\n", true, 2},
+        {"covering", "1", toDwarfsDoor, "frames 40\n", true, 2},
         // Back from the dwarf house: the street shows at the dwarfs' door while the cover fades
         // out; the change is over but the cover still takes every touch.
-        {"uncovering", "2", kScrollToLeftEnd + Tap(kDwarfsFrontDoor), "frames 300\n", false, 1},
+        {"uncovering", "2", kScrollToLeftEnd + Tap(kDwarfsFrontDoor), "frames 100\n", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/app_runner.h"
 #include "frame_layout.h"
 #include "game_run.h"
 
@@ -109,6 +110,7 @@ TEST(Window, AMouseDragScrollsTheStreet) {
     // the headless runs check our own leaks.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
 
+    const auto started = std::chrono::steady_clock::now();
     const pid_t game = Spawn({TALETOWN_GAME_EXE, "--scene", "1", "--data-dir", dir + "/data",
                               "--state", dir + "/state.json"});
     ASSERT_GT(game, 0);
@@ -130,17 +132,28 @@ TEST(Window, AMouseDragScrollsTheStreet) {
             drag.push_back(w);
         }
     }
-    for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "0.3"}) drag.push_back(w);
+    // Then a second at rest.
+    for (const char* w : {"sleep", "0.4", "mouseup", "1", "sleep", "1.3"}) drag.push_back(w);
     EXPECT_EQ(RunProgram(drag, output), 0) << output;
 
     const int status =
         processes.Stop(game);  // the game ends cleanly on SIGTERM, writing its snapshot
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::ifstream state(dir + "/state.json");
-    ASSERT_TRUE(state) << "no snapshot written";
-    const double cameraX = nlohmann::json::parse(state)["camera_x"].get<double>();
+    std::ifstream in(dir + "/state.json");
+    ASSERT_TRUE(in) << "no snapshot written";
+    const nlohmann::json state = nlohmann::json::parse(in);
+    const double cameraX = state["camera_x"].get<double>();
     EXPECT_GT(cameraX, 3.0);  // 300 pixels at 66.7 per unit: about 4.5 units to the right
     EXPECT_LT(cameraX, 6.0);
+    // The drag is drawn; at rest the loop sleeps between the world's steps, and it never runs
+    // faster than its frame rate, whatever the display's vsync does.
+    const long long drawn = state["frames"]["drawn"], skipped = state["frames"]["skipped"];
+    EXPECT_GT(drawn, 10);
+    EXPECT_GT(skipped, 5);
+    EXPECT_LT(double(skipped), seconds / engine::RestStepTime) << skipped;
+    EXPECT_LE(double(drawn + skipped), engine::MaxFrameRate * seconds) << drawn << " + " << skipped;
 }
 
 // The game's log so far.

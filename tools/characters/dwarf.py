@@ -1,5 +1,6 @@
-"""The dwarf skeleton: seven dwarves built from numbered face parts, seven outfits as skins
-("0".."6"), gloves, worn hats, beards and masks, and the default expressions."""
+"""The dwarf skeleton: seven dwarves built from numbered face parts, outfits as skins ("0".."6",
+and "13".."16" that the track's dwarves wear), gloves, worn hats, beards and masks, and the default
+expressions."""
 
 import math
 
@@ -54,6 +55,13 @@ OUTFITS = [
     ("#F19149", "#3E63B6", "#6A5444", "#4A3226", "#3E63B6"),
     ("#2F7F79", "#E2B07A", "#8A6A48", "#5A3E2A", "#9C6B3F"),
 ]
+# The Sunday best of the four dwarves who start on the track, by skin number.
+TRACK_OUTFITS = {
+    13: ("#C24D7A", "#F6E7C8", "#5B5048", "#4A3226", "#F4C95D"),
+    14: ("#3B8FC4", "#F4C95D", "#7A5A3E", "#5A3E2A", "#D9483B"),
+    15: ("#8FB339", "#7B4B94", "#6A5444", "#4A3226", "#7B4B94"),
+    16: ("#A0522D", "#B7D77A", "#5B5048", "#5A3E2A", "#2F7F79"),
+}
 GLOVES = ["#D9483B", "#3E63B6", "#F4C95D", "#4F7A3A", "#7B4B94", "#F4A6B8", "#C28A55"]
 
 
@@ -184,7 +192,7 @@ def add_parts(rig):
 
 def add_outfits(rig):
     f = F
-    for n, (tunic, trim, trousers, boots, hat) in enumerate(OUTFITS):
+    for n, (tunic, trim, trousers, boots, hat) in list(enumerate(OUTFITS)) + list(TRACK_OUTFITS.items()):
         skin = str(n)
         top = bodies.top(f, {"style": "tunic", "color": tunic, "belt": "#6A4A2E", "second": trim})
         top.add(_tunic_trim(f, trim))

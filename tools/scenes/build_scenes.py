@@ -254,7 +254,7 @@ def street_furniture(layout):
     # A trash bin: whatever prop is dropped into it is gone.
     room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
     # A villager playing there.
-    room.character("playground_child", 1230, 164.6, 2.3, skin=3, outfit=7, on="Floor_east", base_id=100201)
+    room.character("playground_child", 1230, 1330, 164.6, 2.3, skin=3, outfit=7, on="Floor_east", base_id=100201)
     return room.nodes
 
 
@@ -301,6 +301,7 @@ class Furnisher:
         self.nodes = []
         self.placed = {}  # scene name -> (template name, ObjectID, root x, root y)
         self.ids_used = set()
+        self.unique_ids = set()
 
     def surface(self, node):
         self.placed[node["name"]] = (None, node["components"][0]["fields"]["MavuSave"]["ObjectID"],
@@ -354,14 +355,19 @@ class Furnisher:
                            "position": [x, y, DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
-    def character(self, name, object_id, x, y, skin, outfit, on, base_id, dwarf=False):
+    def character(self, name, object_id, unique_id, x, y, skin, outfit, on, base_id, dwarf=False):
         """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
-        object `on`, with its look: skin (or dwarf number) and outfit."""
+        object `on`, with its look: skin (or dwarf number) and outfit. The track and the rooms
+        tell characters apart by `unique_id`, so each has its own."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
+        if unique_id in self.unique_ids:
+            raise ValueError(f"UNIQUE_ID {unique_id} is used twice")
         self.ids_used.add(object_id)
+        self.unique_ids.add(unique_id)
         record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit},
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit,
+                                       "UNIQUE_ID": unique_id},
                   "Attaching": True, "ParentObjectID": self.placed[on][1], "ParentBaseID": base_id}
         self.placed[name] = (None, object_id, x, y)
         self.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
@@ -458,14 +464,14 @@ def dwarf_house():
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
     # what they can put on waits on the floor in front.
     _, seat_x, seat_y = room.base("chair_5", "seat")
-    room.character("guest_seated", 2301, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
-              base_id=room.ids["chair_5"]["Bases"]["seat"])
-    room.character("guest_standing", 2302, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    room.character("dwarf_guest", 2303, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    room.character("guest_seated", 2301, 2401, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+                   base_id=room.ids["chair_5"]["Bases"]["seat"])
+    room.character("guest_standing", 2302, 2402, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    room.character("dwarf_guest", 2303, 2403, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
     _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
-    room.character("dwarf_sleeper", 2304, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
-              base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
+    room.character("dwarf_sleeper", 2304, 2404, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+                   base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
     room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)

@@ -1,6 +1,7 @@
 // Timed sequences and delayed calls, stepped with a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,26 @@ TEST_F(SequenceFixture, DelayedCallsDieWithTheirComponent) {
     world.Destroy(owner);
     Frames(4);
     EXPECT_TRUE(log.empty());
+}
+
+// A loop at rest sleeps until the earliest wait on the clock: sequences waiting on time and
+// delayed calls count; waits for a frame or a condition do not, and cancelled calls no longer do.
+TEST_F(SequenceFixture, TheNextTimedWakeIsTheEarliestWaitOnTheClock) {
+    EXPECT_EQ(world.Sequences().NextTimedWake(), std::numeric_limits<double>::infinity());
+    owner->StartSequence("frames", []() -> Sequence {
+        for (;;) co_await NextFrame();
+    }());
+    owner->StartSequence("until", []() -> Sequence { co_await Until([] { return false; }); }());
+    EXPECT_EQ(world.Sequences().NextTimedWake(), std::numeric_limits<double>::infinity());
+    owner->StartSequence("bell", []() -> Sequence { co_await Wait(1.5f); }());
+    owner->Invoke("swap", 3.0f, [] {});
+    owner->Invoke("soon", 0.5f, [] {});
+    Frames(2);  // now 0.2 s
+    EXPECT_NEAR(world.Sequences().NextTimedWake(), 0.5, 1e-6);
+    owner->CancelInvoke("soon");
+    EXPECT_NEAR(world.Sequences().NextTimedWake(), 1.5, 1e-6);
+    Frames(14);  // the bell has rung
+    EXPECT_NEAR(world.Sequences().NextTimedWake(), 3.0, 1e-6);
 }
 
 }  // namespace

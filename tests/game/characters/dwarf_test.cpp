@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character_room.h"
+#include "game/scenes/save_manager.h"
 
 namespace game::testing {
 namespace {
@@ -78,6 +79,32 @@ TEST_F(DwarfTest, OutfitsAreWholeSkinsAndTheBodyBaseWaitsASecond) {
     EXPECT_FALSE(body->IgnoreLimit);
     room.Seconds(1.1f);
     EXPECT_TRUE(body->IgnoreLimit);
+}
+
+// The dwarves who start on the track wear outfits of their own: each is drawn whole.
+TEST_F(DwarfTest, TheTracksDwarvesWearWholeOutfits) {
+    SaveManager::SetFolders(TALETOWN_SOURCE_DIR "/content/startdata", "");
+    auto pages = SaveManager::LoadTrackData();
+    SaveManager::SetFolders("", "");
+    ASSERT_TRUE(pages && *pages);
+    int dwarves = 0;
+    for (const RecordList& page : **pages) {
+        for (const auto& record : page) {
+            const CharacterData& look = *record->My_CharacterData;
+            if (!look.IsAiRen) continue;
+            ++dwarves;
+            SCOPED_TRACE(look.ClothIndex);
+            Character dwarf = room.Dwarf({0, 0}, look.SkinIndex, look.ClothIndex);
+            room.Frames(2);
+            ASSERT_NE(dwarf.Skeleton().GetSkin(), nullptr);
+            EXPECT_EQ(dwarf.Skeleton().GetSkin()->Name(), std::to_string(look.ClothIndex));
+            for (const char* slot : {"yifu", "zuoxiuzi", "youxiuzi", "zuokuzi", "youkuzi", "zuoxie",
+                                     "youxie", "maozi"})
+                EXPECT_EQ(dwarf.Shows(slot), slot);
+            room.world.Destroy(&dwarf.Parts.Object->GetNode());
+        }
+    }
+    EXPECT_EQ(dwarves, 4);
 }
 
 TEST_F(DwarfTest, ExpressionsSleepAndGloves) {

@@ -7,6 +7,9 @@
 
 #include "character_room.h"
 #include "engine/content/content_library.h"
+#include "game/interaction/attachment_check.h"
+#include "game/scenes/room_autosave.h"
+#include "game/scenes/save_manager.h"
 
 namespace game::testing {
 namespace {
@@ -89,6 +92,59 @@ TEST_F(GloveTest, AGloveOnOneHandIsWornOnBothUntilEitherComesOff) {
     EXPECT_FALSE(copyNode);
     EXPECT_EQ(dwarf.Shows("zuoshoutao1"), "");
     EXPECT_EQ(dwarf.Shows("youshoutao1"), "");
+}
+
+// The parts of an object made at run time, found on its node.
+Prop PartsOf(engine::Node& node) {
+    Prop p;
+    p.Node = &node;
+    p.Object = node.GetComponent<MavuObject>();
+    p.Layer = node.GetComponent<LayerControl>();
+    p.Touch = node.GetComponent<TouchControl>();
+    p.Selection = node.GetComponent<SelectionControl>();
+    p.Move = node.GetComponent<MoveControl>();
+    p.Sprite = node.GetComponent<engine::SpriteRenderer>();
+    p.Find = p.Object->GetMavuFunction<FindControl>();
+    return p;
+}
+
+bool WatchedBy(const TouchControl& touch, const RoomAutosave& autosave) {
+    for (const auto& entry : touch.DeTouchCallBacks) {
+        if (entry.Owner.Get() == &autosave) return true;
+    }
+    return false;
+}
+
+TEST_F(GloveTest, TheCopyTakenOffTheOtherHandKeepsTheGlovesRecordAndIsSaved) {
+    CharacterRoom room;
+    auto* autosave = room.world.CreateNode("autosave")->AddComponent<RoomAutosave>();
+    Prop floor = room.Floor(0);
+    floor.Object->MavuSave->ObjectID = 5;
+    Character dwarf = room.Dwarf({0, 0});
+    dwarf.Parts.Object->MavuSave->ObjectID = 77;
+    Prop glove = room.Small("glove622", {4, 0});
+    glove.Find->FindKey = "glove";
+    glove.Object->MavuSave->PrefabID = 622;
+    glove.Object->MavuSave->ObjectID = 640;
+    const std::shared_ptr<ObjectSaveData> record = glove.Object->MavuSave;
+    dwarf.LeftHand->GetNode().SetActive(false);
+    dwarf.RightHand->GetNode().SetActive(false);
+    room.Seconds(0.5f);
+    engine::Node* left = dwarf.Parts.Node->Find("LeftGlove");
+    auto* rightGlove = dwarf.Parts.Node->Find("RightGlove")->GetComponent<GloveBase>();
+    room.Carry(glove, glm::vec2(left->WorldPosition()));
+    ASSERT_TRUE(rightGlove->CurrentGlove);
+    Prop copy = PartsOf(rightGlove->CurrentGlove->MavuObject->GetNode());
+    EXPECT_TRUE(WatchedBy(*copy.Touch, *autosave));
+    engine::Handle<engine::Node> original = glove.Node;
+
+    room.Carry(copy, {-4, 0});
+    EXPECT_FALSE(original) << "the glove left on the first hand goes";
+    EXPECT_EQ(copy.Object->MavuSave, record) << "the copy holds the room's record of the glove";
+    EXPECT_EQ(copy.On(), floor.Base());
+    EXPECT_TRUE(copy.Sprite->Enabled());
+    EXPECT_TRUE(SaveManager::IsSavedObject(*copy.Object));
+    EXPECT_TRUE(ValidateAttachments(room.world).empty());
 }
 
 }  // namespace

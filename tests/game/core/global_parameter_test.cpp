@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../engine/content/content_test_support.h"
 #include "engine/content/content_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/selection_control.h"
 #include "game/interaction/touch_control.h"
+#include "game/scenes/room_autosave.h"
 
 namespace game {
 namespace {
@@ -66,6 +73,33 @@ TEST_F(Made, ANewObjectPuffsThenIsPickedUpAndLetGoWithoutAFinger) {
     EXPECT_EQ(Count("star"), 0);
 }
 
+TEST_F(Made, ANewObjectHasAnIdOfItsOwnAndIsSavedSoonAfterItLands) {
+    auto* autosave = world.CreateNode("autosave")->AddComponent<RoomAutosave>();
+    const auto make = [&] {
+        return global->CreateObject(TemplateRef("Prefabs2/3", &library), {2, 1, 50});
+    };
+    // How far the new object's instance id lies past the last one made before it.
+    const int32_t before = world.CreateNode("probe")->InstanceId();
+    engine::Node* first = make();
+    const int32_t step = first->InstanceId() - before;
+    // A live object already holds the instance id the next one will get.
+    MavuObject* holder = world.CreateNode("holder")->AddComponent<MavuObject>();
+    const int32_t expected = world.CreateNode("probe")->InstanceId() + step;
+    holder->MavuSave->ObjectID = expected;
+    engine::Node* cake = make();
+    ASSERT_EQ(cake->InstanceId(), expected);
+    const int32_t id = cake->GetComponent<MavuObject>()->MavuSave->ObjectID;
+    EXPECT_NE(id, 0);
+    EXPECT_NE(id, expected);
+    EXPECT_NE(id, first->GetComponent<MavuObject>()->MavuSave->ObjectID);
+
+    Frames(9);  // shown, picked up and let go without a finger
+    const auto& watchers = cake->GetComponent<TouchControl>()->DeTouchCallBacks;
+    EXPECT_TRUE(std::any_of(watchers.begin(), watchers.end(),
+                            [&](const auto& entry) { return entry.Owner.Get() == autosave; }));
+    EXPECT_TRUE(autosave->IsInvoking("SaveRoom"));
+}
+
 TEST_F(Made, StarsStopWhenTheObjectIsGone) {
     int stars = 0;
     engine::Node* cake = global->CreateObject(TemplateRef("Prefabs2/3", &library), {0, 0, 50});
@@ -82,6 +116,33 @@ TEST_F(Made, AMissingTemplateMakesNothing) {
     engine::LogCapture log;
     EXPECT_EQ(global->CreateObject(TemplateRef("Prefabs2/404", &library), {0, 0, 50}), nullptr);
     EXPECT_TRUE(log.Contains("404"));
+}
+
+// The day and the night change the light while the room is shown: each frame is drawn in the
+// light of that moment, and without the parameters the room is drawn in plain white again.
+TEST(GlobalParameter, TheRoomIsDrawnInTheLightItHasAtEachFrame) {
+    engine::World world;
+    auto& render = world.Service<engine::RenderWorld>();
+    auto* camera = world.CreateNode("camera")->AddComponent<engine::Camera>();
+    world.Service<engine::SpriteLibrary>().Put("cup", engine::SpriteAsset{7, {2, 1}});
+    engine::Node* cup = world.CreateNode("cup");
+    cup->SetWorldPosition({0, 0, 50});
+    cup->AddComponent<engine::SpriteRenderer>()->Sprite = "cup";
+    engine::Node* parameters = world.CreateNode("parameters");
+    auto* g = parameters->AddComponent<GlobalParameter>();
+    auto colourDrawn = [&] {
+        engine::DrawList list;
+        render.BuildFrame(*camera, list);
+        return list.Vertices.at(0).Color;
+    };
+    const glm::vec4 day{1, 1, 1, 1}, dusk{0.8f, 0.6f, 0.5f, 1}, night{0.2f, 0.25f, 0.5f, 1};
+    for (const glm::vec4& light : {day, dusk, night}) {
+        g->GlobalLight = light;
+        EXPECT_EQ(colourDrawn(), light);
+    }
+    world.Destroy(parameters);
+    world.Step(1.0f / 60);
+    EXPECT_EQ(colourDrawn(), day);
 }
 
 TEST(GlobalParameter, FoodCombinationsInEitherOrder) {

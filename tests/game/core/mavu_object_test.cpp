@@ -120,8 +120,7 @@ TEST_P(Restore, PutsTheObjectBackOnItsBaseOrLeavesItWhereItWasSaved) {
     plate->MavuSave->ObjectID = 300;
     // The plate stands on the cup's base.
     FindControl* plateFind = plate->GetMavuFunction<FindControl>();
-    plateFind->BasePreview = cup->GetMavuFunctions<BaseControl>()[0];
-    plateFind->TryAttach();
+    plateFind->AttachRestored(*cup->GetMavuFunctions<BaseControl>()[0]);
 
     *cup->MavuSave = ObjectSaveData{1.5f,
                                     2.5f,
@@ -206,8 +205,7 @@ TEST(MavuObject, DestroyingAnAttachedObjectClearsItsBase) {
     MavuObject* cup = MakeProp(world, "cup", {1, 1});
     FindControl* find = cup->GetMavuFunction<FindControl>();
     BaseControl* base = table->GetMavuFunctions<BaseControl>()[0];
-    find->BasePreview = base;
-    find->TryAttach();
+    find->AttachRestored(*base);
     ASSERT_EQ(base->Attachments.size(), 1u);
     world.Destroy(&cup->GetNode());
     world.Step(0.02f);

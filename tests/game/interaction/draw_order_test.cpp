@@ -70,6 +70,24 @@ TEST(DrawOrder, AStackIsDrawnTablePlateCakeAndRaisedWholeWhenCarried) {
     EXPECT_LT(s.plate.Sprite->OrderInLayer, s.cake.Sprite->OrderInLayer);
 }
 
+TEST(DrawOrder, ACarriedStackStaysRaisedWhenASecondFingerPutsSomethingOnIt) {
+    Stack s;
+    Prop crown = s.room.Add({"crown", {8, 1}, {0.6f, 0.4f}, {}, true, true});
+    s.room.Frame();
+    s.table.Touch->OnTouch({0, 1.5f, 50});
+    crown.Touch->OnTouch({8, 1.2f, 50});
+    crown.Find->BasePreview = s.plate.Base();
+    crown.Touch->OnDeTouch();
+    ASSERT_EQ(crown.On(), s.plate.Base());
+    for (const Prop* p : {&s.table, &s.plate, &s.cake, &crown})
+        EXPECT_EQ(p->Sprite->SortingLayer, SortingLayers::Selection) << p->Node->Name;
+
+    s.table.Touch->OnDeTouch();
+    for (const Prop* p : {&s.table, &s.plate, &s.cake, &crown})
+        EXPECT_EQ(p->Sprite->SortingLayer, SortingLayers::Objects) << p->Node->Name;
+    EXPECT_LT(s.plate.Sprite->OrderInLayer, crown.Sprite->OrderInLayer);
+}
+
 TEST(DrawOrder, StackListingGoesFromTheTopCarrierDown) {
     Stack s;
     const auto list = s.cake.Layer->SortAllLayers(*s.cake.Layer->GetParent(*s.cake.Layer));

@@ -2,7 +2,11 @@
 // where it should, on the right base, drawn in front of or behind the right things.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/sprite_renderer.h"
+#include "game/core/global_parameter_helpers.h"
 #include "game/interaction/open_control.h"
 #include "placement_room.h"
 
@@ -40,18 +44,82 @@ TEST(Placement, ReleasedInTheAirWithNothingBelowItGoesToTheFirstBaseAbove) {
     EXPECT_NEAR(cup.FootPosition().y, 7.8f, 1e-4f);
 }
 
-TEST(Placement, ReleasedWhereNoBaseIsFoundItStaysFreeWhereItWasLetGo) {
+TEST(Placement, ReleasedWhereNoBaseIsFoundItFallsStraightDownToTheFloorLine) {
+    // Let go above the floor line, and below it (where a room shows nothing any more).
+    for (const glm::vec2 drop : {glm::vec2(4, 5), glm::vec2(-2, -3)}) {
+        PlacementRoom room;
+        Prop cup = room.Add({"cup", {0, 3}});
+        room.Frame();
+        room.Grab(cup, {0, 3});
+        room.DragTo(cup, drop);
+        const float letGoX = cup.FootPosition().x;
+        room.Release(cup);
+        room.Seconds(1);
+        EXPECT_EQ(cup.On(), nullptr);
+        EXPECT_NEAR(cup.FootPosition().x, letGoX, 1e-4f);
+        EXPECT_NEAR(cup.FootPosition().y, GameTunables::FloorLine, 1e-4f) << drop.y;
+        EXPECT_FALSE(cup.Move->FallingFree);
+        // Resting there, it stays.
+        room.Seconds(0.5f);
+        EXPECT_NEAR(cup.FootPosition().y, GameTunables::FloorLine, 1e-4f);
+    }
+}
+
+TEST(Placement, TwoFingersLettingGoOverABaseForOneThingInTheSameFrameFillItOnce) {
     PlacementRoom room;
-    Prop cup = room.Add({"cup", {0, 3}});
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 4);
+    Prop plate = room.Add({"plate", {-6, 1}, {1.5f, 0.2f}, {{{0, 0.1f}, {1.5f, 0.1f}}}});
+    plate.Base()->SnapLimit = 1;
+    Prop red = room.Add({"red cup", {6, 1}, {0.6f, 0.8f}});
+    Prop blue = room.Add({"blue cup", {8, 1}, {0.6f, 0.8f}});
     room.Frame();
-    room.Grab(cup, {0, 3});
-    room.DragTo(cup, {4, 5});
-    const glm::vec2 letGo = cup.Position();
-    room.Release(cup);
-    room.Seconds(1);
-    EXPECT_EQ(cup.On(), nullptr);
-    EXPECT_EQ(cup.Position(), letGo);
-    EXPECT_EQ(glm::vec2(cup.Move->TargetPosition), letGo);
+    room.Carry(plate, {0, 2.15f});
+    ASSERT_EQ(plate.On(), table.Base());
+    // Both cups are carried over the empty plate; each previews it.
+    for (Prop* cup : {&red, &blue}) {
+        cup->Touch->OnTouch({cup->FootPosition(), 50});
+        cup->Touch->OnTouchPositionChanged({0, 2.2f, 50});
+    }
+    room.Frames(10);
+    for (Prop* cup : {&red, &blue}) cup->Touch->OnTouchPositionChanged({0, 2.2f, 50});
+    ASSERT_EQ(red.Find->BasePreview.Get(), plate.Base());
+    ASSERT_EQ(blue.Find->BasePreview.Get(), plate.Base());
+    red.Touch->OnDeTouch();
+    blue.Touch->OnDeTouch();
+    room.Seconds(1.5f);
+    EXPECT_EQ(red.On(), plate.Base());
+    EXPECT_EQ(blue.On(), table.Base());  // refused by the full plate, it takes the next best
+    EXPECT_EQ(plate.Base()->Count(), 1);
+}
+
+TEST(Placement, PropsLetGoOnOneSpotAreSpreadALittleApartOnTheSurface) {
+    PlacementRoom room;
+    room.Floor(1);
+    Prop table = room.Surface("table", {0, 2}, 4);
+    std::vector<Prop> cups;
+    for (int i = 0; i < 5; ++i) cups.push_back(room.Add({"cup", {6.0f + i, 1}, {0.6f, 0.8f}}));
+    room.Frame();
+    for (Prop& cup : cups) room.Carry(cup, {1.5f, 2.4f});
+    std::vector<float> xs;
+    for (const Prop& cup : cups) {
+        EXPECT_EQ(cup.On(), table.Base());
+        EXPECT_NEAR(cup.FootPosition().y, 2, 1e-4f);
+        // Each on the table (it spans -2 .. 2; an edge may hang over by half a probe).
+        EXPECT_GE(cup.FootPosition().x - 0.3f, -2.05f - 1e-4f);
+        EXPECT_LE(cup.FootPosition().x + 0.3f, 2.05f + 1e-4f);
+        xs.push_back(cup.FootPosition().x);
+    }
+    EXPECT_NEAR(xs[0], 1.5f, 1e-4f);  // the first lands where it was let go
+    std::sort(xs.begin(), xs.end());
+    // Half a cup's width apart, give or take the clearance: every one in sight.
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 0.24f) << i;
+
+    // Let go on a free spot, a prop lands exactly there.
+    Prop saucer = room.Add({"saucer", {12, 1}, {0.4f, 0.2f}});
+    room.Frame();
+    room.Carry(saucer, {-1.7f, 2.4f});
+    EXPECT_NEAR(saucer.FootPosition().x, -1.7f, 1e-4f);
 }
 
 TEST(Placement, APlateWithACakeCarriedToTheTableTakesTheCakeAlongInFront) {

@@ -24,24 +24,24 @@ TEST(LoadingCtrl, EnteringARoomCoversLoadsSettlesAndUncoversOnTime) {
     LoadingCtrl& loading = *frame.loading;
     loading.LoadScene(1);
     EXPECT_TRUE(loading.Loading);
-    const double coverStarts = frame.Until([&] { return loading.LoadingScreenAlpha() > 0; });
-    EXPECT_NEAR(coverStarts, 0.5, kTolerance);
-    const double covered =
-        coverStarts + frame.Until([&] { return loading.LoadingScreenShowing(); });
-    EXPECT_NEAR(covered, 2.5, kTolerance);
+    // The cover starts with the request.
+    EXPECT_GT(loading.LoadingScreenAlpha(), 0);
+    const double covered = frame.Until([&] { return loading.LoadingScreenShowing(); });
+    EXPECT_NEAR(covered, LoadingCtrl::FadeTime, kTolerance);
     EXPECT_FLOAT_EQ(loading.LoadingScreenAlpha(), 1);
     const double built = covered + frame.Until([&] { return !frame.built.empty(); });
-    EXPECT_NEAR(built, 2.5, kTolerance);
+    EXPECT_NEAR(built, LoadingCtrl::FadeTime, kTolerance);
     EXPECT_EQ(frame.built, std::vector<int>{1});
     EXPECT_TRUE(frame.saved.empty());  // the start button saves nothing
     const double entered = built + frame.Until([&] { return !loading.Loading; });
-    EXPECT_NEAR(entered, 2.5 + 12 * FrameWorld::Dt + 2.0, kTolerance);
+    EXPECT_NEAR(entered, LoadingCtrl::FadeTime + 12 * FrameWorld::Dt + LoadingCtrl::RoomSettleTime,
+                kTolerance);
     EXPECT_EQ(loading.CurrentScene, 1);
-    // The screen keeps blocking touches for the whole 2 s fade-out.
+    // The screen keeps blocking touches for the whole fade-out.
     EXPECT_TRUE(loading.LoadingScreenShowing());
     EXPECT_FALSE(frame.main->CanCameraMove());
     const double uncovered = frame.Until([&] { return !loading.LoadingScreenShowing(); });
-    EXPECT_NEAR(uncovered, 2.0, kTolerance);
+    EXPECT_NEAR(uncovered, LoadingCtrl::FadeTime, kTolerance);
     EXPECT_FLOAT_EQ(loading.LoadingScreenAlpha(), 0);
     EXPECT_TRUE(frame.main->CanCameraMove());
 }
@@ -87,8 +87,9 @@ TEST(LoadingCtrl, TheHomeButtonIsHiddenWhileEnteringAHouseAndStaysHiddenForTheSe
         EXPECT_EQ(frame.saved, std::vector<int>{2});
         EXPECT_FALSE(IsShown(frame.main->HomeButton));
         const double took = frame.Until([&] { return !frame.loading->Loading; });
-        // Covering 2.5 s, then 2 s for a house, or 0.5 + 1 s for the selection.
-        EXPECT_NEAR(took, to == 4 ? 4.0 : 4.5, kTolerance);
+        // Covering, then the settling of a house, or 0.5 + 1 s for the selection.
+        EXPECT_NEAR(took, LoadingCtrl::FadeTime + (to == 4 ? 1.5 : LoadingCtrl::RoomSettleTime),
+                    kTolerance);
         EXPECT_EQ(IsShown(frame.main->HomeButton), to != 4);
         EXPECT_EQ(preScene, to == 4 ? 2 : -2);
         EXPECT_EQ(frame.loading->CurrentScene, to);
@@ -117,7 +118,7 @@ TEST(LoadingCtrl, BackToTheTitleSavesTheStreetAndEndsOnlyAfterTheFadeOut) {
     EXPECT_EQ(frame.loading->CurrentScene, -1);
     EXPECT_TRUE(frame.main->NaviLock) << "the bar closes";
     const double took = frame.Until([&] { return !frame.loading->Loading; });
-    EXPECT_NEAR(took, 2 + 1 + 2, kTolerance);
+    EXPECT_NEAR(took, LoadingCtrl::FadeTime + 1 + LoadingCtrl::FadeTime, kTolerance);
     EXPECT_FALSE(frame.loading->LoadingScreenShowing());
     EXPECT_EQ(frame.built, (std::vector<int>{1, 4}));
     EXPECT_TRUE(IsShown(frame.main->OpeningAnimation));

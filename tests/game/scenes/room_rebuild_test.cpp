@@ -182,7 +182,9 @@ TEST_F(RebuildTest, EnteringARoomReplacesTheScenesSavedObjectsWithTheRoomFile) {
     EXPECT_FALSE(EnterRoomAtOnce(other, 3, library));
 }
 
-TEST_F(RebuildTest, ANewObjectGetsAnIdNoObjectOrRecordOfTheRoomOrTrackHas) {
+// An id another room holds is taken too: leaving this room takes every object with an id of
+// this room out of the other rooms.
+TEST_F(RebuildTest, ANewObjectGetsAnIdNoObjectOrRecordOfAnyRoomOrTheTrackHas) {
     SaveFolders folders;
     world.CreateNode("Loading")->AddComponent<LoadingCtrl>()->CurrentScene = 1;
     ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::LongScene),
@@ -192,7 +194,7 @@ TEST_F(RebuildTest, ANewObjectGetsAnIdNoObjectOrRecordOfTheRoomOrTrackHas) {
     ASSERT_TRUE(SaveManager::SaveToFile(folders.User(SaveManager::NvwuFang),
                                         {SaveFolders::MakeRecord(54, 2)}));  // another room
     testing::MakeProp(world, "cup", {0, 0}, 53, 2);
-    EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, 50), 54);
+    EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, 50), 55);
     EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, 49), 49);
     EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, 0), 1);
     constexpr int32_t top = std::numeric_limits<int32_t>::max();

@@ -125,8 +125,7 @@ inline MavuObject* MakeProp(engine::World& world, const std::string& name, glm::
 inline void PutOn(MavuObject& object, MavuObject& carrier, int32_t baseId) {
     FindControl* find = object.GetMavuFunction<FindControl>();
     for (BaseControl* base : carrier.GetMavuFunctions<BaseControl>())
-        if (base->BaseID == baseId) find->BasePreview = base;
-    find->TryAttach();
+        if (base->BaseID == baseId) return find->AttachRestored(*base);
 }
 
 // The file's bytes; none for a missing file or a folder.

@@ -1,0 +1,119 @@
+#include "engine/render/frame_composer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/render_backend.h"
+
+namespace engine {
+namespace {
+
+bool SameBatch(const DrawList& a, const DrawList& b, size_t i) {
+    const DrawBatch& x = a.Batches[i];
+    const DrawBatch& y = b.Batches[i];
+    if (x.Texture != y.Texture || x.FirstIndex != y.FirstIndex || x.IndexCount != y.IndexCount)
+        return false;
+    if (x.IndexCount == 0) return true;
+    const int* xi = a.Indices.data() + x.FirstIndex;
+    const int* yi = b.Indices.data() + y.FirstIndex;
+    if (std::memcmp(xi, yi, x.IndexCount * sizeof(int)) != 0) return false;
+    // Same indices: the vertices they reach must be the same too.
+    const auto [lo, hi] = std::minmax_element(xi, xi + x.IndexCount);
+    if (*lo < 0 || size_t(*hi) >= a.Vertices.size() || size_t(*hi) >= b.Vertices.size())
+        return false;
+    static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices compare as plain bytes");
+    return std::memcmp(a.Vertices.data() + *lo, b.Vertices.data() + *lo,
+                       size_t(*hi - *lo + 1) * sizeof(Vertex)) == 0;
+}
+
+}  // namespace
+
+size_t SharedLeadingBatches(const DrawList& a, const DrawList& b) {
+    const size_t count = std::min(a.Batches.size(), b.Batches.size());
+    size_t i = 0;
+    while (i < count && SameBatch(a, b, i)) ++i;
+    return i;
+}
+
+bool FrameComposer::Take(const glm::vec4& clearColor, const DrawList& room, const DrawList& ui) {
+    taking_.Clear();
+    taking_.AppendBatches(room, 0, room.Batches.size());
+    taking_.AppendBatches(ui, 0, ui.Batches.size());
+    const bool sameClear = taken_ && clearColor == clear_;
+    stable_ = sameClear ? SharedLeadingBatches(taking_, frame_) : 0;
+    if (sameClear && stable_ == taking_.Batches.size() && stable_ == frame_.Batches.size())
+        return false;
+    // The composed part must stay the leading batches of the frame held, drawn or not.
+    if (composed_ > stable_) composed_ = 0;
+    std::swap(frame_, taking_);
+    clear_ = clearColor;
+    taken_ = true;
+    return true;
+}
+
+void FrameComposer::Invalidate() {
+    composed_ = 0;
+    regrowStreak_ = 0;
+}
+
+void FrameComposer::DropComposed(RenderBackend& backend) {
+    if (target_) backend.DestroyTexture(target_);
+    target_ = 0;
+    targetSize_ = glm::ivec2(0);
+    composed_ = 0;
+    regrowStreak_ = 0;
+}
+
+void FrameComposer::Compose(RenderBackend& backend, size_t batches) {
+    const glm::ivec2 size = backend.OutputSize();
+    if (!target_) {
+        target_ = backend.CreateTarget(size);
+        targetSize_ = size;
+        if (!target_) {
+            composed_ = 0;
+            return;
+        }
+    }
+    part_.Clear();
+    part_.AppendBatches(frame_, 0, batches);
+    backend.SetTarget(target_);
+    backend.BeginFrame(clear_);
+    backend.Submit(part_);
+    backend.SetTarget(0);
+    composed_ = batches;
+    regrowStreak_ = 0;
+}
+
+void FrameComposer::Draw(RenderBackend& backend) {
+    const glm::ivec2 size = backend.OutputSize();
+    if (target_ && targetSize_ != size) DropComposed(backend);
+    // What moved first decides how much of the composed part still holds; more of the room held
+    // still for a while is taken in on a later frame.
+    size_t want = composed_;
+    if (composed_ > stable_) {
+        want = stable_;
+    } else if (stable_ > composed_ && (composed_ == 0 || ++regrowStreak_ >= RegrowFrames)) {
+        want = stable_;
+    } else if (stable_ == composed_) {
+        regrowStreak_ = 0;
+    }
+    if (want == 0) {
+        if (target_) DropComposed(backend);
+    } else if (want != composed_) {
+        Compose(backend, want);
+    }
+
+    backend.BeginFrame(clear_);
+    part_.Clear();
+    if (composed_ > 0) {
+        // The composed part covers the frame: window pixels, top-left origin, v down.
+        const glm::vec2 s(size);
+        const glm::vec2 corners[4] = {{0, s.y}, {s.x, s.y}, {s.x, 0}, {0, 0}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        part_.AddQuad(target_, corners, uvs, glm::vec4(1.0f));
+    }
+    part_.AppendBatches(frame_, composed_, frame_.Batches.size());
+    backend.Submit(part_);
+}
+
+}  // namespace engine

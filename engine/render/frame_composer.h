@@ -1,0 +1,58 @@
+#pragma once
+// Puts each built frame on screen with as little drawing as it needs: a frame that shows the
+// same as the last one is not drawn at all, and the leading part of the frame that stayed the
+// same (the backdrop and whatever lies still in front of it, up to the first thing that moved, in
+// the room or in the UI over it) is composed once into a texture and copied from there while
+// only what follows is drawn again.
+#include <cstddef>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class RenderBackend;
+
+class FrameComposer {
+public:
+    // Frames in a row in which more of the room held still than the composed part covers, before
+    // the composed part is made again to take it in; a shorter wait would compose every frame
+    // when two things take turns to move.
+    static constexpr int RegrowFrames = 30;
+
+    // Takes this frame's lists (the room, then the UI over it, both in window pixels) and the
+    // colour behind them. Returns true when they show something else than the last frame taken.
+    bool Take(const glm::vec4& clearColor, const DrawList& room, const DrawList& ui);
+    // Draws the frame last taken into `backend`'s frame (BeginFrame to Submit; the caller ends
+    // it), through the composed part when it still holds.
+    void Draw(RenderBackend& backend);
+    // Forgets the composed part (the window's textures were lost, or its size changed).
+    void Invalidate();
+
+    // Leading batches of the frame (the room's, then the UI's) that the composed part holds; 0
+    // when there is none.
+    size_t ComposedBatches() const { return composed_; }
+
+private:
+    void Compose(RenderBackend& backend, size_t batches);
+    void DropComposed(RenderBackend& backend);
+
+    // The frame last taken, the room's batches then the UI's, and the one being taken.
+    DrawList frame_, taking_;
+    glm::vec4 clear_{0.0f};
+    bool taken_ = false;
+    // Leading batches of the frame that the last Take found unchanged from the frame before.
+    size_t stable_ = 0;
+
+    TextureId target_ = 0;
+    glm::ivec2 targetSize_{0};
+    size_t composed_ = 0;
+    int regrowStreak_ = 0;
+    DrawList part_;  // scratch: a run of batches, or the copy of the composed part
+};
+
+// How many leading batches `a` and `b` share: same texture, same triangles, same vertices.
+size_t SharedLeadingBatches(const DrawList& a, const DrawList& b);
+
+}  // namespace engine
