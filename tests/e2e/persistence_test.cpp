@@ -354,7 +354,8 @@ TEST(AuthorSaves, EveryShippedCharacterAndObjectHasItsOwnIdentity) {
             EXPECT_TRUE(fresh) << where << " has the UNIQUE_ID of " << at->second;
         }
     }
-    EXPECT_EQ(uniqueIds.size(), 28u);  // 23 on the track, 4 in the dwarfs' house, the witch
+    // 23 on the track, 4 in the dwarfs' house, the witch, the villager in the playground
+    EXPECT_EQ(uniqueIds.size(), 29u);
 }
 
 TEST(AuthorSaves, BadArgumentsAndBadFilesAreNamed) {
