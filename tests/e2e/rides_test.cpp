@@ -1,7 +1,8 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
-// sound; a child bounces on the trampoline and rocks on the horse; a ball dropped in the bin is
-// gone while the child is refused; after a relaunch each still holds what it held. The rooms start
+// sound; she rides her broom; a child bounces on the trampoline and rocks on the horse; a ball
+// dropped in the bin is gone while the child is refused; after a relaunch each still holds what
+// it held. The rooms start
 // from their starting files, so objects are named by their ObjectIDs from
 // tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ constexpr double kPlaygroundCamera = 163.2;
 constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1230;
 constexpr const char* kBoing = "30";
 constexpr int kTrashBin = 1231, kPlayBall = 1225;
+constexpr int kBroom = 3107;
+constexpr const char* kFlyingBroom = "art/rides/flying_broom_float.svg";
 constexpr const char* kClunk = "7";
 
 // Presses at (fromX, fromY) until held, carries there and lets go; then time to land.
@@ -164,6 +167,31 @@ TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
     ASSERT_EQ(again.ExitStatus, 0) << again.Output;
     EXPECT_EQ(FindObject(again.State, kPlayBall), nullptr) << "gone from the room file too";
     EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kTrashBin);
+}
+
+TEST(Rides, TheWitchRidesHerBroomWhereverItIsCarriedAndStillRidesItAfterARelaunch) {
+    const std::string dir = FreshDir("rides-broom");
+    // The broom from the floor up into the air, where it floats; the witch onto its seat; then
+    // the broom by its twigs, with her on it, across the room.
+    const std::string script = "frames 30\n" + ScrollTo(0, -3) + Carry(1.8, 1.0, -2, 5.0, 30) +
+                               Carry(-10, 2.6, -2.2, 6.6, 40) + Carry(-0.7, 5.4, 3.0, 6.5, 40) +
+                               "shot " + dir + "/riding.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json broom = ObjectIn(run.State, kBroom);
+    EXPECT_EQ(broom["sprite"], kFlyingBroom);
+    EXPECT_TRUE(broom["parent_object"].is_null()) << "it floats on nothing: " << broom.dump();
+    EXPECT_NEAR(broom["x"].get<double>(), 3.0, 0.3);
+    const nlohmann::json witch = ObjectIn(run.State, kWitch);
+    EXPECT_EQ(witch["parent_object"], kBroom) << witch.dump();
+    EXPECT_NEAR(witch["x"].get<double>(), broom["x"].get<double>() - 0.2, 1e-2);
+
+    GameRun again = RunGame(dir, "frames 90\n", {"--scene", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json restored = ObjectIn(again.State, kBroom);
+    EXPECT_EQ(restored["sprite"], kFlyingBroom) << "a broom with a rider floats on";
+    EXPECT_NEAR(restored["y"].get<double>(), broom["y"].get<double>(), 1e-2);
+    EXPECT_EQ(ObjectIn(again.State, kWitch)["parent_object"], kBroom);
 }
 
 }  // namespace

@@ -165,6 +165,33 @@ def trash_bin():
     return s
 
 
+# The witch's flying broom: a long handle with a bundle of twigs; floating, it carries a plum
+# cushion to sit on and trails sparkles.
+BROOM_Y = -40  # the handle, picture pixels above the foot
+SEAT_Y = BROOM_Y - 22  # the top of the cushion
+HANDLE = "#9A6A3F"
+TWIGS = "#E0B45C"
+
+
+def flying_broom(floating):
+    s = Sheet()
+    if not floating:
+        shadow(s, 10, 0, 150, 10, 0.3)
+    parts = []
+    parts.append(path(rrect_d(-160, BROOM_Y - 7, 230, 14, 7), grad(s, "broom_handle", lighten(HANDLE, 0.3), HANDLE), "o"))
+    twigs = "M60,%sL160,%sQ172,%s 160,%sL60,%sZ" % (n(BROOM_Y - 12), n(BROOM_Y - 34), n(BROOM_Y), n(BROOM_Y + 34), n(BROOM_Y + 12))
+    parts.append(path(twigs, grad(s, "broom_twigs", lighten(TWIGS, 0.25), darken(TWIGS, 0.1)), "o"))
+    parts.append(line_path("".join("M70,%sL155,%s" % (n(BROOM_Y + k * 6), n(BROOM_Y + k * 16)) for k in (-1, 0, 1)),
+                           darken(TWIGS, 0.3), 2))
+    parts.append(path(rrect_d(52, BROOM_Y - 14, 16, 28, 5), PLUM, "o"))
+    if floating:
+        parts.append(path(rrect_d(-70, SEAT_Y, 100, 24, 10), grad(s, "broom_cushion", lighten(PLUM, 0.3), PLUM), "o"))
+        stars = "".join(star_d(180 + 22 * k, BROOM_Y - 20 + 18 * (k % 2), 7 - k) for k in range(3))
+        parts.append(path(stars, GOLD))
+    s.add(group(parts), (-166, BROOM_Y - 44, 240, 12))
+    return s
+
+
 def centre(box):
     """The picture y of the middle of a picture box (the foot is at y 0, y runs down)."""
     return (box[1] + box[3]) / 2
@@ -190,6 +217,9 @@ def main():
     rocking_horse().write(os.path.join(OUT_DIR, "rocking_horse.svg"), horse_box)
     bin_box = (-BIN_W / 2 - 14, BIN_TOP - 56, BIN_W / 2 + 16, 14)
     trash_bin().write(os.path.join(OUT_DIR, "trash_bin.svg"), bin_box)
+    broom_box = (-170, BROOM_Y - 48, 244, 14)
+    flying_broom(False).write(os.path.join(OUT_DIR, "flying_broom.svg"), broom_box)
+    flying_broom(True).write(os.path.join(OUT_DIR, "flying_broom_float.svg"), broom_box)
     centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)
@@ -244,6 +274,15 @@ def main():
             "bases": [ride_base("inside", bin_box, 0.0, BIN_TOP, 1.0, (1.4, 1.8), {
                 "SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap", "HumanVerticalSnapType": "PointSnap",
                 "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap", "SnapLimit": 4})],
+        }, {
+            "name": "flying_broom",
+            "sprite": "art/rides/flying_broom.svg",
+            "foot": round(centre(broom_box) / PX, 4),
+            "modules": [{"type": "BroomControl", "fields": {"FloatBroom": "art/rides/flying_broom_float.svg",
+                                                            "NormalBroom": "art/rides/flying_broom.svg"}}],
+            "bases": [ride_base("seat", broom_box, -0.2, SEAT_Y, 0.9, (1.2, 1.6), {
+                "MyBaseAttributes": {"IsChair": True}, "SnapWithHuman": True, "HumanHorizontalSnapType": "PointSnap",
+                "HumanVerticalSnapType": "PointSnap", "SnapLimit": 1})],
         }],
     }
     os.makedirs(os.path.dirname(DESCRIPTION), exist_ok=True)

@@ -542,6 +542,8 @@ def witch_house():
     room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
     # The witch's own bed under the loft: whoever is laid in it sleeps without a sound.
     room.put("coffin", "witch_bed", 3106, on="Floor", x=9.9, foot=1.3)
+    # Her flying broom, lying on the floor: let go in the air it floats and takes a rider.
+    room.put("flying_broom", "flying_broom", 3107, on="Floor", x=2.4, foot=0.6)
 
     # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
     # every hook, so it is hung by a child).
