@@ -354,8 +354,8 @@ TEST(AuthorSaves, EveryShippedCharacterAndObjectHasItsOwnIdentity) {
             EXPECT_TRUE(fresh) << where << " has the UNIQUE_ID of " << at->second;
         }
     }
-    // 23 on the track, 4 in the dwarfs' house, the witch, the villager in the playground
-    EXPECT_EQ(uniqueIds.size(), 29u);
+    // 23 on the track, 6 villagers in the street, 4 in the dwarfs' house, the witch.
+    EXPECT_EQ(uniqueIds.size(), 34u);
 }
 
 TEST(AuthorSaves, BadArgumentsAndBadFilesAreNamed) {

@@ -1,6 +1,6 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
-// sound; she rides her broom; a child bounces on the trampoline and rocks on the horse; a ball
+// sound; she rides her broom; a child rocks on the horse and bounces on the trampoline; a ball
 // dropped in the bin is gone while the child is refused; after a relaunch each still holds what
 // it held. The rooms start
 // from their starting files, so objects are named by their ObjectIDs from
@@ -21,7 +21,7 @@ constexpr int kWater = 1006, kWaterBase = 100601, kBankDuck = 1153;
 constexpr int kWitch = 3301, kWitchBed = 3106, kWitchBedBase = 70001;
 constexpr const char* kSleepSound = "0";
 constexpr double kPlaygroundCamera = 163.2;
-constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1230;
+constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1306;
 constexpr const char* kBoing = "30";
 constexpr int kTrashBin = 1231, kPlayBall = 1225;
 constexpr int kBroom = 3107;
@@ -120,33 +120,32 @@ void ExpectRocking(const nlohmann::json& before, const nlohmann::json& after) {
     EXPECT_LE(std::max(std::abs(a), std::abs(b)), 5.01);
 }
 
-TEST(Rides, AChildBouncesOnTheTrampolineThenRocksOnTheHorseAndStillRidesItAfterARelaunch) {
+TEST(Rides, AChildRocksOnTheHorseThenBouncesOnTheTrampolineAndStillBouncesAfterARelaunch) {
     const std::string dir = FreshDir("rides-playground");
-    // The villager by the sandpit (her foot at 2.3) onto the trampoline, where she bounces for
-    // a while, then onto the rocking horse's saddle.
+    // The villager playing there (her foot at 1.6) onto the rocking horse's saddle; then from the
+    // saddle (2.2 above her foot) onto the trampoline, where she bounces.
     const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
-                               Carry(164.6, 3.3, 156.2, 4.2, 30) + "state " + dir +
-                               "/landed.json\nframes 150\nstate " + dir + "/bounced.json\n" +
-                               Carry(156.2, 4.0, 161.8, 3.6, 60) + "state " + dir +
-                               "/rocking.json\nframes 15\nshot " + dir + "/horse.png\n";
+                               Carry(162.0, 2.6, 164.95, 4.2, 60) + "state " + dir +
+                               "/rocking.json\nframes 15\nstate " + dir + "/rocked.json\n" +
+                               Carry(164.95, 5.0, 156.2, 5.5, 30) + "state " + dir +
+                               "/landed.json\nframes 150\nshot " + dir + "/trampoline.png\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json rocked = ReadJson(dir + "/rocked.json");
+    EXPECT_EQ(ObjectIn(rocked, kChild)["parent_object"], kRockingHorse);
+    ExpectRocking(ReadJson(dir + "/rocking.json"), rocked);
+
     const nlohmann::json landed = ReadJson(dir + "/landed.json");
-    const nlohmann::json bounced = ReadJson(dir + "/bounced.json");
-    EXPECT_EQ(ObjectIn(bounced, kChild)["parent_object"], kTrampoline);
-    EXPECT_GT(Count(bounced["sounds"], kBoing), Count(landed["sounds"], kBoing)) << "no bounce";
-    EXPECT_NE(ObjectIn(bounced, kChild)["y"], ObjectIn(landed, kChild)["y"]);
-
     const nlohmann::json child = ObjectIn(run.State, kChild);
-    EXPECT_EQ(child["parent_object"], kRockingHorse) << child.dump();
-    ExpectRocking(ReadJson(dir + "/rocking.json"), run.State);
-    EXPECT_EQ(ObjectIn(run.State, kTrampoline)["angle"], 0);
+    EXPECT_EQ(child["parent_object"], kTrampoline) << child.dump();
+    EXPECT_GT(Count(run.State["sounds"], kBoing), Count(landed["sounds"], kBoing)) << "no bounce";
+    EXPECT_NE(child["y"], ObjectIn(landed, kChild)["y"]);
+    EXPECT_EQ(ObjectIn(run.State, kRockingHorse)["angle"], 0) << "still once she has left";
 
-    GameRun again =
-        RunGame(dir, "frames 40\nstate " + dir + "/rocking.json\nframes 15\n", {"--scene", "1"});
+    GameRun again = RunGame(dir, "frames 150\n", {"--scene", "1"});
     ASSERT_EQ(again.ExitStatus, 0) << again.Output;
-    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kRockingHorse);
-    ExpectRocking(ReadJson(dir + "/rocking.json"), again.State);
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kTrampoline);
+    EXPECT_GT(Count(again.State["sounds"], kBoing), 0) << "she bounces on";
 }
 
 TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
@@ -155,7 +154,7 @@ TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
     // long enough for the room to be saved after the last drop.
     const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
                                Carry(158.8, 2.56, 159.6, 5.2, 20) +
-                               Carry(164.6, 3.3, 159.6, 5.4, 240) + "shot " + dir + "/bin.png\n";
+                               Carry(162.0, 2.6, 159.6, 5.4, 240) + "shot " + dir + "/bin.png\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     EXPECT_EQ(FindObject(run.State, kPlayBall), nullptr) << "the ball is thrown away";
