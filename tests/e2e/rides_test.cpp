@@ -1,8 +1,8 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
 // sound; she rides her broom; a child rocks on the horse and bounces on the trampoline; a ball
-// dropped in the bin is gone while the child is refused; after a relaunch each still holds what
-// it held. The rooms start
+// dropped in the bin is gone while the child is refused; the lever turns; after a relaunch each
+// still holds what it held. The rooms start
 // from their starting files, so objects are named by their ObjectIDs from
 // tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
@@ -191,6 +191,33 @@ TEST(Rides, TheWitchRidesHerBroomWhereverItIsCarriedAndStillRidesItAfterARelaunc
     EXPECT_EQ(restored["sprite"], kFlyingBroom) << "a broom with a rider floats on";
     EXPECT_NEAR(restored["y"].get<double>(), broom["y"].get<double>(), 1e-2);
     EXPECT_EQ(ObjectIn(again.State, kWitch)["parent_object"], kBroom);
+}
+
+// The angle of the playground's lever (an object of the room with no ObjectID), NaN without one.
+double LeverAngle(const nlohmann::json& state) {
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["name"] == "Lever") return object["angle"].get<double>();
+    }
+    ADD_FAILURE() << "no lever";
+    return std::nan("");
+}
+
+TEST(Rides, TheLeverTurnsWithTheFingerAndStopsAtItsLimit) {
+    const std::string dir = FreshDir("rides-lever");
+    // Over its hub (at 167.6, 3.6) to the right: clockwise, 10 degrees a unit; then on and on
+    // to the right, where it stops at its limit.
+    const std::string lever = "down 1 " + W(167.7) + " " + W(4.7) + "\nframes 5\nmove 1 " +
+                              W(168.7) + " " + W(4.7) + " 10\nframes 5\nup 1\nframes 5\n";
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) + lever + "state " +
+                               dir + "/turned.json\ndown 1 " + W(168.0) + " " + W(4.7) +
+                               "\nframes 5\nmove 1 " + W(172.0) + " " + W(4.7) +
+                               " 20\nframes 5\nup 1\nframes 5\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const double turned = LeverAngle(ReadJson(dir + "/turned.json"));
+    EXPECT_LT(turned, -5);
+    EXPECT_GT(turned, -10.5);
+    EXPECT_NEAR(LeverAngle(run.State), -40, 1e-3);
 }
 
 }  // namespace

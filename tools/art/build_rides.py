@@ -197,6 +197,22 @@ def centre(box):
     return (box[1] + box[3]) / 2
 
 
+# The lever: a red-knobbed stick on a round hub; the picture's middle is the hub, so the lever
+# turns about it.
+LEVER_H = 120
+
+
+def lever():
+    s = Sheet()
+    parts = [path(rrect_d(-8, -LEVER_H, 16, LEVER_H, 8), grad(s, "lever_stick", "#C9CED6", "#8A8F99"), "o"),
+             circle(0, -LEVER_H, 20, grad(s, "lever_knob", lighten(RED, 0.3), RED), "o"),
+             circle(-6, -LEVER_H - 6, 6, lighten(RED, 0.6)),
+             circle(0, 0, 26, grad(s, "lever_hub", lighten(PLUM, 0.3), PLUM), "o"),
+             circle(0, 0, 8, GOLD, "t")]
+    s.add(group(parts), (-30, -LEVER_H - 26, 30, 30))
+    return s
+
+
 def ride_base(name, box, x, top_px, width, limit, fields):
     """A base 0.3 deep whose line is at picture y `top_px` of a picture drawn in `box`, with the
     space above it (limit: width and height) that its objects must fit in."""
@@ -220,6 +236,7 @@ def main():
     broom_box = (-170, BROOM_Y - 48, 244, 14)
     flying_broom(False).write(os.path.join(OUT_DIR, "flying_broom.svg"), broom_box)
     flying_broom(True).write(os.path.join(OUT_DIR, "flying_broom_float.svg"), broom_box)
+    lever().write(os.path.join(OUT_DIR, "lever.svg"), (-34, -LEVER_H - 30, 34, LEVER_H + 30))
     centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)

@@ -211,7 +211,17 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp, playground_lever()] +
+            street_furniture(layout) + doors}
+
+
+def playground_lever():
+    """The playground's lever behind the sandpit: dragged around its hub it turns, within limits;
+    only its own module handles the finger, so it is never picked up."""
+    lever = touchable("Lever", "art/rides/lever.svg", (167.6, 3.6), (0.7, 3.0),
+                      [{"type": "DragRotateControl", "fields": {"MinAngle": -40, "MaxAngle": 40}}], -1.5)
+    next(c for c in lever["components"] if c["type"] == "TouchControl")["fields"] = {"CallbackOnly": True}
+    return lever
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
