@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/props/rides/float_control.h"
 #include "game/props/rides/jump_bed_control.h"
+#include "game/props/rides/slide_control.h"
 #include "game/props/rides/trash_bin_control.h"
 
 namespace game {
@@ -50,11 +51,12 @@ bool CharacterTrackBusy() {
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed, the water, the trampoline and
-// the trash bin are in the game; filled by the slide and the character track as each comes: one
-// more exact-class lookup here.
+// The carrier's own modules that move it with its riders. The bed, the water, the trampoline, the
+// trash bin and the slide are in the game; filled by the character track as it comes: one more
+// exact-class lookup here.
 bool MovesItsRiders(const MavuObject& carrier) {
     return carrier.GetMavuFunction<BedControl>() != nullptr ||
+           carrier.GetMavuFunction<SlideControl>() != nullptr ||
            carrier.GetMavuFunction<FloatControl>() != nullptr ||
            carrier.GetMavuFunction<JumpBedControl>() != nullptr ||
            carrier.GetMavuFunction<TrashBinControl>() != nullptr;
@@ -80,14 +82,16 @@ bool OverrideMove(const BaseControl& t) {
     return UpdateMovement(t) || t.MyBaseAttributes.IsHand();
 }
 
-// The trash bin's riders keep falling toward their places; filled by the slide too.
+// The trash bin's and the slide's riders keep falling toward their places.
 bool KeepsRidersFalling(const MavuObject& object) {
-    return object.GetMavuFunction<TrashBinControl>() != nullptr;
+    return object.GetMavuFunction<TrashBinControl>() != nullptr ||
+           object.GetMavuFunction<SlideControl>() != nullptr;
 }
 
-// What lands on water does not hop; filled by the slide too.
+// What lands on water or a slide does not hop.
 bool SuppressesLandingShake(const MavuObject& object) {
-    return object.GetMavuFunction<FloatControl>() != nullptr;
+    return object.GetMavuFunction<FloatControl>() != nullptr ||
+           object.GetMavuFunction<SlideControl>() != nullptr;
 }
 
 // Filled by the turntable (RotateTableControl), which turns its riders itself.

@@ -1,10 +1,9 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
-// sound; she rides her broom; a child rocks on the horse and bounces on the trampoline; a ball
-// dropped in the bin is gone while the child is refused; the lever turns; after a relaunch each
-// still holds what it held. The rooms start
-// from their starting files, so objects are named by their ObjectIDs from
-// tools/scenes/build_scenes.py.
+// sound; she rides her broom; a child rocks on the horse, bounces on the trampoline and slides
+// down the slide; a ball dropped in the bin is gone while the child is refused; the lever turns;
+// after a relaunch each still holds what it held. The rooms start from their starting files, so
+// objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +24,8 @@ constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1306;
 constexpr const char* kBoing = "30";
 constexpr int kTrashBin = 1231, kPlayBall = 1225;
 constexpr int kBroom = 3107;
+constexpr int kSlide = 1007, kStreetEast = 1002;
+constexpr const char* kWhoosh = "74";
 constexpr const char* kFlyingBroom = "art/rides/flying_broom_float.svg";
 constexpr const char* kClunk = "7";
 
@@ -191,6 +192,27 @@ TEST(Rides, TheWitchRidesHerBroomWhereverItIsCarriedAndStillRidesItAfterARelaunc
     EXPECT_EQ(restored["sprite"], kFlyingBroom) << "a broom with a rider floats on";
     EXPECT_NEAR(restored["y"].get<double>(), broom["y"].get<double>(), 1e-2);
     EXPECT_EQ(ObjectIn(again.State, kWitch)["parent_object"], kBroom);
+}
+
+TEST(Rides, AChildSlidesDownTheSlideAndLandsPastItsFoot) {
+    const std::string dir = FreshDir("rides-slide");
+    // The villager playing there (her foot at 1.6) up onto the top of the slide (its first
+    // point at 173.33, 5.52); its last point is at 176.65, 3.04.
+    const std::string script = "frames 40\n" + ScrollTo(0, 168) +
+                               Carry(162.0, 2.6, 173.4, 6.6, 20) + "state " + dir +
+                               "/sliding.json\nframes 90\nshot " + dir + "/slid.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json sliding = ObjectIn(ReadJson(dir + "/sliding.json"), kChild);
+    EXPECT_EQ(sliding["parent_object"], kSlide) << sliding.dump();
+    EXPECT_GT(sliding["x"].get<double>(), 173.4);
+    EXPECT_LT(sliding["x"].get<double>(), 176.65) << "on the way down";
+
+    const nlohmann::json landed = ObjectIn(run.State, kChild);
+    EXPECT_EQ(landed["parent_object"], kStreetEast) << landed.dump();
+    EXPECT_GE(landed["x"].get<double>(), 176.65 + 0.3 - 1e-3);
+    EXPECT_LE(landed["x"].get<double>(), 176.65 + 1.2 + 1e-3);
+    EXPECT_EQ(Count(run.State["sounds"], kWhoosh), 1);
 }
 
 // The angle of the playground's lever (an object of the room with no ObjectID), NaN without one.

@@ -7,6 +7,7 @@ taletown-author prop make on that file). Deterministic: the same script gives th
 """
 
 import json
+import math
 import os
 import sys
 
@@ -213,12 +214,54 @@ def lever():
     return s
 
 
+# The slide: a ladder up to a little platform and a yellow chute curving down to the ground. The
+# track a slider follows runs along the chute, picture pixels from the foot (y 0, y down).
+SLIDE_TRACK = [(-118, -292), (-40, -236), (50, -150), (140, -76), (214, -44)]
+CHUTE = "#F2B33D"
+LADDER = "#4F86C6"
+
+
+def slide():
+    s = Sheet()
+    shadow(s, 20, 0, 230, 14, 0.3)
+    parts = []
+    for x in (-206, -150):
+        parts.append(path(rrect_d(x - 7, -300, 14, 300, 6), grad(s, "slide_rail", lighten(LADDER, 0.3), LADDER), "o"))
+    for k in range(6):
+        parts.append(path(rrect_d(-206, -46 - 46 * k, 56, 9, 4), darken(LADDER, 0.1), "t"))
+    parts.append(path(rrect_d(-214, -306, 100, 16, 6), grad(s, "slide_deck", lighten(LADDER, 0.2), darken(LADDER, 0.15)), "o"))
+    top = "M-120,-306Q-10,-290 60,-190Q130,-96 230,-70L232,-44Q120,-56 40,-150Q-20,-236 -120,-282Z"
+    parts.append(path(top, grad(s, "slide_chute", lighten(CHUTE, 0.3), CHUTE), "o"))
+    parts.append(line_path("M-110,-296Q-8,-278 56,-186Q126,-92 226,-62", lighten(CHUTE, 0.55), 4))
+    for x, y in ((40, -150), (150, -64)):
+        parts.append(path(rrect_d(x - 6, y, 12, -y, 5), grad(s, "slide_leg", lighten(LADDER, 0.3), LADDER), "o"))
+    s.add(group(parts), (-222, -312, 240, 14))
+    return s
+
+
 def ride_base(name, box, x, top_px, width, limit, fields):
     """A base 0.3 deep whose line is at picture y `top_px` of a picture drawn in `box`, with the
     space above it (limit: width and height) that its objects must fit in."""
     y = round((centre(box) - top_px) / PX, 4)
     return {"name": name, "at": [x, y], "size": [width, 0.3],
             "limit": {"at": [x, round(y + limit[1] / 2, 4)], "size": list(limit)}, "fields": fields}
+
+
+def write_slide_layout(box):
+    """The slide's geometry for the scene builder: its foot, its track points (with the slope at
+    each, degrees) and the space its base covers, in world units from the picture's middle."""
+    cx, cy = (box[0] + box[2]) / 2, centre(box)
+    points = []
+    for k, (x, y) in enumerate(SLIDE_TRACK):
+        nx, ny = SLIDE_TRACK[min(k + 1, len(SLIDE_TRACK) - 1)]
+        slope = 0.0 if k + 1 == len(SLIDE_TRACK) else math.degrees(math.atan2(-(ny - y), nx - x))
+        points.append([round((x - cx) / PX, 4), round((cy - y) / PX, 4), round(slope, 2)])
+    layout = {"note": "Written by tools/art/build_rides.py: the slide's track and base, world units from the "
+                      "middle of art/rides/slide.svg.",
+              "slide": {"sprite": "art/rides/slide.svg", "foot": round(cy / PX, 4), "points": points,
+                        "base": {"at": [round((30 - cx) / PX, 4), round((cy + 170) / PX, 4)], "size": [3.6, 2.6]}}}
+    with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:
+        f.write(json.dumps(layout, indent=1) + "\n")
 
 
 def main():
@@ -237,6 +280,9 @@ def main():
     flying_broom(False).write(os.path.join(OUT_DIR, "flying_broom.svg"), broom_box)
     flying_broom(True).write(os.path.join(OUT_DIR, "flying_broom_float.svg"), broom_box)
     lever().write(os.path.join(OUT_DIR, "lever.svg"), (-34, -LEVER_H - 30, 34, LEVER_H + 30))
+    slide_box = (-226, -316, 244, 18)
+    slide().write(os.path.join(OUT_DIR, "slide.svg"), slide_box)
+    write_slide_layout(slide_box)
     centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)
