@@ -115,7 +115,6 @@ def trampoline(stretched):
 
 
 # The rocking horse: a dappled wooden horse with a red saddle on curved rockers.
-HORSE_W = 300
 SADDLE_Y = -128  # where a rider sits, picture pixels above the foot
 HORSE = "#F1E3C8"
 ROCKER = "#A8743F"
