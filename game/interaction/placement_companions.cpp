@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/props/rides/float_control.h"
 #include "game/props/rides/jump_bed_control.h"
+#include "game/props/rides/rotate_table_control.h"
 #include "game/props/rides/slide_control.h"
 #include "game/props/rides/trash_bin_control.h"
 
@@ -94,9 +95,8 @@ bool SuppressesLandingShake(const MavuObject& object) {
            object.GetMavuFunction<SlideControl>() != nullptr;
 }
 
-// Filled by the turntable (RotateTableControl), which turns its riders itself.
-bool HasRotateTable(const MavuObject&) {
-    return false;
+bool HasRotateTable(const MavuObject& object) {
+    return object.GetMavuFunction<RotateTableControl>() != nullptr;
 }
 
 void ResetFloatArrivePos(const MavuObject& carrier, MoveControl& mc, const glm::vec3& position) {

@@ -1,9 +1,10 @@
 // The rides played through the real game: a duck carried from the pond's bank onto the water
 // floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
 // sound; she rides her broom; a child rocks on the horse, bounces on the trampoline and slides
-// down the slide; a ball dropped in the bin is gone while the child is refused; the lever turns;
-// after a relaunch each still holds what it held. The rooms start from their starting files, so
-// objects are named by their ObjectIDs from tools/scenes/build_scenes.py.
+// down the slide; a ball goes round on the turntable and, dropped in the bin, is gone while the
+// child is refused; the lever turns; after a relaunch each still holds what it held. The rooms
+// start from their starting files, so objects are named by their ObjectIDs from
+// tools/scenes/build_scenes.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1306;
 constexpr const char* kBoing = "30";
 constexpr int kTrashBin = 1231, kPlayBall = 1225;
 constexpr int kBroom = 3107;
-constexpr int kSlide = 1007, kStreetEast = 1002;
+constexpr int kSlide = 1007, kStreetEast = 1002, kTurntable = 1008;
 constexpr const char* kWhoosh = "74";
 constexpr const char* kFlyingBroom = "art/rides/flying_broom_float.svg";
 constexpr const char* kClunk = "7";
@@ -213,6 +214,30 @@ TEST(Rides, AChildSlidesDownTheSlideAndLandsPastItsFoot) {
     EXPECT_GE(landed["x"].get<double>(), 176.65 + 0.3 - 1e-3);
     EXPECT_LE(landed["x"].get<double>(), 176.65 + 1.2 + 1e-3);
     EXPECT_EQ(Count(run.State["sounds"], kWhoosh), 1);
+}
+
+TEST(Rides, ABallOnTheTurntableGoesRoundHiddenOnlyBehindItsPole) {
+    const std::string dir = FreshDir("rides-turntable");
+    // The ball onto the turntable's platform (its middle at 149.2, 1.64), then a look every
+    // second for a whole turn of 12 s.
+    std::string script = "frames 40\n" + ScrollTo(0, 152) + Carry(158.8, 2.56, 148.6, 2.05, 30);
+    for (int k = 0; k < 12; ++k)
+        script += "state " + dir + "/turn" + std::to_string(k) + ".json\nframes 60\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    int shown = 0, hidden = 0;
+    double left = 1e9, right = -1e9;
+    for (int k = 0; k < 12; ++k) {
+        const nlohmann::json ball =
+            ObjectIn(ReadJson(dir + "/turn" + std::to_string(k) + ".json"), kPlayBall);
+        EXPECT_EQ(ball["parent_object"], kTurntable) << k << ": " << ball.dump();
+        (ball["active"].get<bool>() ? shown : hidden) += 1;
+        left = std::min(left, ball["x"].get<double>());
+        right = std::max(right, ball["x"].get<double>());
+    }
+    EXPECT_GE(hidden, 1) << "behind the pole for 2 s of the turn";
+    EXPECT_LE(hidden, 3);
+    EXPECT_GT(right - left, 2) << "it goes from side to side";
 }
 
 // The angle of the playground's lever (an object of the room with no ObjectID), NaN without one.

@@ -14,7 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import PX, Sheet, circle, darken, group, lighten, line_path, n, path, rrect_d, shadow  # noqa: E402
+from svgkit import PX, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d, shadow  # noqa: E402
 
 OUT_DIR = os.path.join("content", "art", "rides")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "rides.json")
@@ -238,6 +238,27 @@ def slide():
     return s
 
 
+# The turntable: a round red-and-cream platform on a low drum, with a pole and a little cap in
+# the middle. Its seats go round an oval on the platform, picture pixels from the foot.
+TABLE_TOP = -44  # the platform's surface
+TABLE_RING = (130, 24)  # the seats' oval: half width, half depth
+CREAM = "#FFF3DC"
+
+
+def turntable():
+    s = Sheet()
+    shadow(s, 0, 0, 190, 16, 0.3)
+    parts = [path("M-184,%sL-184,-12Q0,30 184,-12L184,%sZ" % (n(TABLE_TOP), n(TABLE_TOP)),
+                  grad(s, "table_drum", lighten(LADDER, 0.2), darken(LADDER, 0.2)), "o")]
+    parts.append(ellipse(0, TABLE_TOP, 184, 40, grad(s, "table_top", lighten(RED, 0.25), RED), "o"))
+    parts.append(ellipse(0, TABLE_TOP, 150, 30, CREAM, "t"))
+    parts.append(ellipse(0, TABLE_TOP, 100, 20, lighten(RED, 0.35), "t"))
+    parts.append(path(rrect_d(-9, TABLE_TOP - 150, 18, 150, 8), grad(s, "table_pole", "#FFFFFF", "#C9CED6"), "o"))
+    parts.append(path("M-50,%sQ0,%s 50,%sZ" % (n(TABLE_TOP - 140), n(TABLE_TOP - 200), n(TABLE_TOP - 140)), GOLD, "o"))
+    s.add(group(parts), (-190, TABLE_TOP - 206, 190, 30))
+    return s
+
+
 def ride_base(name, box, x, top_px, width, limit, fields):
     """A base 0.3 deep whose line is at picture y `top_px` of a picture drawn in `box`, with the
     space above it (limit: width and height) that its objects must fit in."""
@@ -246,19 +267,30 @@ def ride_base(name, box, x, top_px, width, limit, fields):
             "limit": {"at": [x, round(y + limit[1] / 2, 4)], "size": list(limit)}, "fields": fields}
 
 
-def write_slide_layout(box):
-    """The slide's geometry for the scene builder: its foot, its track points (with the slope at
-    each, degrees) and the space its base covers, in world units from the picture's middle."""
-    cx, cy = (box[0] + box[2]) / 2, centre(box)
-    points = []
+def world_point(box, x, y):
+    """World units from the middle of a picture drawn in `box` to its picture pixel (x, y)."""
+    return [round((x - (box[0] + box[2]) / 2) / PX, 4), round((centre(box) - y) / PX, 4)]
+
+
+def write_rides_layout(slide_box, table_box):
+    """What the scene builder needs of the rides it builds itself, in world units from each
+    picture's middle: the foot; the slide's track (with the slope at each point, degrees); the
+    turntable's ring of seats, from the left round the front and the back, the last behind the
+    pole; the space each base covers."""
+    track = []
     for k, (x, y) in enumerate(SLIDE_TRACK):
         nx, ny = SLIDE_TRACK[min(k + 1, len(SLIDE_TRACK) - 1)]
         slope = 0.0 if k + 1 == len(SLIDE_TRACK) else math.degrees(math.atan2(-(ny - y), nx - x))
-        points.append([round((x - cx) / PX, 4), round((cy - y) / PX, 4), round(slope, 2)])
-    layout = {"note": "Written by tools/art/build_rides.py: the slide's track and base, world units from the "
-                      "middle of art/rides/slide.svg.",
-              "slide": {"sprite": "art/rides/slide.svg", "foot": round(cy / PX, 4), "points": points,
-                        "base": {"at": [round((30 - cx) / PX, 4), round((cy + 170) / PX, 4)], "size": [3.6, 2.6]}}}
+        track.append(world_point(slide_box, x, y) + [round(slope, 2)])
+    ring = [world_point(table_box, TABLE_RING[0] * math.cos(math.radians(a)),
+                        TABLE_TOP + TABLE_RING[1] * math.sin(math.radians(a))) + [0.0]
+            for a in (180, 120, 60, 0, -60, -120)]
+    layout = {"note": "Written by tools/art/build_rides.py: the rides the scene builder makes itself, world units "
+                      "from the middle of each picture.",
+              "slide": {"sprite": "art/rides/slide.svg", "foot": round(centre(slide_box) / PX, 4), "points": track,
+                        "base": {"at": world_point(slide_box, 30, -170), "size": [3.6, 2.6]}},
+              "turntable": {"sprite": "art/rides/turntable.svg", "foot": round(centre(table_box) / PX, 4),
+                            "points": ring, "base": {"at": world_point(table_box, 0, TABLE_TOP), "size": [3.2, 0.7]}}}
     with open(os.path.join(OUT_DIR, "layout.json"), "w", encoding="utf-8") as f:
         f.write(json.dumps(layout, indent=1) + "\n")
 
@@ -281,7 +313,9 @@ def main():
     lever().write(os.path.join(OUT_DIR, "lever.svg"), (-34, -LEVER_H - 30, 34, LEVER_H + 30))
     slide_box = (-226, -316, 244, 18)
     slide().write(os.path.join(OUT_DIR, "slide.svg"), slide_box)
-    write_slide_layout(slide_box)
+    table_box = (-196, TABLE_TOP - 210, 196, 34)
+    turntable().write(os.path.join(OUT_DIR, "turntable.svg"), table_box)
+    write_rides_layout(slide_box, table_box)
     centre_y = centre(box)
     foot = round(centre_y / PX, 4)  # the foot (picture y 0) below the picture's centre
     mattress = round((centre_y - MATTRESS_Y) / PX, 4)

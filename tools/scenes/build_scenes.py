@@ -224,29 +224,30 @@ def playground_lever():
     return lever
 
 
-def playground_slide(x, foot, object_id):
-    """The playground's slide with its foot at (x, foot): its base over the chute and its track,
-    from content/art/rides/layout.json; sliders are let go over the ground past its end."""
-    slide = read_json("art/rides/layout.json")["slide"]
-    base_id = object_id * 100 + 1
-    points = [{"name": str(k), "position": [p[0], p[1], 0], "rotation": p[2]} for k, p in enumerate(slide["points"])]
+def built_ride(name, x, foot, object_id, module, points_field):
+    """A ride of content/art/rides/layout.json with its foot at (x, foot): its picture, its base
+    and its points (a node named `points_field` the ride's module `module` follows)."""
+    ride = read_json("art/rides/layout.json")[name]
+    points = [{"name": str(k), "position": [p[0], p[1], 0], "rotation": p[2]} for k, p in enumerate(ride["points"])]
+    fields = dict(module["fields"], **{points_field: f"{name}/{points_field}"})
     return {
-        "name": "slide",
-        "position": [x, round(foot - slide["foot"], 4), DEPTH],
+        "name": name,
+        "position": [x, round(foot - ride["foot"], 4), DEPTH],
         "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
             {"type": "LayerControl"},
-            {"type": "SpriteRenderer", "fields": {"Sprite": slide["sprite"], "SortingLayer": "Objects"}},
-            {"type": "SlideControl", "fields": {"SlideTrack": "slide/SlideTrack", "X_Random_Min": 0.3, "X_Random_Max": 1.2,
-                                                "Y_Random_Min": -0.6, "Y_Random_Max": 0}},
+            {"type": "SpriteRenderer", "fields": {"Sprite": ride["sprite"], "SortingLayer": "Objects"}},
+            {"type": module["type"], "fields": fields},
         ],
         "children": [
-            {"name": "Bottom", "position": [0, slide["foot"], 0]},
-            {"name": "Base", "layer": "Base", "position": slide["base"]["at"] + [0],
+            {"name": "Bottom", "position": [0, ride["foot"], 0]},
+            {"name": "Base", "layer": "Base", "position": ride["base"]["at"] + [0],
+             # Its riders are drawn over it, wherever they are on it.
              "components": [{"type": "BaseControl", "fields": {"SnapWithProp": True, "SnapWithHuman": True,
-                                                              "IgnoreLimit": True, "BaseID": base_id}},
-                            {"type": "BoxCollider2D", "fields": {"Size": slide["base"]["size"]}}]},
-            {"name": "SlideTrack", "children": points},
+                                                              "IgnoreLimit": True, "BaseID": object_id * 100 + 1,
+                                                              "MyBaseAttributes": {"InheirtLayer": True}}},
+                            {"type": "BoxCollider2D", "fields": {"Size": ride["base"]["size"]}}]},
+            {"name": points_field, "children": points},
         ],
     }
 
@@ -360,8 +361,12 @@ def street_furniture(layout):
     # The playground's rides: a trampoline and a rocking horse.
     room.put("trampoline", "trampoline", 1228, 156.2, 2.5, on="Floor_east")
     room.put("rocking_horse", "rocking_horse", 1229, 165.0, 2.5, on="Floor_east")
-    # The slide, past the bench.
-    room.surface(playground_slide(174.6, 2.6, 1007))
+    # The slide, past the bench: sliders are let go over the ground past its end.
+    room.surface(built_ride("slide", 174.6, 2.6, 1007, {"type": "SlideControl", "fields": {
+        "X_Random_Min": 0.3, "X_Random_Max": 1.2, "Y_Random_Min": -0.6, "Y_Random_Max": 0}}, "SlideTrack"))
+    # The turntable by the swings: whatever is put on it goes round.
+    room.surface(built_ride("turntable", 149.2, 1.2, 1008, {"type": "RotateTableControl", "fields": {}},
+                            "PositionReference"))
     # A trash bin: whatever prop is dropped into it is gone.
     room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
     # Villagers about their day along the street (the tray brings more).
