@@ -42,13 +42,13 @@ TEST(SlidingPuzzle, SolvedByFourTapsItUnlocksTheChest) {
         camera += step;
     }
     // Locked a moment after the room starts: a tap on the chest does nothing.
-    script += "frames 200\n" + std::string("down 2 ") + W(164.3) + " " + W(3.2) +
+    script += "frames 200\n" + std::string("down 2 ") + W(169.6) + " " + W(3.2) +
               "\nframes 3\nup 2\nframes 10\nstate " + dir + "/locked.json\n";
     // Tile 14 (cell 10) has no gap beside it; then 11, 14, 10, 11 put every tile in order.
     script += TapCell(10) + "state " + dir + "/stayed.json\n";
     script += TapCell(14) + TapCell(10) + TapCell(11) + TapCell(15) + "frames 200\nstate " + dir +
               "/solved.json\n";
-    script += std::string("down 2 ") + W(164.3) + " " + W(3.2) + "\nframes 3\nup 2\nframes 10\n";
+    script += std::string("down 2 ") + W(169.6) + " " + W(3.2) + "\nframes 3\nup 2\nframes 10\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 

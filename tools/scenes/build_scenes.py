@@ -90,8 +90,9 @@ EFFECTS = {
                    SpeedMax=1.6, SizeStart=0.5, SizeEnd=1.1, SpawnBox=[0.5, 0.4], Gravity=[0, 0.5])),
     "Star": effect("Star", "star.svg", dict(FADE, Burst=1, Lifetime=0.667, LifetimeJitter=0, SpeedMin=0.2,
                    SpeedMax=0.5, AngleMin=60, AngleMax=120, SizeStart=0.45, SizeEnd=0.25, SpinMin=-180, SpinMax=180)),
-    "Ripple": effect("Ripple", "ripple.svg", dict(FADE, Burst=1, Lifetime=1.2, LifetimeJitter=0, SpeedMin=0,
-                     SpeedMax=0, SizeStart=0.4, SizeEnd=1.6, SortingLayer="Objects", OrderInLayer=0)),
+    # The ring on the water around a floater's foot; the water sizes it to the floater.
+    "Ripple": {"name": "Ripple", "components": [{"type": "SpriteRenderer", "fields": {
+        "Sprite": "art/effects/ripple.svg", "SortingLayer": "Objects", "Mode": "Sliced", "Size": [11, 1.92]}}]},
     "Sleep": effect("Sleep", "zzz.svg", dict(FADE, Burst=0, Rate=1.2, Loop=True, Lifetime=2.2, LifetimeJitter=0.2,
                     SpeedMin=0.35, SpeedMax=0.5, AngleMin=70, AngleMax=95, SizeStart=0.25, SizeEnd=0.55,
                     SpinMin=-20, SpinMax=20)),
@@ -218,8 +219,8 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) +
-            sliding_puzzle() + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp, playground_lever()] +
+            street_furniture(layout) + sliding_puzzle() + doors}
 
 
 # The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
@@ -252,12 +253,49 @@ def sliding_puzzle():
                          [{"type": "PuzzleCallback", "fields": {"Index": tile}}], -0.33)
         node["components"][3]["fields"]["OrderInLayer"] = -8990
         nodes.append(node)
-    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (164.3, 3.1), (1.2, 1.2),
+    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (169.6, 3.1), (1.2, 1.2),
                            [{"type": "SwapSpriteControl", "fields": {"SwapSprite": art + "chest_open.svg", "SFXindex": 68}}],
                            -0.55))
-    nodes.append({"name": "Puzzle stars", "position": [164.3, 4.4, DEPTH], "components": [
+    nodes.append({"name": "Puzzle stars", "position": [169.6, 4.4, DEPTH], "components": [
         {"type": "SpriteRenderer", "fields": {"Sprite": art + "stars.svg", "SortingLayer": "Objects"}}]})
     return nodes
+
+
+def playground_lever():
+    """The playground's lever behind the sandpit: dragged around its hub it turns, within limits;
+    only its own module handles the finger, so it is never picked up."""
+    lever = touchable("Lever", "art/rides/lever.svg", (167.6, 3.6), (0.7, 3.0),
+                      [{"type": "DragRotateControl", "fields": {"MinAngle": -40, "MaxAngle": 40}}], -1.5)
+    next(c for c in lever["components"] if c["type"] == "TouchControl")["fields"] = {"CallbackOnly": True}
+    return lever
+
+
+def built_ride(name, x, foot, object_id, module, points_field):
+    """A ride of content/art/rides/layout.json with its foot at (x, foot): its picture, its base
+    and its points (a node named `points_field` the ride's module `module` follows)."""
+    ride = read_json("art/rides/layout.json")[name]
+    points = [{"name": str(k), "position": [p[0], p[1], 0], "rotation": p[2]} for k, p in enumerate(ride["points"])]
+    fields = dict(module["fields"], **{points_field: f"{name}/{points_field}"})
+    return {
+        "name": name,
+        "position": [x, round(foot - ride["foot"], 4), DEPTH],
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
+            {"type": "LayerControl"},
+            {"type": "SpriteRenderer", "fields": {"Sprite": ride["sprite"], "SortingLayer": "Objects"}},
+            {"type": module["type"], "fields": fields},
+        ],
+        "children": [
+            {"name": "Bottom", "position": [0, ride["foot"], 0]},
+            {"name": "Base", "layer": "Base", "position": ride["base"]["at"] + [0],
+             # Its riders are drawn over it, wherever they are on it.
+             "components": [{"type": "BaseControl", "fields": {"SnapWithProp": True, "SnapWithHuman": True,
+                                                              "IgnoreLimit": True, "BaseID": object_id * 100 + 1,
+                                                              "MyBaseAttributes": {"InheirtLayer": True}}},
+                            {"type": "BoxCollider2D", "fields": {"Size": ride["base"]["size"]}}]},
+            {"name": points_field, "children": points},
+        ],
+    }
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -277,6 +315,7 @@ def street_furniture(layout):
     """The street's surfaces and props, place by place along the navigation targets."""
     room = Furnisher("Prefabs2/descriptions/longscene.json")
     room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/garden.json")["objects"]})
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     pond = layout["pond"]
@@ -290,6 +329,10 @@ def street_furniture(layout):
     bank = pond["waterFront"] - 0.05
     room.surface(fixed_surface("Pond_bank", 1003, pond["x0"], pond["x1"], bank, bank - floor["standFrom"], 0,
                                {"SnapWithHuman": True}, foot=50))
+    # The pond's water: what is let go over it floats and bobs where it is put.
+    room.surface(fixed_surface("Pond_water", 1006, pond["x0"], pond["x1"], pond["waterBack"] - 0.1,
+                               pond["waterBack"] - pond["waterFront"] - 0.2, 0, {"SnapWithHuman": True}, foot=50,
+                               modules=[{"type": "FloatControl", "fields": {"FloatSpeed": 180, "frequency": 0.07}}]))
     room.surface(fixed_surface("Jetty", 1004, -53.75, -52.25, 2.05, 1.1, 0, {"SnapWithHuman": True}))
     # The garden's vegetable bed: what is let go in it stays where it is put, like planting.
     room.surface(fixed_surface("Garden_bed", 1005, -177.7, -161.3, 2.9, 0.8, 0, {"SnapWithHuman": False}))
@@ -339,6 +382,9 @@ def street_furniture(layout):
     room.put("jetty_boat", "toy_boat", 1152, -53.0, 1.5, on="Jetty")
     room.put("bank_duck", "rubber_duck", 1153, -66.2, 0.6, on="Pond_bank")
     room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.30, on="pond_log")
+    # Afloat: a duck and a boat out on the water.
+    room.put("pond_duck", "rubber_duck", 1155, -62.8, 2.3, on="Pond_water")
+    room.put("pond_boat", "toy_boat", 1156, -57.4, 2.9, on="Pond_water")
     # The village: a post box with a letter in it, a bench with one more, a ball.
     room.put("post_box", "post_box", 1161, 1.4, 2.7, on="Floor_east")
     room.put("posted_letter", "letter", 1162, on="post_box", base="slot")
@@ -379,6 +425,19 @@ def street_furniture(layout):
     room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
     room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
+    # The playground's rides: a trampoline and a rocking horse.
+    room.put("trampoline", "trampoline", 1228, 156.2, 2.5, on="Floor_east")
+    room.put("rocking_horse", "rocking_horse", 1229, 165.0, 2.5, on="Floor_east")
+    # The slide, past the bench: sliders are let go onto the ground past its end, never back onto
+    # the slide they overlap there.
+    room.surface(built_ride("slide", 174.6, 2.6, 1007, {"type": "SlideControl", "fields": {
+        "FallFloor": "Floor_east/Base:BaseControl",
+        "X_Random_Min": 0.3, "X_Random_Max": 1.2, "Y_Random_Min": -0.6, "Y_Random_Max": 0}}, "SlideTrack"))
+    # The turntable by the swings: whatever is put on it goes round.
+    room.surface(built_ride("turntable", 149.2, 1.2, 1008, {"type": "RotateTableControl", "fields": {}},
+                            "PositionReference"))
+    # A trash bin: whatever prop is dropped into it is gone.
+    room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
     # Villagers about their day along the street (the tray brings more).
     west, east = 100101, 100201  # the bases of "Floor" and "Floor_east"
     room.character("gardener", 1301, 1401, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
@@ -397,7 +456,7 @@ def read_json(relative):
         return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
 
 
-def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None):
+def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None, modules=()):
     """A surface of the room itself (a floor, a window sill): an object of the fixed layout with
     one base spanning x0..x1 from `below` under the line y = `line` to `above` over it. Its foot
     stands at `foot` (the line when not given), which orders it among the bases it overlaps."""
@@ -409,7 +468,7 @@ def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None
         "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
             {"type": "LayerControl"},
-        ],
+        ] + list(modules),
         "children": [
             {"name": "Bottom", "position": [0, round((line if foot is None else foot) - line, 4), 0]},
             {"name": "Base", "layer": "Base", "position": [round((x0 + x1) / 2, 4), 0, 0],
@@ -507,6 +566,7 @@ class Furnisher:
         self.nodes.append({"template": f"Prefabs2/{self.ids[template]['PrefabID']}", "name": name,
                            "position": [x, y, DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
 
 
 def room_surfaces(room, layout, floor_id):
@@ -692,6 +752,8 @@ def witch_house():
     parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
     parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
     room = Furnisher("Prefabs2/descriptions/witchhouse.json")
+    # The rides and beds have a description file of their own (tools/art/build_rides.py).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     art = room_surfaces(room, layout, 3001)
 
     # Fixed furniture against the wall, and the holders by the magic door.
@@ -706,6 +768,10 @@ def witch_house():
     room.put("chair_tall", "witch_chair_tall", 3103, *art("chair_tall"), on="Floor")
     room.put("lectern", "lectern", 3104, *art("lectern"), on="Floor")
     room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
+    # The witch's own bed under the loft: whoever is laid in it sleeps without a sound.
+    room.put("coffin", "witch_bed", 3106, on="Floor", x=9.9, foot=1.3)
+    # Her flying broom, lying on the floor: let go in the air it floats and takes a rider.
+    room.put("flying_broom", "flying_broom", 3107, on="Floor", x=2.4, foot=0.6)
 
     # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
     # every hook, so it is hung by a child).
