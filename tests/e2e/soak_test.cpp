@@ -145,6 +145,26 @@ std::string SceneName(int scene) {
     return std::to_string(scene);
 }
 
+// The text of the template of `prefab`, or nothing.
+std::string TemplateText(int prefab) {
+    std::ifstream in(TALETOWN_SOURCE_DIR "/content/Prefabs2/" + std::to_string(prefab) + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The template of `prefab` says it is food or clothing: eating and dressing use such props up.
+bool UsedUpInPlay(int prefab) {
+    const std::string text = TemplateText(prefab);
+    return text.find("\"IsFood\": true") != std::string::npos ||
+           text.find("\"IsCloth\": true") != std::string::npos;
+}
+
+// The template of `prefab` floats where it is let go (the witch's flying broom).
+bool FloatsByDesign(int prefab) {
+    return TemplateText(prefab).find("\"type\": \"BroomControl\"") != std::string::npos;
+}
+
 // What a state shows of one room at rest.
 struct RoomCheck {
     // Objects seen free of any base when the room was first seen: its fixed furniture.
@@ -159,7 +179,7 @@ struct RoomCheck {
             const int id = object["ObjectID"];
             if (id == 0 || object["active"] != true) continue;
             EXPECT_TRUE(ids.insert(id).second) << when << ": object " << id << " twice";
-            if (object["parent_base"].is_null())
+            if (object["parent_base"].is_null() && !FloatsByDesign(object["PrefabID"]))
                 free.insert(id);
             else if (!object["parent_object"].is_null())
                 carrier[id] = object["parent_object"];
@@ -179,15 +199,6 @@ struct RoomCheck {
         }
     }
 };
-
-// The template of `prefab` says it is food or clothing: eating and dressing use such props up.
-bool UsedUpInPlay(int prefab) {
-    std::ifstream in(TALETOWN_SOURCE_DIR "/content/Prefabs2/" + std::to_string(prefab) + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str().find("\"IsFood\": true") != std::string::npos ||
-           text.str().find("\"IsCloth\": true") != std::string::npos;
-}
 
 // What the save files hold after a leg.
 struct SavedObject {
