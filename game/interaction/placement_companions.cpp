@@ -8,7 +8,10 @@
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_track.h"
+#include "game/creation/track_control.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 
 namespace game {
@@ -35,14 +38,26 @@ CharacterRig* RigAbove(const engine::Node& node) {
     return nullptr;
 }
 
-// Filled by the character track: its slots carry a TrackControl.
-bool IsTrackSlot(const MavuObject&) {
-    return false;
+bool IsTrackSlot(const MavuObject& object) {
+    return object.GetMavuFunction<TrackControl>() != nullptr;
 }
 
-// Filled by the character track: its LOCK and PropLock flags.
 bool CharacterTrackBusy() {
-    return false;
+    const CharacterTrack* track = CharacterTrack::Instance.Get();
+    return track && (track->LOCK || track->PropLock);
+}
+
+bool IsOnTrack(const MavuObject& object) {
+    for (const engine::Node* n = &object.GetNode(); n; n = n->Parent()) {
+        if (n->GetComponent<TrackControl>()) return true;
+    }
+    // On its way to the tray, or held by someone who is.
+    bool onTrack = false;
+    ForEachCarrier(object, [&](const CarrierLink& link) {
+        onTrack = IsTrackSlot(*link.Carrier);
+        return !onTrack;
+    });
+    return onTrack;
 }
 
 namespace {
@@ -51,7 +66,7 @@ namespace {
 // the slide, the trash bin, the floating objects, the character track and the jump bed as each
 // comes: one more exact-class lookup here.
 bool MovesItsRiders(const MavuObject& carrier) {
-    return carrier.GetMavuFunction<BedControl>() != nullptr;
+    return carrier.GetMavuFunction<BedControl>() != nullptr || IsTrackSlot(carrier);
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.

@@ -22,8 +22,11 @@
 #include "game/creation/character_selection_ctrl.h"
 #include "game/creation/character_track.h"
 #include "game/creation/selection_layout.h"
+#include "game/creation/track_control.h"
+#include "game/creation/track_layout.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/sprite_outlines.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -109,12 +112,26 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
     loading.Track.SaveData = [] {
         if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SaveData();
     };
+    loading.Track.DestroyCharacters = [] {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->DestroyCharacters();
+    };
+    loading.Track.SetTrackElement = [](bool active) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrackElement(active);
+    };
+    loading.Track.SetTrack = [](bool active) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrack(active);
+    };
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
         };
         main->ResetTrackData = [] {
             if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->ResetData();
+        };
+        // A room change waits while the tray's characters walk or its page is built.
+        main->TrackLocked = [] {
+            const TrackControl* tray = TrackControl::Instance.Get();
+            return CharacterTrackBusy() || (tray && tray->LOCK);
         };
     }
 }
@@ -177,8 +194,8 @@ engine::AppGame MakeGame() {
                             .AdUnitId = settings.Get("ad_unit_id"),
                             .Headless = options.Headless};
         BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
+        BuildTray(world, *canvas);
         if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
-            // The tray joins here: loading->Track.* and Main::Instance->TrackLocked.
             ConnectSaves(world, *loading);
             ConnectSelection(*loading);
             if (*scene > 0) {

@@ -336,6 +336,10 @@ void LoadingCtrl::EnterDirect(int index) {
     }
     CurrentScene = index;
     if (Main* main = Main::Instance.Get()) SetShown(main->HomeButton, index != SelectionScene);
+    if (IsRoom(index)) {
+        Call("showing the track", Track.SetTrackElement, true);
+        Call("closing the track", Track.SetTrack, false);
+    }
     // The room's music, once the sound manager has started the title's.
     StartSequence("EnterDirect", [](LoadingCtrl* self, int scene) -> engine::Sequence {
         co_await engine::NextFrame();

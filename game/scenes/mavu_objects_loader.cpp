@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void MavuObjectsLoader::Update() {
 void MavuObjectsLoader::InitializeGame() {
     MavuObjectsPool.Clear();
     for (MavuObject* object : AllInWorld<MavuObject>(GetWorld())) {
-        if (object->IsActiveAndEnabled() && !object->IsDestroying())
+        if (object->IsActiveAndEnabled() && !object->IsDestroying() && !IsOnTrack(*object))
             MavuObjectsPool.Add(object->MavuSave->ObjectID, *object);
     }
     StartSequence("Init", [](MavuObjectsLoader* self) -> engine::Sequence {

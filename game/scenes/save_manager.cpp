@@ -15,6 +15,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/interaction/placement_companions.h"
 
 namespace game {
 
@@ -225,7 +226,8 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
     for (MavuObject* object : objects) {
         // Something destroyed this frame (eaten, thrown away) is gone from the room.
         if (object->IsDestroying() || !IsSavedObject(*object)) continue;
-        if (object->MavuSave->ObjectID == 0) continue;
+        // What rides on the tray is the track's: it keeps its records itself.
+        if (object->MavuSave->ObjectID == 0 || IsOnTrack(*object)) continue;
         UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }

@@ -25,6 +25,7 @@
 #include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 
@@ -192,6 +193,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
                 entry["parent_base"] = base->BaseID;
             }
         }
+        entry["on_track"] = IsOnTrack(*object);
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
@@ -201,7 +203,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     const engine::FrameStats& frames = world.Service<engine::FrameStats>();
     state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     state["creation"] = SelectionState();
-    state["track"] = TrackState();
+    state["track"] = TrackState(world);
     const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
     state["pictures"] = {{"resident", pictures.Resident},
                          {"resident_bytes", pictures.ResidentBytes},

@@ -1,0 +1,90 @@
+#include "game/creation/track_layout.h"
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/global_parameter_helpers.h"
+#include "game/core/mavu_object.h"
+#include "game/core/ui_nodes.h"
+#include "game/creation/character_track.h"
+#include "game/creation/track_control.h"
+#include "game/interaction/base_control.h"
+#include "game/scenes/loading_ctrl.h"
+
+namespace game {
+namespace {
+
+constexpr const char* ShelfPicture = "art/track/tray.svg";
+constexpr const char* OpenPicture = "art/track/track_open.svg";
+constexpr const char* ClosePicture = "art/track/track_close.svg";
+// The shelf fills the band the lowered view makes room for; characters stand on its felt top.
+constexpr float ShelfY = -CharacterTrack::ViewDrop / 2;
+constexpr float FeltTop = CharacterTrack::ViewDrop / 2 - 0.2f;
+constexpr float BaseWidth = 26;
+constexpr int MostOnTray = 7;
+// Behind everything standing in the room.
+constexpr int ShelfOrder = -30000;
+
+// The buttons do nothing while a scene change runs: the loading closes the tray itself.
+std::function<void()> SetTrack(bool open) {
+    return [open] {
+        const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+        if (loading && loading->Loading) return;
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrack(open);
+    };
+}
+
+// A canvas group that starts hidden: the track shows the one that fits.
+engine::Node* ButtonHolder(engine::Node& canvas, const char* name) {
+    engine::Node* holder = StretchedUiNode(canvas, name);
+    auto* group = holder->AddComponent<engine::CanvasGroup>();
+    group->Alpha = 0;
+    group->Interactable = group->BlocksRaycasts = false;
+    return holder;
+}
+
+}  // namespace
+
+void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& layout) {
+    CharacterTrack* track = CharacterTrack::Instance.Get();
+    if (!track) return;
+    engine::Node* tray = world.CreateNode("Track");
+    tray->SetKeepAcrossScenes(true);
+    tray->SetWorldPosition({0, ShelfY, float(GameTunables::Depth)});
+    {
+        engine::World::BuildScope scope(world, tray);
+        auto* object = tray->AddComponent<MavuObject>();
+        object->MavuSave->ObjectID = layout.TrayObjectID;
+        tray->AddComponent<TrackControl>();
+        auto* shelf = tray->AddComponent<engine::SpriteRenderer>();
+        shelf->Sprite = ShelfPicture;
+        shelf->OrderInLayer = ShelfOrder;
+        shelf->SetEnabled(false);
+        track->TrackRenderers.emplace_back(shelf);
+
+        engine::Node* baseNode = world.CreateNode("Base", tray);
+        baseNode->SetLocalPosition({0, FeltTop, 0});
+        baseNode->SetLayer(world.Service<engine::Physics2D>().Layers.NameToLayer("Base"));
+        auto* base = baseNode->AddComponent<BaseControl>();
+        base->SnapWithHuman = true;
+        base->SnapLimit = MostOnTray;
+        base->BaseID = 1;
+        auto* collider = baseNode->AddComponent<engine::BoxCollider2D>();
+        collider->Size = {BaseWidth, 0.6f};
+        collider->Offset = {0, -0.3f};
+    }
+    track->Track = tray;
+
+    engine::Node* closed = ButtonHolder(canvas, "OpenTrack");
+    PictureButton(*closed, "TrackOpen", {0, 0}, {90, 90}, {130, 130}, OpenPicture, SetTrack(true));
+    engine::Node* open = ButtonHolder(canvas, "MenuTrack");
+    PictureButton(*open, "TrackClose", {0, 0}, {90, 300}, {130, 130}, ClosePicture,
+                  SetTrack(false));
+    track->OpenTrack = closed;
+    track->MenuTrack = open;
+    track->SetTrackElement(false);
+}
+
+}  // namespace game
