@@ -78,10 +78,10 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
     track->Track = tray;
 
     engine::Node* closed = ButtonHolder(canvas, "OpenTrack");
-    PictureButton(*closed, "TrackOpen", {0, 0}, {90, 90}, {130, 130}, OpenPicture, SetTrack(true));
+    PictureButton(*closed, "TrackOpen", {0.5f, 0}, {0, 64}, {110, 110}, OpenPicture,
+                  SetTrack(true));
     engine::Node* open = ButtonHolder(canvas, "MenuTrack");
-    PictureButton(*open, "TrackClose", {0, 0}, {90, 300}, {130, 130}, ClosePicture,
-                  SetTrack(false));
+    PictureButton(*open, "TrackClose", {0, 0}, {70, 70}, {110, 110}, ClosePicture, SetTrack(false));
     track->OpenTrack = closed;
     track->MenuTrack = open;
     track->SetTrackElement(false);

@@ -22,7 +22,6 @@
 #include "game/creation/character_selection_ctrl.h"
 #include "game/creation/character_track.h"
 #include "game/creation/selection_layout.h"
-#include "game/creation/track_control.h"
 #include "game/creation/track_layout.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
@@ -118,6 +117,7 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
     loading.Track.SetTrackElement = [](bool active) {
         if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrackElement(active);
     };
+    loading.Track.Busy = CharacterTrackBusy;
     loading.Track.SetTrack = [](bool active) {
         if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrack(active);
     };
@@ -128,11 +128,8 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
         main->ResetTrackData = [] {
             if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->ResetData();
         };
-        // A room change waits while the tray's characters walk or its page is built.
-        main->TrackLocked = [] {
-            const TrackControl* tray = TrackControl::Instance.Get();
-            return CharacterTrackBusy() || (tray && tray->LOCK);
-        };
+        // The view stays put while a page is brought onto the tray.
+        main->TrackLocked = CharacterTrackBusy;
     }
 }
 

@@ -152,7 +152,8 @@ void LoadingCtrl::LoadScene(int index) {
 }
 
 void LoadingCtrl::LoadSceneFromScene(int newScene) {
-    if (Loading) return;
+    // A page half brought onto the tray would be left out of every file.
+    if (Loading || (Track.Busy && Track.Busy())) return;
     Loading = true;
     // Whatever a finger holds is put down first, so it is saved where it lands.
     ReleaseHeldObjects();

@@ -157,7 +157,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     std::vector<MavuObject*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
     for (MavuObject* object : all) {
-        if (object->IsDestroying()) continue;
+        // The tray itself is shown under "track".
+        if (object->IsDestroying() || IsTrackSlot(*object)) continue;
         const glm::vec3 p = object->GetNode().WorldPosition();
         const glm::vec3 screen = camera ? camera->WorldToScreenPoint(p) : glm::vec3(0);
         nlohmann::json entry{{"name", object->GetNode().Name},

@@ -1,0 +1,199 @@
+// The character tray through the real game: its open and close buttons, a page of characters
+// walking in from the screen edges onto the shelf with what they hold and out again, and what
+// rides on the tray being in no room file, across a room change and a relaunch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/scenes/save_manager.h"
+#include "game_run.h"
+#include "script_steps.h"
+
+namespace e2e {
+namespace {
+
+using game::ObjectSaveData;
+using game::RecordList;
+using game::SaveManager;
+
+// The tray's buttons on the 1280x720 screen: bottom centre, and on the open shelf's left end.
+const std::string kTapOpen = "down 0 640 43\nframes 2\nup 0\n";
+const std::string kTapClose = "down 0 47 47\nframes 2\nup 0\n";
+// Walking in or out takes 1.75 s.
+const std::string kWalk = "frames 130\n";
+// Slots on the 1280x720 screen: 3.5 units apart; the shelf's top is 2.09 units high.
+constexpr double kSlotPixels = 3.5 * kPixelsPerUnit;
+constexpr double kShelfTopPixels = 2.09 * kPixelsPerUnit;
+// The cup a track character holds in its right hand (BaseID 2 on the character template).
+constexpr int kCupPrefab = 20, kHolder = 7001, kCup = 7002, kRightHand = 2;
+constexpr int kHolderId = 1001;
+
+std::set<std::string> ButtonNames(const nlohmann::json& state) {
+    std::set<std::string> names;
+    for (const auto& button : state["buttons"]) names.insert(button["name"].get<std::string>());
+    return names;
+}
+
+std::set<int> CharactersIn(const RecordList& room) {
+    std::set<int> ids;
+    for (const auto& record : room) {
+        if (record->PrefabID == SaveManager::CharacterID)
+            ids.insert(record->My_CharacterData->UNIQUE_ID);
+    }
+    return ids;
+}
+
+RecordList Read(const std::string& path) {
+    auto read = SaveManager::LoadFromFile(path);
+    EXPECT_TRUE(read && *read) << path;
+    return read && *read ? **read : RecordList{};
+}
+
+const nlohmann::json* TrackRecord(const nlohmann::json& state, int uniqueId) {
+    for (const auto& character : state["track"]["characters"])
+        if (character["UNIQUE_ID"] == uniqueId) return &character;
+    return nullptr;
+}
+
+TEST(Track, OpensAPageOfCharactersOnTheShelfClosesThemOffTheScreenAndLeavesTheRoomAlone) {
+    const std::string dir = FreshDir("track-open");
+    const std::string script = "frames 10\nstate " + dir + "/closed.json\n" + kTapOpen + kWalk +
+                               "state " + dir + "/open.json\nshot " + dir + "/open.png\n" +
+                               kTapClose + kWalk + "state " + dir + "/shut.json\n" + kTapOpen +
+                               kWalk;  // the game quits with the tray open
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    const nlohmann::json closed = ReadJson(dir + "/closed.json");
+    EXPECT_FALSE(closed["track"]["open"].get<bool>());
+    EXPECT_TRUE(ButtonNames(closed).contains("TrackOpen"));
+    EXPECT_FALSE(ButtonNames(closed).contains("TrackClose"));
+    EXPECT_TRUE(closed["track"]["slots"].empty());
+
+    const nlohmann::json open = ReadJson(dir + "/open.json");
+    const nlohmann::json& track = open["track"];
+    EXPECT_TRUE(track["open"].get<bool>());
+    EXPECT_FALSE(track["lock"].get<bool>());
+    EXPECT_EQ(track["page"], 0);
+    EXPECT_TRUE(ButtonNames(open).contains("TrackClose"));
+    EXPECT_FALSE(ButtonNames(open).contains("TrackOpen"));
+    // 1280 pixels are 19.2 units: five slots of 3.5, centred, standing on the shelf.
+    const nlohmann::json& slots = track["slots"];
+    ASSERT_EQ(slots.size(), 5u) << track.dump();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const double x = slots[i]["screen"][0], y = slots[i]["screen"][1];
+        EXPECT_NEAR(x, 640 + (double(i) - 2) * kSlotPixels, 2) << i;
+        EXPECT_NEAR(y, kShelfTopPixels - 0.2 * kPixelsPerUnit, 2) << i;
+        const nlohmann::json* record = TrackRecord(open, slots[i]["UNIQUE_ID"]);
+        ASSERT_TRUE(record) << slots[i].dump();
+        EXPECT_TRUE((*record)["spawned"].get<bool>());
+        EXPECT_EQ((*record)["page"], 0);
+        const nlohmann::json* object = FindObject(open, (*record)["ObjectID"]);
+        ASSERT_TRUE(object) << record->dump();
+        EXPECT_TRUE((*object)["on_track"].get<bool>());
+    }
+    // The shelf is drawn along the bottom of the screen: wood, not the room's floor.
+    const Shot shot(dir + "/open.png");
+    ASSERT_GT(shot.H, 0);
+    const Uint8* wood = shot.At(300, shot.H - 30);
+    EXPECT_GT(wood[0], wood[2] + 40) << "not the shelf's brown";
+
+    const nlohmann::json shut = ReadJson(dir + "/shut.json");
+    EXPECT_FALSE(shut["track"]["open"].get<bool>());
+    EXPECT_TRUE(ButtonNames(shut).contains("TrackOpen"));
+    for (const auto& slot : shut["track"]["slots"]) {
+        const double x = slot["screen"][0];
+        EXPECT_TRUE(x < 0 || x > 1280) << "still on the screen: " << slot.dump();
+    }
+
+    // Closed with the tray open: the room keeps its own four guests and none of the tray's.
+    SaveManager::SetFolders(run.DataDir(), "");
+    EXPECT_EQ(CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))),
+              (std::set<int>{2401, 2402, 2403, 2404}));
+    SaveManager::SetFolders("", "");
+    GameRun again = RunGame(dir, "", {"--scene", "2", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_FALSE(again.State["track"]["open"].get<bool>());
+    EXPECT_EQ(again.State["track"]["characters"].size(), open["track"]["characters"].size());
+}
+
+TEST(Track, ACharacterHoldingACupRidesTheTrayFromTheDwarfsHouseToTheStreetWithIt) {
+    const std::string dir = FreshDir("track-cup");
+    GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    // The player's track: character 1001 was played with last and holds a cup.
+    SaveManager::SetFolders(first.DataDir(), "");
+    auto pages = SaveManager::LoadTrackData();
+    ASSERT_TRUE(pages && *pages);
+    for (const RecordList& page : **pages) {
+        for (const auto& record : page) {
+            if (record->My_CharacterData->UNIQUE_ID != kHolderId) continue;
+            record->ObjectID = kHolder;
+            record->LastModifiedTime = 1e6f;
+        }
+    }
+    ASSERT_TRUE(SaveManager::SaveTrackData(**pages));
+    auto cup = std::make_shared<ObjectSaveData>();
+    cup->ObjectID = kCup;
+    cup->PrefabID = kCupPrefab;
+    cup->Attaching = true;
+    cup->ParentObjectID = kHolder;
+    cup->ParentBaseID = kRightHand;
+    ASSERT_TRUE(SaveManager::SaveTrackProps({cup}));
+    SaveManager::SetFolders("", "");
+
+    const std::string script =
+        "frames 10\n" + kTapOpen + kWalk + "state " + dir + "/house.json\n" +
+        "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" + "down 0 " + W(-49) +
+        " " + W(5.7) + "\nframes 3\nup 0\nframes 200\n" + "state " + dir + "/street.json\n" +
+        kTapOpen + kWalk + "state " + dir + "/street_open.json\nshot " + dir + "/street_open.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    const auto expectHeld = [](const nlohmann::json& state, const char* where) {
+        SCOPED_TRACE(where);
+        const nlohmann::json* record = TrackRecord(state, kHolderId);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE((*record)["spawned"].get<bool>());
+        EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup}));
+        const nlohmann::json* held = FindObject(state, kCup);
+        ASSERT_TRUE(held);
+        EXPECT_EQ((*held)["parent_object"], kHolder);
+        EXPECT_EQ((*held)["parent_base"], kRightHand);
+        EXPECT_TRUE((*held)["on_track"].get<bool>());
+    };
+    expectHeld(ReadJson(dir + "/house.json"), "on the tray in the dwarfs' house");
+
+    // In the street, on the track with the cup, not spawned until the tray opens there.
+    const nlohmann::json street = ReadJson(dir + "/street.json");
+    EXPECT_EQ(street["scene"], 1);
+    const nlohmann::json* record = TrackRecord(street, kHolderId);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE((*record)["spawned"].get<bool>());
+    EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup}));
+    expectHeld(ReadJson(dir + "/street_open.json"), "on the tray in the street");
+
+    // Neither the cup nor its holder was left in the house's file.
+    SaveManager::SetFolders(run.DataDir(), "");
+    for (const auto& left : Read(SaveManager::UserFile(SaveManager::AirenFang))) {
+        EXPECT_NE(left->ObjectID, kHolder);
+        EXPECT_NE(left->ObjectID, kCup);
+    }
+    SaveManager::SetFolders("", "");
+}
+
+TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
+    const std::string dir = FreshDir("track-busy-door");
+    const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
+                               kTapOpen + "down 0 " + W(-49) + " " + W(5.7) +
+                               "\nframes 3\nup 0\nframes 200\n";
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_EQ(run.State["scene"], 2);
+    EXPECT_TRUE(run.State["track"]["open"].get<bool>());
+    EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
+}
+
+}  // namespace
+}  // namespace e2e
