@@ -96,6 +96,9 @@ public:
     void RearrangeDatas();
     // Brings page `index` onto the tray (when the tray opens).
     void SpawnCharacters(int index);
+    // The characters on the tray changed (one taken off, one or more put on): the page shown
+    // becomes their records, left to right. Nothing while a page is being brought on.
+    void UpdateCharacters(const std::vector<MavuObject*>& characters);
 
 private:
     engine::Sequence SpawnHelper(int index);

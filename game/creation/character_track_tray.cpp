@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/global_parameter_helpers.h"
@@ -81,7 +82,12 @@ void CharacterTrack::SetTrack(bool active) {
     const TrackControl* tray = TrackControl::Instance.Get();
     if (LOCK || (tray && tray->LOCK)) return;
     Opened = active;
-    if (BaseControl* base = tray ? tray->m_BaseControl.Get() : nullptr) base->IgnoreLimit = active;
+    if (BaseControl* base = tray ? tray->m_BaseControl.Get() : nullptr) {
+        base->IgnoreLimit = active;
+        // A closed tray is below the view: nothing dropped in the room may fall onto it.
+        if (auto* collider = base->GetNode().GetComponent<engine::BoxCollider2D>())
+            collider->SetEnabled(active);
+    }
     StopSequence("FadeCanvas");
     StartSequence("FadeCanvas", FadeCanvas(active));
     if (active) {
@@ -147,6 +153,17 @@ void CharacterTrack::SpawnCharacters(int index) {
     RearrangeDatas();
     CurrentActiveGroup = std::clamp(index, 0, int(Characters.size()) - 1);
     StartSequence("SpawnHelper", SpawnHelper(CurrentActiveGroup));
+}
+
+void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters) {
+    if (LOCK || PropLock) return;
+    if (Characters.empty()) Characters.emplace_back();
+    CurrentActiveGroup = std::clamp(CurrentActiveGroup, 0, int(Characters.size()) - 1);
+    RecordList& page = Characters[size_t(CurrentActiveGroup)];
+    page.clear();
+    for (const MavuObject* character : characters) {
+        if (character->MavuSave->My_CharacterData) page.push_back(character->MavuSave);
+    }
 }
 
 engine::Sequence CharacterTrack::SpawnHelper(int index) {

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_track.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/find_control.h"
@@ -45,7 +46,18 @@ void TrackControl::Update() {
     }
     const BaseControl* base = m_BaseControl.Get();
     const int count = base ? base->Count() : 0;
-    if (count != CountCache) LayOut(count);
+    if (count != CountCache) {
+        LayOut(count);
+        // A page being brought on does not rewrite itself; a child's drops and picks do.
+        CharacterTrack* track = CharacterTrack::Instance.Get();
+        if (track && CountCache >= 0 && !track->LOCK) {
+            std::vector<game::MavuObject*> characters;
+            for (FindControl* find : SortedAttachments()) {
+                if (game::MavuObject* object = find->MavuObject.Get()) characters.push_back(object);
+            }
+            track->UpdateCharacters(characters);
+        }
+    }
     CountCache = count;
 }
 

@@ -23,6 +23,7 @@ constexpr const char* ClosePicture = "art/track/track_close.svg";
 constexpr float ShelfY = -CharacterTrack::ViewDrop / 2;
 constexpr float FeltTop = CharacterTrack::ViewDrop / 2 - 0.2f;
 constexpr float BaseWidth = 26;
+constexpr float BaseDepth = 1.6f;
 constexpr int MostOnTray = 7;
 // Behind everything standing in the room.
 constexpr int ShelfOrder = -30000;
@@ -72,8 +73,9 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
         base->SnapLimit = MostOnTray;
         base->BaseID = 1;
         auto* collider = baseNode->AddComponent<engine::BoxCollider2D>();
-        collider->Size = {BaseWidth, 0.6f};
-        collider->Offset = {0, -0.3f};
+        // Deep enough to reach below the room's own floor, which takes what overlaps both.
+        collider->Size = {BaseWidth, BaseDepth};
+        collider->Offset = {0, -BaseDepth / 2};
     }
     track->Track = tray;
 

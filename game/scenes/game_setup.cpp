@@ -213,9 +213,18 @@ engine::AppGame MakeGame() {
     };
     // Closing the game keeps what was left where in the room shown; what a finger holds is put
     // down first, as when the room is left.
+    // The track is kept as a room change keeps it: what rides on the tray is in no room file, so
+    // it must be in the track's.
     app.Quit = [](engine::World&) {
         if (InputManager* input = InputManager::Instance.Get()) input->ReleaseAll();
-        if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->SaveRoomNow();
+        RoomAutosave* autosave = RoomAutosave::Instance.Get();
+        if (!autosave || !autosave->SaveRoomNow()) return;
+        const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+        if (CharacterTrack* track = CharacterTrack::Instance.Get(); track && loading) {
+            track->TrimData(loading->CurrentScene);
+            track->SavePropsData(true);
+            track->SaveData();
+        }
     };
     return app;
 }

@@ -183,6 +183,45 @@ TEST(Track, ACharacterHoldingACupRidesTheTrayFromTheDwarfsHouseToTheStreetWithIt
     SaveManager::SetFolders("", "");
 }
 
+TEST(Track, TwoCharactersDroppedOnTheTrayInOneFrameJoinItsPageAndStayOnItAfterARelaunch) {
+    const std::string dir = FreshDir("track-two-drops");
+    // Two of the house's guests, carried by two fingers that let go in the same frame.
+    const std::string script = "frames 10\n" + kTapOpen + kWalk + "down 0 " + W(-4.75) + " " +
+                               W(2.3) + "\ndown 1 " + W(5.85) + " " + W(2.8) +
+                               "\nframes 12\nmove 0 " + W(-1.75) + " " + W(0.2) + " 20\nmove 1 " +
+                               W(1.75) + " " + W(0.7) + " 20\nframes 5\nup 0\nup 1\n" + kWalk;
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    std::set<int> onTray, onPage;
+    for (const auto& slot : run.State["track"]["slots"])
+        onTray.insert(slot["UNIQUE_ID"].get<int>());
+    for (const auto& character : run.State["track"]["characters"]) {
+        if (character["page"] == 0) onPage.insert(character["UNIQUE_ID"].get<int>());
+    }
+    EXPECT_EQ(onTray.size(), 7u);
+    EXPECT_TRUE(onTray.contains(2401) && onTray.contains(2402)) << run.State["track"].dump();
+    EXPECT_EQ(onPage, onTray);
+    for (int guest : {2301, 2302}) {
+        const nlohmann::json* object = FindObject(run.State, guest);
+        ASSERT_TRUE(object);
+        EXPECT_TRUE((*object)["on_track"].get<bool>());
+    }
+
+    // The game was closed with them on the tray: they are on the track, not in the house.
+    SaveManager::SetFolders(run.DataDir(), "");
+    EXPECT_EQ(CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))),
+              (std::set<int>{2403, 2404}));
+    SaveManager::SetFolders("", "");
+    GameRun again = RunGame(dir, "", {"--scene", "1", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    std::multiset<int> tracked;
+    for (const auto& character : again.State["track"]["characters"])
+        tracked.insert(character["UNIQUE_ID"].get<int>());
+    EXPECT_EQ(tracked.count(2401), 1u);
+    EXPECT_EQ(tracked.count(2402), 1u);
+    EXPECT_EQ(tracked.count(2403), 1u);  // standing in the house, so fetchable from the street
+}
+
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     const std::string dir = FreshDir("track-busy-door");
     const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
