@@ -16,6 +16,8 @@ Settings::Settings()
           {"ad_unit_id", ""},
           // Adverts off by default: no advert is ever requested.
           {"ads_provider", "none"},
+          // Rooms move by themselves unless this is "off".
+          {"room_motion", "on"},
       } {}
 
 bool Settings::LoadFile(const std::string& path) {

@@ -16,7 +16,7 @@ public:
     // and that file (or that key) is skipped.
     bool LoadFile(const std::string& path);
 
-    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider").
+    // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider", "room_motion").
     const std::string& Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
 

@@ -27,6 +27,14 @@ CharacterRigModule* Sleeper(BedControl& bed) {
     return bed.SpineControlAiren.Get();
 }
 
+// Whether the sleeper is still on the bed's base.
+bool OnBase(const BaseControl& base, const CharacterRigModule& rig) {
+    for (const auto& [find, at] : base.Attachments) {
+        if (find && find->MavuObject.Get() == rig.MavuObject.Get()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void BedControl::Awake() {
@@ -34,6 +42,8 @@ void BedControl::Awake() {
 }
 
 void BedControl::Start() {
+    BaseControl = GetNode().GetComponent<game::BaseControl>();
+    if (BaseControl) return;
     if (const game::MavuObject* object = MavuObject.Get())
         BaseControl = object->GetMavuFunction<game::BaseControl>();
 }
@@ -42,20 +52,22 @@ void BedControl::Update() {
     game::BaseControl* base = BaseControl.Get();
     if (!base) return;
     if (CharacterRigModule* rig = Sleeper(*this)) {
-        if (!base->Attachments.empty()) return;
+        if (OnBase(*base, *rig)) return;
         rig->WakeUp();
         SpineControl.Reset();
         SpineControlAiren.Reset();
         return;
     }
-    if (base->Attachments.empty()) return;
-    const FindControl* first = base->Attachments.front().first.Get();
-    const game::MavuObject* object = first ? first->MavuObject.Get() : nullptr;
-    if (!object) return;
-    SpineControl = object->GetMavuFunction<game::SpineControl>();
-    SpineControlAiren = object->GetMavuFunction<game::SpineControlAiRen>();
+    // The first character on the bed: a toy in bed sleeps by itself and keeps nobody out.
+    for (const auto& [find, at] : base->Attachments) {
+        const game::MavuObject* object = find ? find->MavuObject.Get() : nullptr;
+        if (!object) continue;
+        SpineControl = object->GetMavuFunction<game::SpineControl>();
+        SpineControlAiren = object->GetMavuFunction<game::SpineControlAiRen>();
+        if (Sleeper(*this)) break;
+    }
     CharacterRigModule* rig = Sleeper(*this);
-    if (!rig) return;  // a toy in bed sleeps by itself
+    if (!rig) return;
     // Under the bed's covers, over the bed.
     const LayerControl* layer = MavuObject ? MavuObject->GetMavuFunction<LayerControl>() : nullptr;
     for (CharacterRigModule* r : {static_cast<CharacterRigModule*>(SpineControl.Get()),
@@ -90,15 +102,32 @@ engine::Sequence BedControl::Rotate() {
         if (remaining < 0.1f) break;
         co_await engine::NextFrame();
     }
-    const bool sounds = GetNode().Name != content_names::SilentBed;
-    const glm::vec3 fxPos = GetNode().WorldPosition() + glm::vec3(MarksOffset, MarksOffset, 0);
+    if (const engine::SkeletonRenderer* mesh = rig->SkeletonAnimation.Get(); mesh && HasPillow)
+        LayOnPillow(find->MavuObject->GetNode(), *mesh);
+    const engine::Node& bed = MavuObject ? MavuObject->GetNode() : GetNode();
+    const bool sounds = bed.Name != content_names::SilentBed;
+    const glm::vec3 fxPos = bed.WorldPosition() + glm::vec3(MarksOffset, MarksOffset, 0);
     if (game::SpineControl* human = SpineControl.Get()) human->Sleep(fxPos, sounds);
     if (game::SpineControlAiRen* dwarf = SpineControlAiren.Get()) dwarf->Sleep(fxPos, sounds);
 }
 
+void BedControl::LayOnPillow(engine::Node& lying, const engine::SkeletonRenderer& mesh) const {
+    glm::vec2 min, max;
+    if (!mesh.WorldBounds(min, max)) return;
+    // The lying turn puts the head on the left: the far left of the body meets the pillow.
+    const glm::vec3 pillow = GetNode().TransformPoint(glm::vec3(Pillow, 0));
+    glm::vec3 at = lying.WorldPosition();
+    at.x += pillow.x - min.x;
+    at.y = pillow.y;
+    lying.SetWorldPosition(at);
+}
+
 namespace {
-const bool registered = engine::RegisterComponent<BedControl>(
-    "BedControl", [](auto& type) { type.Field("TargetAngle", &BedControl::TargetAngle); });
+const bool registered = engine::RegisterComponent<BedControl>("BedControl", [](auto& type) {
+    type.Field("TargetAngle", &BedControl::TargetAngle)
+        .Field("HasPillow", &BedControl::HasPillow)
+        .Field("Pillow", &BedControl::Pillow);
+});
 }  // namespace
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/content_names.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
+#include "game/core/room_motion.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/selection_control.h"
@@ -150,6 +151,19 @@ void CharacterRigModule::SetControlValue(const std::string& controlName, float v
     if (engine::IkConstraint* ik = MySkeleton->FindIkConstraint(controlName)) ik->Mix = value;
 }
 
+void CharacterRigModule::PlayIdleLoop() {
+    engine::AnimationState* state = SkeletonAnimation->GetAnimationState();
+    if (!RoomMotionOn()) {
+        state->ClearTrack(0);  // standing still
+        return;
+    }
+    const engine::TrackEntry* base = state->GetCurrent(0);
+    if (base && base->GetAnimation().Name == Idle) return;
+    // Characters side by side do not breathe and blink in step.
+    if (engine::TrackEntry* entry = state->SetAnimation(0, Idle, true))
+        entry->Delay = GetWorld().Random().Range(0.0f, IdleStagger);
+}
+
 bool CharacterRigModule::PlayOn(int track, const std::string& name, float timeScale) {
     engine::TrackEntry* entry =
         SkeletonAnimation->GetAnimationState()->SetAnimation(track, name, false);
@@ -235,7 +249,7 @@ void CharacterRigModule::PlayAnimation(Animations animation) {
             Register(LegHandler);
             break;
         case Animations::Idle:
-            SkeletonAnimation->GetAnimationState()->ClearTrack(0);
+            PlayIdleLoop();
             for (const std::string& control : AllControls) SetControlValue(control, 0);
             for (LimbControl* limb : AllLimbControls) limb->SetActive(true);
             break;

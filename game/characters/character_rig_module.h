@@ -49,7 +49,7 @@ public:
     std::string RightHandDrop = "RightHandDrop";
     std::string Sit = "Sit";
     std::string Stand = "Stand";
-    std::string Idle = "Idle";  // authored for completeness; the Idle pose does not play it
+    std::string Idle = "Idle";  // breathing, blinking and looking around, looped on the base track
     std::string Eat = "Eat";
     // Names of the expression animations every skin shows (the default variant).
     std::string JinBi = "JinBi";
@@ -76,6 +76,8 @@ public:
     static constexpr int LegIndex = 3;
     static constexpr int FaceIndex = 4;
     static constexpr int ExpressionIndex = 10;
+    // Seconds over which the characters' idle loops start, one after another.
+    static constexpr float IdleStagger = 4.0f;
     static constexpr int EatSound = 3;
     static constexpr int SleepSound = 0;
 
@@ -197,6 +199,8 @@ private:
                                                  float vu, float vl, engine::Bone*& bone,
                                                  bool isArm);
     bool PlayOn(int track, const std::string& name, float timeScale);
+    // Loops Idle on the base track, unless it already plays, from a moment of its own.
+    void PlayIdleLoop();
     void Register(int id);
     void Unregister(int id);
     void HandleLeftHandRaise(engine::TrackEntry& entry);

@@ -1,5 +1,6 @@
 #include "game/characters/eat_control.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/content/registry.h"
@@ -8,13 +9,19 @@
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
 #include "game/core/content_names.h"
+#include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/interaction/sound_effects.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/potion_control.h"
 
 namespace game {
+
+namespace {
+const char* const BiteSequence = "EatInBites";
+}  // namespace
 
 void EatControl::Start() {
     // The mouth base on this node: the object's other bases (hands, seat, body) are not it.
@@ -57,17 +64,61 @@ void EatControl::Update() {
         }
     }
 
-    std::vector<engine::Handle<FindControl>> eaten;
-    for (const auto& [find, record] : mouth->Attachments) eaten.push_back(find);
-    for (auto it = eaten.rbegin(); it != eaten.rend(); ++it) {
-        FindControl* find = it->Get();
-        if (!find) continue;
-        game::MavuObject* object = find->MavuObject.Get();
-        engine::Node& node = object ? object->GetNode() : find->GetNode();
-        const std::string expression = ExpressionOf(node.Name);
+    for (const auto& [find, record] : mouth->Attachments) {
+        if (std::find(eating_.begin(), eating_.end(), find) == eating_.end())
+            eating_.push_back(find);
+    }
+    if (!eating_.empty() && !IsSequenceRunning(BiteSequence))
+        StartSequence(BiteSequence, EatInBites());
+}
+
+bool EatControl::OnMouth(const FindControl& food) const {
+    const game::BaseControl* mouth = BaseControl.Get();
+    return mouth && food.CurrentAttachment.Get() == mouth;
+}
+
+engine::Sequence EatControl::EatInBites() {
+    while (!eating_.empty()) {
+        engine::Handle<FindControl> food = eating_.back();
+        FindControl* find = food.Get();
+        game::MavuObject* object = find ? find->MavuObject.Get() : nullptr;
+        if (!find || !object || !OnMouth(*find)) {
+            eating_.pop_back();
+            continue;
+        }
+        engine::Handle<engine::Node> node(&object->GetNode());
+        const glm::vec3 wholeScale = node->LocalScale();
+        bool takenAway = false;
+        for (int bite = 1; bite <= Bites; ++bite) {
+            for (CharacterRigModule* rig : Rigs())
+                rig->PlayAnimation(CharacterRig::Animations::Eat);
+            const glm::vec3 at = GetNode().WorldPosition();
+            PlayEffect(CrunchSound, true, at);
+            if (GlobalParameter* global = GlobalParameter::Instance.Get())
+                global->SpawnEffect(GlobalParameter::CrumbsEffect, at, 1.0f);
+            // What is left after this bite, held under the lips rather than over the face.
+            node->SetLocalScale(wholeScale * (1.0f - float(bite) / float(Bites + 1)));
+            for (float t = 0; t < BiteSeconds; t += GetWorld().Time().DeltaTime) {
+                find = food.Get();
+                if (!find || !node || !OnMouth(*find)) break;
+                node->SetWorldPosition(GetNode().WorldPosition() - glm::vec3(0, BiteDrop, 0));
+                co_await engine::NextFrame();
+            }
+            find = food.Get();
+            if (!find || !node || !OnMouth(*find)) {
+                takenAway = true;
+                break;
+            }
+        }
+        if (takenAway) {
+            if (node) node->SetLocalScale(wholeScale);
+            std::erase(eating_, food);
+            continue;
+        }
+        std::erase(eating_, food);
+        const std::string expression = ExpressionOf(node->Name);
         find->Detach();
-        GetWorld().Destroy(&node);
-        for (CharacterRigModule* rig : rigs) rig->PlayAnimation(CharacterRig::Animations::Eat);
+        GetWorld().Destroy(node.Get());
         if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
     }
 }

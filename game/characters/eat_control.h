@@ -1,7 +1,8 @@
 #pragma once
 // A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
-// is put on it, and opens while a bottle or a potion pours into it. Food named with "shangxin"
-// or "daizhi" leaves that expression once eaten.
+// is put on it in a few bites, each with a crunch and crumbs while the mouth chews, and opens
+// while a bottle or a potion pours into it. Food named with "shangxin" or "daizhi" leaves that
+// expression once eaten.
 #include <string>
 #include <vector>
 
@@ -31,9 +32,17 @@ public:
     engine::Handle<game::BottleControl> PendingBottle;
     engine::Handle<game::PotionControl> PendingPotion;
 
+    // A food is eaten in this many bites, one every BiteSeconds, in time with the chewing.
+    static constexpr int Bites = 3;
+    static constexpr float BiteSeconds = 0.3f;
+    // How far below the lips the food is held while it is eaten, so the chewing shows.
+    static constexpr float BiteDrop = 0.25f;
+    // The effect each bite plays.
+    static constexpr int CrunchSound = 81;
+
     // Finds the mouth base and the character's rig.
     void Start() override;
-    // Opens or closes the mouth and eats what sits on it.
+    // Opens or closes the mouth and starts eating what has been put on it.
     void Update() override;
 
     // The expression an eaten object leaves by its name: "daizhi", "shangxin" or "".
@@ -43,6 +52,14 @@ private:
     // The rigs present (human, dwarf), nulls left out.
     std::vector<CharacterRigModule*> Rigs() const;
     engine::Sequence DelayShangxin(std::string name);
+    // Eats the foods on the mouth bite by bite, the last put on first; a food taken away between
+    // bites is left whole.
+    engine::Sequence EatInBites();
+    // Whether `food` is still on this mouth.
+    bool OnMouth(const FindControl& food) const;
+
+    // Foods waiting to be eaten, in the order they were put on the mouth.
+    std::vector<engine::Handle<FindControl>> eating_;
 };
 
 }  // namespace game

@@ -55,6 +55,8 @@ void EmoteControl::SetEmote(int index) {
     SpineControl* rig = CurrentSpine.Get();
     if (!Active || !rig || index < 0 || index >= int(ButtonExpressions.size())) return;
     rig->SetBiaoqing(std::string(ButtonExpressions[size_t(index)]));
+    // The face is chosen: the ring gets out of the way so the child sees it.
+    SetActive(false, GetNode().WorldPosition(), nullptr);
 }
 
 void EmoteControl::EmoteCheck(const glm::vec3& inputPos) {

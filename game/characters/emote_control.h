@@ -1,6 +1,7 @@
 #pragma once
 // The expression panel: opened over a clicked character, its buttons appear one by one, and a
-// press on one shows that expression on the character. A touch far from the panel closes it.
+// press on one shows that expression on the character and closes the panel. A touch far from the
+// panel closes it too.
 #include <array>
 #include <string_view>
 
@@ -40,7 +41,8 @@ public:
     // Opens (at `headPos`, screen pixels) or closes the panel for `rig`; ignored while the
     // buttons are still appearing or disappearing, or when it is already so.
     void SetActive(bool active, const glm::vec3& headPos, SpineControl* rig);
-    // Button `index` shows its expression on the panel's character; other indices do nothing.
+    // Button `index` shows its expression on the panel's character and closes the panel; other
+    // indices do nothing.
     void SetEmote(int index);
     // A touch at `inputPos` (screen pixels): far from the panel it closes it.
     void EmoteCheck(const glm::vec3& inputPos);

@@ -22,7 +22,7 @@ public:
 
     // Effect indices in RunTimeEffects.
     static constexpr int RippleEffect = 2, PuffEffect = 4, SleepEffect = 5, ArrivalEffect = 6,
-                         StarEffect = 7;
+                         StarEffect = 7, CrumbsEffect = 8;
 
     // The scene's global 2D light colour.
     glm::vec4 GlobalLight{1.0f};

@@ -9,7 +9,7 @@
 namespace game {
 
 inline constexpr int MusicTrackCount = 5;    // tracks 0 to 4, one per scene
-inline constexpr int SoundEffectCount = 81;  // effects 0 to 80
+inline constexpr int SoundEffectCount = 87;  // effects 0 to 86
 
 // Fills the manager's BGMs and SFXs from `soundsDir`; a missing or broken file is reported once
 // and plays as silence.

@@ -34,16 +34,28 @@ void OpenControl::Start() {
 }
 
 void OpenControl::OnOpen() {
+    Open(true);
+}
+
+void OpenControl::OnClose() {
+    Close(true);
+}
+
+void OpenControl::SetOpen(bool open) {
+    if (open) {
+        Open(false);
+    } else {
+        Close(false);
+    }
+}
+
+void OpenControl::Open(bool withSound) {
     Opening = true;
     if (engine::Node* open = OpenObj.Get()) open->SetActive(true);
     if (engine::Node* closed = CloseObj.Get()) closed->SetActive(false);
     if (BaseControl* base = Basecontrol.Get()) base->IgnoreLimit = true;
     OnOpening.Raise();
-    PlaySound(SFXopenindex);
-}
-
-void OpenControl::OnClose() {
-    Close(true);
+    if (withSound) PlaySound(SFXopenindex);
 }
 
 void OpenControl::Close(bool withSound) {

@@ -40,8 +40,11 @@ public:
     void OnOpen();
     // Closes: shows the closed look and puts the limit back.
     void OnClose();
+    // Opens or closes without a sound (a room built again as it was left).
+    void SetOpen(bool open);
 
 private:
+    void Open(bool withSound);
     void Close(bool withSound);
     void PlaySound(int32_t index);
 };

@@ -16,6 +16,7 @@
 #include "engine/render/picture_sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
+#include "game/core/room_motion.h"
 #include "game/core/sound_buttons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
@@ -162,6 +163,14 @@ engine::Settings LoadSettings(const engine::DataPaths& paths) {
     return settings;
 }
 
+// The "room_motion" setting: "on" or "off"; anything else is said and taken as "on".
+bool RoomMotionSetting(const std::string& value) {
+    if (value == "on") return true;
+    if (value == "off") return false;
+    engine::Log::Warning("setting room_motion: '{}' is neither on nor off; rooms move", value);
+    return true;
+}
+
 }  // namespace
 
 engine::AppGame MakeGame() {
@@ -187,6 +196,7 @@ engine::AppGame MakeGame() {
             return true;
         }
         const engine::Settings settings = LoadSettings(paths);
+        SetRoomMotion(RoomMotionSetting(settings.Get("room_motion")));
         FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
                             .AdUnitId = settings.Get("ad_unit_id"),
                             .Headless = options.Headless};

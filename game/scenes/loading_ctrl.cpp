@@ -124,6 +124,14 @@ void LoadingCtrl::GetNewIndex() {
     } while (LoadIndex == shown);
 }
 
+bool LoadingCtrl::ShowRoomImage(int scene) {
+    engine::UiImage* fill = LoadingFill.Get();
+    if (!fill || !IsRoom(scene) || size_t(scene - 1) >= RandomImages.size()) return false;
+    LoadIndex = scene - 1;
+    fill->Sprite = RandomImages[size_t(LoadIndex)];
+    return true;
+}
+
 void LoadingCtrl::ShowImage(bool resize) {
     GetNewIndex();
     engine::UiImage* fill = LoadingFill.Get();
@@ -224,6 +232,8 @@ engine::Sequence LoadingCtrl::FadeLoadingScreen(bool active) {
 }
 
 engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
+    // A room's own picture covers the screen from the start of the fade to its end.
+    const bool roomPicture = ShowRoomImage(sceneIndex);
     StartSequence("FadeLoadingScreen", FadeLoadingScreen(true));
     co_await engine::Until([this] { return LoadingScreenShowing(); });
 
@@ -237,7 +247,7 @@ engine::Sequence LoadingCtrl::LoadScene1(int sceneIndex) {
     std::function<bool()> loaded = StartSceneLoad(sceneIndex);
     float imageTimer = 0;
     while (!loaded()) {
-        if (imageTimer > ImageTime) {
+        if (!roomPicture && imageTimer > ImageTime) {
             ShowImage(true);
             imageTimer = 0;
         }

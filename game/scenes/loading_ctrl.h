@@ -62,7 +62,8 @@ public:
     bool OpenTrack = false;
 
     // --- authored ----------------------------------------------------------------------------
-    // Pictures shown in turn on the loading screen.
+    // The loading screen's pictures. Entering room N (1 to 3) shows picture N - 1 all the way,
+    // when there is one; other changes show them in turn.
     std::vector<std::string> RandomImages;
     // The UI image that shows them.
     engine::Handle<engine::UiImage> LoadingFill;
@@ -118,6 +119,8 @@ public:
     bool LoadingScreenShowing() const;
     // The loading screen's opacity now.
     float LoadingScreenAlpha() const;
+    // Shows room `scene`'s own loading picture; false when it has none.
+    bool ShowRoomImage(int scene);
     // Picks the next loading picture into LoadIndex: a different one when there are two or more.
     void GetNewIndex();
 

@@ -69,12 +69,20 @@ void Main::Start() {
 
     ButtonEffecting.fill(false);
     if (titleSkipped_) return;
+    // The logo has the screen to itself.
+    ShowMusicButton(false);
     Invoke("Swap", LogoTime, [this] { Swap(); });
     SetShown(HomeButton, false);
 }
 
+void Main::ShowMusicButton(bool shown) {
+    if (SoundManager* sound = SoundManager::Instance.Get())
+        sound->MusicButton.Image.Enabled = shown;
+}
+
 void Main::Swap() {
     SetShown(FeskLogo, false);
+    ShowMusicButton(true);
     SetShown(OpeningAnimation, true);
     SetShown(ResetButton, true);
     SetShown(PrivacyButton, true);

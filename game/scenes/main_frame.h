@@ -122,6 +122,8 @@ public:
     void ResetButtonClick();
     // The privacy button: the parental gate, then the page.
     void OpenPrivacy();
+    // Shows or hides the sound manager's music button (hidden while the logo shows).
+    void ShowMusicButton(bool shown);
     // The logo gives way to the title.
     void Swap();
     // Leaves out the logo and the title (the game started straight in a room).

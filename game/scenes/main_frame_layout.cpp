@@ -11,6 +11,7 @@
 #include "engine/ui/ui_skeleton_graphic.h"
 #include "game/core/ui_nodes.h"
 #include "game/creation/creation_art.h"
+#include "game/props/decor/ambient_motion.h"
 #include "game/scenes/ads_manager.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -202,6 +203,11 @@ void BuildFrame(engine::World& world, engine::Node& canvas, const FrameSettings&
     auto* markImage = mark->AddComponent<engine::UiImage>();
     markImage->Sprite = "art/title/maker_logo.svg";
     markImage->RaycastTarget = false;
+    // It greets the child with a slow, friendly swell.
+    auto* swell = mark->AddComponent<AmbientMotion>();
+    swell->Motion = AmbientMotion::MotionType::Breathe;
+    swell->Amplitude = 0.04f;
+    swell->Period = 1.6f;
     main->FeskLogo = logo;
 
     engine::Node* adverts = world.CreateNode("AdsManager", &canvas);

@@ -5,9 +5,12 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
+#include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/scenes/loading_ctrl.h"
+#include "game/scenes/prop_looks.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -15,14 +18,6 @@ namespace game {
 engine::Handle<MavuObjectsLoader> MavuObjectsLoader::Instance;
 
 namespace {
-
-// Every component of type T in the world, inactive ones included, in tree order.
-template <class T>
-std::vector<T*> AllInWorld(engine::World& world) {
-    std::vector<T*> out;
-    for (const auto& root : world.Roots()) root->GetComponentsInChildren(out);
-    return out;
-}
 
 void AddIds(std::unordered_set<int32_t>& ids, const RecordList& records) {
     for (const auto& record : records) ids.insert(record->ObjectID);
@@ -72,6 +67,10 @@ void MavuObjectsLoader::InitializeGame() {
         for (const auto& [id, handle] : self->MavuObjectsPool.Entries()) {
             if (MavuObject* object = handle.Get()) object->InitalizeMavuobject(nullptr);
         }
+        // The candles, lamps and doors as the room was left.
+        const int scene = LoadingCtrl::Instance ? LoadingCtrl::Instance->CurrentScene : 0;
+        if (std::string_view room = SaveManager::RoomFile(scene); !room.empty())
+            RestorePropLooks(self->GetWorld(), SaveManager::UserFile(room));
     }(this));
 }
 

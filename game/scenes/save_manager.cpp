@@ -16,6 +16,7 @@
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/scenes/prop_looks.h"
 
 namespace game {
 
@@ -231,7 +232,9 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
         UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }
-    return SaveToFile(dataPath, records);
+    SaveStatus saved = SaveToFile(dataPath, records);
+    if (!saved) return saved;
+    return SavePropLooks(world, dataPath);
 }
 
 void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data) {
@@ -255,6 +258,11 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
 
 void SaveManager::ResetSave() {
     for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+    // Every room starts again with its props' first looks.
+    for (std::string_view name : RoomFiles) {
+        std::error_code error;
+        std::filesystem::remove(LooksFileOf(UserFile(name)), error);
+    }
 }
 
 RecordList SaveManager::LoadRoom(std::string_view name) {

@@ -25,6 +25,7 @@
 #include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/interaction/open_control.h"
 #include "game/interaction/placement_companions.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
@@ -38,6 +39,8 @@ nlohmann::json FrameState() {
     if (const LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
         frame["loading"] = loading->Loading;
         frame["loading_screen"] = loading->LoadingScreenShowing();
+        if (const engine::UiImage* picture = loading->LoadingFill.Get())
+            frame["loading_picture"] = picture->Sprite;
     }
     if (const Main* main = Main::Instance.Get()) {
         frame["logo"] = IsShown(main->FeskLogo);
@@ -96,7 +99,8 @@ nlohmann::json MusicTrack(const SoundManager& sound) {
 }
 
 // What a character shows: the attachment of every slot that shows one, the animation of every
-// busy track, the hands and the hip in world space, and the rig's state.
+// busy track, the world box it covers, the hands and the hip in world space, and the rig's
+// state.
 nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
                               const CharacterRigModule* rig) {
     nlohmann::json entry{{"sorting_layer", engine::SortingLayerName(renderer.SortingLayer)},
@@ -116,6 +120,8 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
         }
     }
     entry["tracks"] = std::move(tracks);
+    if (glm::vec2 min, max; renderer.WorldBounds(min, max))
+        entry["bounds"] = {min.x, min.y, max.x, max.y};
     if (!rig) return entry;
     auto at = [&](const engine::Bone* bone) -> nlohmann::json {
         if (!bone) return nullptr;
@@ -180,6 +186,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
             entry["scale_x"] = object->GetNode().LocalScale().x;
             entry["angle"] = object->GetNode().WorldEulerZ();
         }
+        if (const OpenControl* open = object->GetMavuFunction<OpenControl>())
+            entry["open"] = open->Opening;
         if (auto* skeleton = object->GetNode().GetComponent<engine::SkeletonRenderer>()) {
             nlohmann::json character =
                 CharacterEntry(*skeleton, object->GetNode().GetComponent<CharacterRigModule>());

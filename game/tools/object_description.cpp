@@ -131,6 +131,20 @@ private:
     bool ok_ = true;
 };
 
+}  // namespace
+
+std::optional<std::string> MaterialOf(const std::string& material) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"wood", "Wood"},   {"china", "China"}, {"fruit", "Fruit"},
+        {"cloth", "Cloth"}, {"metal", "Metal"}, {"glass", "Glass"}};
+    for (const auto& [written, name] : names) {
+        if (material == written) return name;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 std::optional<LayoutBox> ReadBox(Reader& r, const char* key, glm::vec2 defaultAt) {
     const engine::Json* v = r.Find(key);
     if (!v) return std::nullopt;
@@ -144,8 +158,25 @@ std::optional<LayoutBox> ReadBox(Reader& r, const char* key, glm::vec2 defaultAt
     return child->Ok() ? std::optional(box) : std::nullopt;
 }
 
+// The components at "modules", in the content format (an empty array when absent).
+engine::Json ReadModules(Reader& r) {
+    const engine::Json* modules = r.Find("modules");
+    if (!modules) return engine::Json::array();
+    if (!modules->is_array()) {
+        r.Error("modules", "expected an array of components");
+        return engine::Json::array();
+    }
+    for (size_t i = 0; i < modules->size(); ++i) {
+        const engine::Json& m = (*modules)[i];
+        if (!m.is_object() || !m.contains("type") || !m["type"].is_string())
+            r.Error("modules/" + std::to_string(i), "expected {\"type\": ..., \"fields\": ...}");
+    }
+    return *modules;
+}
+
 BaseDescription ReadBase(Reader& r) {
-    r.OnlyKeys({"name", "at", "size", "offset", "limit", "inOpen", "covered", "fields", "note"});
+    r.OnlyKeys({"name", "at", "size", "offset", "limit", "inOpen", "covered", "fields", "modules",
+                "note"});
     BaseDescription base;
     base.Name = r.String("name", true);
     base.At = r.Vec2("at", true).value_or(glm::vec2(0.0f));
@@ -155,6 +186,7 @@ BaseDescription ReadBase(Reader& r) {
     base.InOpenLook = r.Bool("inOpen");
     base.Covered = r.Bool("covered");
     base.Fields = r.Object("fields");
+    base.Modules = ReadModules(r);
     if (const auto it = base.Fields.find("MyBaseAttributes");
         it != base.Fields.end() && !it->is_object())
         r.Error("fields/MyBaseAttributes", "expected an object");
@@ -162,37 +194,31 @@ BaseDescription ReadBase(Reader& r) {
 }
 
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "note"});
+    r.OnlyKeys({"name", "sprite", "at", "order", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
     part.Sprite = r.String("sprite", true);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
+    part.Modules = ReadModules(r);
     return part;
 }
 
 std::optional<ObjectDescription> ReadObject(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "foot", "fixed", "find", "modules", "parts", "cover", "open",
-                "looks", "bases", "note"});
+    r.OnlyKeys({"name", "sprite", "foot", "fixed", "find", "material", "modules", "parts", "cover",
+                "open", "looks", "bases", "note"});
     ObjectDescription object;
     object.Name = r.String("name", true);
     object.Sprite = r.String("sprite", true);
     object.Foot = r.Number("foot");
     object.Fixed = r.Bool("fixed");
     object.Find = r.Object("find");
-    if (const engine::Json* modules = r.Find("modules")) {
-        if (!modules->is_array()) {
-            r.Error("modules", "expected an array of components");
-        } else {
-            object.Modules = *modules;
-            for (size_t i = 0; i < modules->size(); ++i) {
-                const engine::Json& m = (*modules)[i];
-                if (!m.is_object() || !m.contains("type") || !m["type"].is_string())
-                    r.Error("modules/" + std::to_string(i),
-                            "expected {\"type\": ..., \"fields\": ...}");
-            }
-        }
+    if (r.Find("material")) {
+        object.Material = r.String("material", true);
+        if (!object.Material.empty() && !MaterialOf(object.Material))
+            r.Error("material", "expected one of wood, china, fruit, cloth, metal, glass");
     }
+    object.Modules = ReadModules(r);
     const engine::Json& parts = r.Array("parts");
     for (size_t i = 0; i < parts.size(); ++i) {
         if (auto child = r.Child(parts[i], "parts/" + std::to_string(i))) {

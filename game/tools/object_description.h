@@ -10,11 +10,12 @@
 //                 "fields": {"SnapLimit": 20}}]},
 //     {"name": "cake", "sprite": "art/props/dwarfhouse/cake.svg", "find": {"IsFood": true}}]}
 //
-// Object keys: name, sprite, foot, fixed, find (FindControl fields), modules (components),
-// parts ({name, sprite, at, order}), cover (picture), open ({sprite, limitBase, openSound,
-// closeSound}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size, offset (of
-// the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl fields), note.
-// Coordinates are in world units, local to the picture's centre, y up.
+// Object keys: name, sprite, foot, fixed, find (FindControl fields), material (what a tap
+// sounds like: wood, china, fruit, cloth, metal, glass), modules (components),
+// parts ({name, sprite, at, order, modules}), cover (picture), open ({sprite, limitBase,
+// openSound, closeSound}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size,
+// offset (of the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl
+// fields), modules, note. Coordinates are in world units, local to the picture's centre, y up.
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct BaseDescription {
     bool Covered = false;     // drawn over by the object's cover (HaveCover)
     // BaseControl fields in the content format ("MyBaseAttributes" is merged with the defaults).
     engine::Json Fields = engine::Json::object();
+    engine::Json Modules = engine::Json::array();  // more components on the base's node
 };
 
 // An extra picture drawn with the object (a fire in a hearth).
@@ -53,7 +55,8 @@ struct PartDescription {
     std::string Name;
     std::string Sprite;
     glm::vec2 At{0.0f};
-    int Order = 1;  // order in layer over the object's own picture
+    int Order = 1;                                 // order in layer over the object's own picture
+    engine::Json Modules = engine::Json::array();  // components on the part's node (a flicker)
 };
 
 struct ObjectDescription {
@@ -64,7 +67,9 @@ struct ObjectDescription {
     // Part of the room's fixed layout: it cannot be picked up (no selection, movement or
     // finder) and is never saved.
     bool Fixed = false;
-    engine::Json Find = engine::Json::object();    // FindControl fields
+    engine::Json Find = engine::Json::object();  // FindControl fields
+    // What a tap on it sounds like; empty: cloth for clothes, fruit for food, otherwise wood.
+    std::string Material;
     engine::Json Modules = engine::Json::array();  // more root components, content format
     std::vector<PartDescription> Parts;
     std::string Cover;  // front picture drawn over the contents of the covered bases
@@ -89,6 +94,9 @@ struct DescriptionFile {
     // block of their own and rooms authored side by side never reach for the same number.
     int32_t FirstPrefabID = 1;
 };
+
+// The material's name in the content format ("china" gives "China"), or none for an unknown one.
+std::optional<std::string> MaterialOf(const std::string& material);
 
 // Reads a description document; every problem is added to `errors` as
 // "<file>: <JSON pointer>: <what is wrong>", and the objects with problems are left out.

@@ -105,6 +105,8 @@ public:
                                                  {"HangSprite", object_.HangingSprite}}));
         }
         for (const Json& module : object_.Modules) components.push_back(module);
+        if (!object_.Fixed && !HasModule("TapAnswer"))
+            components.push_back(Component("TapAnswer", {{"Material", TapMaterial()}}));
 
         Json children = Json::array();
         children.push_back(Bottom(FootFor(bounds, object_.Foot)));
@@ -139,9 +141,11 @@ public:
                    Component("PolygonCollider2D", {{"Paths", PathsJson(cover.Paths)}})}}});
         }
         for (const PartDescription& part : object_.Parts) {
+            Json components = {Sprite(part.Sprite, part.Order)};
+            for (const Json& module : part.Modules) components.push_back(module);
             children.push_back({{"name", part.Name},
                                 {"position", Vec(part.At)},
-                                {"components", {Sprite(part.Sprite, part.Order)}}});
+                                {"components", std::move(components)}});
         }
         for (size_t i : order) {
             if (!object_.Bases[i].InOpenLook)
@@ -196,6 +200,21 @@ private:
         return node;
     }
 
+    bool HasModule(const std::string& type) const {
+        for (const Json& module : object_.Modules) {
+            if (module.value("type", "") == type) return true;
+        }
+        return false;
+    }
+
+    // What a tap on the object sounds like.
+    std::string TapMaterial() const {
+        if (!object_.Material.empty()) return MaterialOf(object_.Material).value_or("Wood");
+        if (object_.Find.value("IsCloth", false)) return "Cloth";
+        if (object_.Find.value("IsFood", false)) return "Fruit";
+        return "Wood";
+    }
+
     Json Base(const BaseDescription& base, int32_t baseId) {
         for (const char* derived : kDerivedBaseFields) {
             if (base.Fields.contains(derived))
@@ -223,13 +242,14 @@ private:
             }
         }
         if (base.Covered) fields["Cover"] = "Cover:SpriteRenderer";
+        Json components = {Component("BaseControl", std::move(fields)),
+                           Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
+                                                       {"Offset", Vec(base.Box.At - base.At)}})};
+        for (const Json& module : base.Modules) components.push_back(module);
         return {{"name", "Base"},
                 {"layer", "Base"},
                 {"position", Vec(base.At)},
-                {"components",
-                 {Component("BaseControl", std::move(fields)),
-                  Component("BoxCollider2D", {{"Size", Vec(base.Box.Size)},
-                                              {"Offset", Vec(base.Box.At - base.At)}})}}};
+                {"components", std::move(components)}};
     }
 
     const ObjectDescription& object_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/characters/emote_control.h"
 #include "game/characters/emote_panel.h"
 #include "game/scenes/save_manager.h"
 #include "game_run.h"
@@ -95,7 +96,7 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
                Hold(6.5, 2.8, 7.5, 7.5, 8) + State(r, "swinging") +
                // Let go over the end chair.
                "move 0 " + W(4.75) + " " + W(3.4) + " 10\nframes 5\nup 0\nframes 60\n" +
-               State(r, "seated") +
+               State(r, "seated") + "shot " + r.Dir + "/seated.png\n" +
                // Picked up again and carried away from the chair.
                Hold(4.75, 2.8, 2.5, 6.0, 10) + "frames 30\n" + State(r, "lifted");
     });
@@ -121,6 +122,13 @@ TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhe
     EXPECT_EQ(ObjectIn(seatedState, kStandingGuest)["sorting_layer"], "Objects");
     EXPECT_GT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
               ObjectIn(seatedState, kChair6)["order"].get<int>());
+    // ... and behind the chair's front (its part drawn 3 over the chair): the seat's wooden edge
+    // shows across the guest's lap.
+    EXPECT_LT(ObjectIn(seatedState, kStandingGuest)["order"].get<int>(),
+              ObjectIn(seatedState, kChair6)["order"].get<int>() + 3);
+    const SDL_Color lap = ColourAt(run.Dir + "/seated.png", 0, 4.75, 1.78);
+    EXPECT_TRUE(lap.r > lap.g && lap.g > lap.b && lap.r > 120 && lap.b < 110)
+        << "rgb(" << int(lap.r) << ", " << int(lap.g) << ", " << int(lap.b) << ") is not wood";
 
     const nlohmann::json lifted = Character(Read(run, "lifted"), kStandingGuest);
     EXPECT_EQ(Track(lifted, 3), "Stand");
@@ -183,7 +191,7 @@ TEST(Characters, AHandReachesForACupRaisesWhenItHoldsItAndTheCupIsDrawnAfterFaci
     }
 }
 
-TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
+TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenInBitesWithACrunch) {
     GameRun run = House("eat", [](const GameRun& r) {
         return Hold(1.45, 3.39, -4.75, 3.0) + "frames 5\n" + State(r, "offered") +
                "up 0\nframes 2\n" + State(r, "eating") + "frames 120\n" + State(r, "eaten");
@@ -193,12 +201,17 @@ TEST(Characters, FoodHeldToTheMouthOpensItAndIsEatenWithASound) {
     EXPECT_EQ(Shows(offered, "chidongxi"), "chidongxi");
     EXPECT_EQ(Shows(offered, "zui4"), "");
 
+    // Eaten in bites: the first has crunched and left the cheese smaller on the mouth.
     const nlohmann::json eatingState = Read(run, "eating");
-    EXPECT_EQ(FindObject(eatingState, kCheese), nullptr) << "the cheese is eaten";
+    const nlohmann::json* bitten = FindObject(eatingState, kCheese);
+    ASSERT_NE(bitten, nullptr) << "the cheese is eaten bite by bite";
+    EXPECT_EQ((*bitten)["parent_object"], kSeatedGuest);
+    EXPECT_LT((*bitten)["scale_x"].get<double>(), 0.8);
     const nlohmann::json eating = Character(eatingState, kSeatedGuest);
     EXPECT_TRUE(eating["eating"].get<bool>());
     EXPECT_EQ(Track(eating, 4), "Eat");
     EXPECT_TRUE(Heard(eatingState, "3"));
+    EXPECT_TRUE(Heard(eatingState, "81"));
 
     const nlohmann::json eaten = Character(Read(run, "eaten"), kSeatedGuest);
     EXPECT_FALSE(eaten["eating"].get<bool>());
@@ -411,7 +424,8 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
     // A tap on the seated guest opens the panel 3 units over its foot (-4.75, 0.94); its seven
     // buttons stand on the panel's arc, ArcRadius canvas units out, from 171 degrees down to 9, and
     // a canvas unit is 2/3 of a pixel at 1280x720. Each button is tapped in turn, a snapshot and a
-    // screenshot taken while its face shows.
+    // screenshot taken while its face shows; a choice closes the ring, so the guest is tapped again
+    // before each.
     const double panelX = 640 + -4.75 * kPixelsPerUnit, panelY = (0.94 + 3) * kPixelsPerUnit;
     const double radius = game::EmotePanel::ArcRadius * 720.0 / 1080;
     auto button = [&](int i) {
@@ -420,11 +434,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
                std::to_string(panelY + radius * std::sin(angle));
     };
     GameRun run = House("emote", [&](const GameRun& r) {
-        std::string script = State(r, "plain") + "down 0 " + W(-4.75) + " " + W(2.6) +
-                             "\nframes 2\nup 0\nframes 60\n";
+        const std::string open =
+            "down 0 " + W(-4.75) + " " + W(2.6) + "\nframes 2\nup 0\nframes 50\n";
+        std::string script = State(r, "plain");
         for (int i = 0; i < 7; ++i) {
             const std::string name = kPanelFaces[i].Name;
-            script += "down 0 " + button(i) + "\nframes 2\nup 0\nframes 20\n" +
+            script += open + "down 0 " + button(i) + "\nframes 2\nup 0\nframes 45\n" +
                       State(r, "face-" + name) + "shot " + r.Dir + "/face-" + name + ".png\n";
         }
         return script + "frames 200\n";
@@ -435,6 +450,12 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
         const nlohmann::json showing =
             Character(Read(run, std::string("face-") + face.Name), kSeatedGuest);
         EXPECT_TRUE(showing["emote_showing"].get<bool>());
+        // The ring has closed over the face.
+        const auto& faces = game::EmoteControl::ButtonExpressions;
+        for (const auto& shown : Read(run, std::string("face-") + face.Name)["buttons"]) {
+            const std::string name = shown["name"];
+            EXPECT_EQ(std::find(faces.begin(), faces.end(), name), faces.end()) << name;
+        }
         EXPECT_EQ(Track(showing, 10), face.Animation);
         // The face's own eyes and mouth instead of the guest's.
         EXPECT_EQ(Shows(showing, face.Eyes), face.Eyes);
@@ -485,6 +506,64 @@ TEST(Characters, ADwarfInBedLiesAsleepWithClosedEyesUnderSleepMarksAndWakesWhenT
     EXPECT_EQ(Shows(awake, "biyan"), "");
     EXPECT_NEAR(awake["hip"][0].get<double>(),
                 ObjectIn(Read(run, "awake"), kSleeper)["x"].get<double>(), 1e-3);
+}
+
+TEST(Characters, EveryBunkLaysTheSleeperDownUnderItsBlanketInsideTheFrame) {
+    // The sleeper is carried from its bunk to each other bunk in turn: let go over the middle of
+    // a bunk, it turns to lie along it, head on the pillow at the bed's left end, and sleeps.
+    constexpr int kLeftBunkBed = 2015;
+    constexpr double kLeftBed = 37.95, kRightBed = 46.55;
+    constexpr double kLowerLine = 4.35, kUpperLine = 6.41;  // the mattresses
+    struct Bunk {
+        const char* Name;
+        int Bed, Base;
+        double BedX, Line;
+    };
+    const Bunk bunks[] = {{"lower-left", kLeftBunkBed, 1402, kLeftBed, kLowerLine},
+                          {"upper-left", kLeftBunkBed, 1401, kLeftBed, kUpperLine},
+                          {"upper-right", kRightBunkBed, 1501, kRightBed, kUpperLine}};
+    GameRun run = House("bunks", [&](const GameRun& r) {
+        std::string script = ScrollTo(0, 43.6) + "frames 60\n" + State(r, "lower-right");
+        // Picked by the body, a little above the line it lies on, from where the bed laid it.
+        double fromX = kRightBed - 0.4, fromY = kLowerLine + 0.2;
+        for (const Bunk& bunk : bunks) {
+            script += Carry(fromX, fromY, bunk.BedX, bunk.Line + 0.4) + "frames 60\n" +
+                      State(r, bunk.Name) + "shot " + r.Dir + "/" + bunk.Name + ".png\n";
+            fromX = bunk.BedX - 0.4;
+            fromY = bunk.Line + 0.2;
+        }
+        return script;
+    });
+    auto expectAsleepIn = [&](const nlohmann::json& state, int bed, int base, double bedX,
+                              double line) {
+        const nlohmann::json sleeper = ObjectIn(state, kSleeper);
+        ExpectOn(sleeper, bed, base);
+        const nlohmann::json character = Character(state, kSleeper);
+        EXPECT_TRUE(character["sleeping"].get<bool>());
+        EXPECT_EQ(Shows(character, "biyan"), "biyan12");
+        // Lying: far longer than tall, between the bed's posts (4.24 apart), head at the pillow
+        // end.
+        const auto& b = character["bounds"];
+        ASSERT_TRUE(b.is_array()) << character.dump();
+        EXPECT_GT(b[2].get<double>() - b[0].get<double>(),
+                  1.5 * (b[3].get<double>() - b[1].get<double>()));
+        EXPECT_GT(b[0].get<double>(), bedX - 2.0);
+        EXPECT_LT(b[2].get<double>(), bedX + 2.0);
+        EXPECT_LT(b[0].get<double>(), bedX - 1.6);
+        // Along the mattress, low enough for the blanket (0.26 above it) to cover the body.
+        EXPECT_LT(std::abs(sleeper["y"].get<double>() - line), 0.2);
+        EXPECT_LT(b[1].get<double>(), line - 0.2);
+        EXPECT_LT(b[3].get<double>(), line + 1.2);
+    };
+    {
+        SCOPED_TRACE("lower-right, where it starts");
+        expectAsleepIn(Read(run, "lower-right"), kRightBunkBed, kRightLowerBunk, kRightBed,
+                       kLowerLine);
+    }
+    for (const Bunk& bunk : bunks) {
+        SCOPED_TRACE(bunk.Name);
+        expectAsleepIn(Read(run, bunk.Name), bunk.Bed, bunk.Base, bunk.BedX, bunk.Line);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "game_run.h"
@@ -224,6 +225,74 @@ TEST(DwarfHouse, APropDraggedPastTheRoomsEdgeStaysInside) {
     ExpectOn(horse, kFloor, kFloorBase);
     // Its whole width (1.19) inside the room.
     EXPECT_NEAR(horse["x"].get<double>(), kRoomEdge - 1.19 / 2, 5e-3);
+}
+
+TEST(DwarfHouse, EveryPropAnswersATapWithAJiggleAndTheSoundOfWhatItIsMadeOf) {
+    struct Tapped {
+        const char* Name;
+        int ObjectId;
+        double X, Y;        // a point on its picture
+        const char* Sound;  // fruit 83, china 22
+    };
+    const Tapped props[] = {{"apple", 2205, -0.75, 3.85, "83"},
+                            {"cup", kRedCup, 0.45, 3.45, "22"},
+                            {"cheese", 2207, 1.45, 3.45, "83"},
+                            {"jug", 2209, 3.2, 3.7, "22"}};
+    const std::string dir = FreshDir("dwarf-taps");
+    std::string script = kSettle;
+    for (const Tapped& t : props)
+        script += Tap(t.X, t.Y) + "state " + dir + "/" + t.Name + ".json\n";
+    GameRun run = RunGame(dir, script + "frames 40\n", {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    size_t heardBefore = 0;
+    for (const Tapped& t : props) {
+        SCOPED_TRACE(t.Name);
+        const nlohmann::json state = ReadJson(dir + "/" + t.Name + ".json");
+        ASSERT_TRUE(state.is_object());
+        // Its own sound, once, since the last tap.
+        const auto& sounds = state["sounds"];
+        ASSERT_GT(sounds.size(), heardBefore);
+        EXPECT_EQ(std::count(sounds.begin() + long(heardBefore), sounds.end(), t.Sound), 1)
+            << sounds.dump();
+        heardBefore = sounds.size();
+        // Mid-jiggle, and back to its own shape once it has settled.
+        EXPECT_GT(std::abs(ObjectIn(state, t.ObjectId)["scale_x"].get<double>() - 1), 0.005);
+        EXPECT_DOUBLE_EQ(ObjectIn(run.State, t.ObjectId)["scale_x"].get<double>(), 1.0);
+    }
+}
+
+TEST(DwarfHouse, ABlownOutCandleAndAnOpenDresserAreAsTheyWereLeftAfterARelaunch) {
+    constexpr int kCandle = 2201;
+    const std::string dir = FreshDir("dwarf-looks");
+    // The candle on the table is blown out, the dresser opened; the game closes.
+    GameRun first = RunGame(dir, kSettle + Tap(-3.3, 3.9) + ScrollTo(0, -19.4) + Tap(-19.4, 6.6),
+                            {"--scene", "2"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    EXPECT_EQ(ObjectIn(first.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_off.svg");
+    EXPECT_TRUE(ObjectIn(first.State, kDresser)["open"].get<bool>());
+    // The room file keeps its standard shape: the looks are in a file of their own beside it.
+    const std::string room = first.DataDir() + "/airenfang";
+    std::string checked;
+    EXPECT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "check", room}, checked), 0) << checked;
+    const nlohmann::json looks = ReadJson(room + ".looks");
+    ASSERT_TRUE(looks.is_object()) << room << ".looks";
+    EXPECT_EQ(looks["looks"][std::to_string(kCandle)]["swapped"], true);
+    EXPECT_EQ(looks["looks"][std::to_string(kDresser)]["open"], true);
+
+    // Started again, the room is as it was left.
+    GameRun second = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+    EXPECT_EQ(ObjectIn(second.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_off.svg");
+    EXPECT_TRUE(ObjectIn(second.State, kDresser)["open"].get<bool>());
+
+    // A damaged looks file is set aside; the props keep their first looks and nothing breaks.
+    std::ofstream(room + ".looks", std::ios::trunc) << "{\"looks\": [1, ";
+    GameRun damaged = RunGame(dir, kSettle, {"--scene", "2"});
+    ASSERT_EQ(damaged.ExitStatus, 0) << damaged.Output;
+    EXPECT_NE(damaged.Output.find("airenfang.looks"), std::string::npos) << damaged.Output;
+    EXPECT_EQ(ObjectIn(damaged.State, kCandle)["sprite"], "art/props/dwarfhouse/candle_lit.svg");
+    EXPECT_FALSE(ObjectIn(damaged.State, kDresser)["open"].get<bool>());
+    EXPECT_TRUE(std::filesystem::exists(room + ".looks.damaged"));
 }
 
 }  // namespace

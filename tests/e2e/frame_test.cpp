@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "game_run.h"
+#include "script_steps.h"
 
 namespace e2e {
 namespace {
@@ -65,6 +66,31 @@ TEST(Frame, TheStartButtonLeadsFromTheLogoAndTitleIntoTheStreetWithTheBarOpen) {
     EXPECT_FALSE(run.State["frame"]["title"].get<bool>());
     EXPECT_EQ(run.State["music"]["track"], 1);
     EXPECT_TRUE(run.State["frame"]["home_button"].get<bool>());  // the way back to the title
+}
+
+TEST(Frame, TheLogoHasTheScreenToItselfAndMovesWhileItShows) {
+    const std::string dir = FreshDir("frame-logo");
+    const std::string first = dir + "/logo-a.png", second = dir + "/logo-b.png";
+    GameRun run = RunGame(dir,
+                          "frames 30\nshot " + first + "\nstate " + dir +
+                              "/logo.json\nframes 40\nshot " + second + "\nframes 300\n",
+                          {});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json logo = ReadJson(dir + "/logo.json");
+    ASSERT_TRUE(logo["frame"]["logo"].get<bool>()) << logo.dump();
+    EXPECT_TRUE(logo["buttons"].empty()) << logo["buttons"].dump();
+    EXPECT_GT(ChangedPixels(first, second), 1000) << "the logo swells gently";
+    // No card behind it: its ground is one flat colour, from over the mark out to the left.
+    const SDL_Color corner = ColourAt(first, 0, -6.0, 9.0), edge = ColourAt(first, 0, 0, 9.0);
+    EXPECT_EQ(corner.r, edge.r);
+    EXPECT_EQ(corner.g, edge.g);
+    EXPECT_EQ(corner.b, edge.b);
+    // The title brings the music button back.
+    bool music = false;
+    for (const auto& button : run.State["buttons"])
+        music = music || button["name"] == "MusicButton";
+    EXPECT_TRUE(run.State["frame"]["title"].get<bool>());
+    EXPECT_TRUE(music) << run.State["buttons"].dump();
 }
 
 TEST(Frame, TouchesDuringASceneChangeAreIgnored) {

@@ -14,6 +14,11 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+void StillRooms(const std::string& dir) {
+    fs::create_directories(dir + "/data");
+    std::ofstream(dir + "/data/settings.json") << R"({"room_motion": "off"})";
+}
+
 std::string FreshDir(const std::string& name) {
     const fs::path dir = fs::path(TALETOWN_E2E_RUNS_DIR) / name;
     fs::remove_all(dir);

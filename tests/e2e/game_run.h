@@ -20,6 +20,10 @@ struct GameRun {
 // A fresh folder for one test's runs, in the build tree (another tree's runs never touch it).
 std::string FreshDir(const std::string& name);
 
+// Sets the run folder's player settings so that rooms keep still until touched (room_motion
+// off): nothing moves by itself, for the tests that watch the frame loop rest.
+void StillRooms(const std::string& dir);
+
 // Runs the game with `args` (a script written to the run folder when `script` is not empty,
 // --headless, --data-dir and --state added), waits for it, reads the snapshot and checks that
 // every object's attachments hold (ExpectAttachmentsHold).

@@ -1,6 +1,6 @@
-// How the game spends its frames, played through the real game: a room at rest is not drawn
-// again until something changes, a tap wakes it at once, and every door opens into a playable
-// room within 3.5 s (210 frames of 1/60 s) of the tap.
+// How the game spends its frames, played through the real game: a room at rest, with nothing
+// moving by itself, is not drawn again until something changes, a tap wakes it at once, and every
+// door opens into a playable room within 3.5 s (210 frames of 1/60 s) of the tap.
 #include <gtest/gtest.h>
 
 #include "frame_layout.h"
@@ -22,7 +22,9 @@ long long Frames(const nlohmann::json& state, const char* what) {
 
 TEST(Pacing, ARoomAtRestDrawsNothingUntilATapWakesIt) {
     const std::string dir = FreshDir("pacing-rest");
-    // The street entered at once settles within its first second.
+    // With rooms keeping still (nothing moving by itself), the street entered at once settles
+    // within its first second.
+    StillRooms(dir);
     GameRun run = RunGame(dir,
                           "frames 60\nstate " + dir + "/settled.json\nframes 60\nstate " + dir +
                               "/rested.json\ndown 0 640 200\nframes 1\nstate " + dir +

@@ -354,7 +354,8 @@ TEST(AuthorSaves, EveryShippedCharacterAndObjectHasItsOwnIdentity) {
             EXPECT_TRUE(fresh) << where << " has the UNIQUE_ID of " << at->second;
         }
     }
-    EXPECT_EQ(uniqueIds.size(), 28u);  // 23 on the track, 4 in the dwarfs' house, the witch
+    // 23 on the track, 6 villagers in the street, 4 in the dwarfs' house, the witch.
+    EXPECT_EQ(uniqueIds.size(), 34u);
 }
 
 TEST(AuthorSaves, BadArgumentsAndBadFilesAreNamed) {

@@ -90,4 +90,17 @@ SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y) {
     return {Uint8(sum[0] / n), Uint8(sum[1] / n), Uint8(sum[2] / n), 255};
 }
 
+long ChangedPixels(const std::string& pngA, const std::string& pngB) {
+    const Shot a(pngA), b(pngB);
+    if (a.Rgba.empty() || b.Rgba.empty()) return -1;
+    if (a.W != b.W || a.H != b.H) {
+        ADD_FAILURE() << pngA << " and " << pngB << " differ in size";
+        return -1;
+    }
+    long changed = 0;
+    for (size_t i = 0; i < a.Rgba.size(); i += 4)
+        changed += !std::equal(&a.Rgba[i], &a.Rgba[i] + 4, &b.Rgba[i]);
+    return changed;
+}
+
 }  // namespace e2e

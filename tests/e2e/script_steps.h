@@ -38,4 +38,8 @@ struct Shot {
 // being at `cameraX`; a test failure when the picture cannot be read.
 SDL_Color ColourAt(const std::string& png, double cameraX, double x, double y);
 
+// How many pixels differ between two screenshots of one size; a test failure, and -1, when
+// either cannot be read or their sizes differ.
+long ChangedPixels(const std::string& pngA, const std::string& pngB);
+
 }  // namespace e2e

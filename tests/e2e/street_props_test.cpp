@@ -62,6 +62,8 @@ const Move kMoves[] = {
     // (Held near the screen's edges a prop scrolls the street; the orange starts clear of them.)
     {"orange onto the fountain", 23.8, 1174, 17.2, 5.27, 24.8, 4.9, 1014, 101401, 24.8,
      4.30 + 0.34},
+    // From the fruit stall's counter into the cart in front of it, not onto the street behind it.
+    {"apple into the cart", 20.0, 1171, 14.9, 5.25, 18.0, 2.3, 1178, 20401, 17.821, 2.63},
     // From the sandpit onto the playground bench's seat (0.06 above the bench's pivot at 3.53).
     {"car onto the bench", 163.2, 1224, 168.485, 1.94, 171.0, 4.4, 1227, 20201, 171.0, 3.59 + 0.34},
 };

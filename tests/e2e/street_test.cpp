@@ -2,7 +2,11 @@
 // edges, and tapping things that sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "game_run.h"
 #include "script_steps.h"
@@ -53,11 +57,12 @@ TEST(Street, ReleasingMidDragGlidesAndStopsWithinASecond) {
 }
 
 TEST(Street, TappingTheBellRingsIt) {
-    // Scroll to the market square, then tap the bell (world x 20.8, y 2.6).
+    // Scroll to the market square, then tap the bell hanging under the bread stall's awning
+    // (world x 29.9, y 6.6).
     GameRun run = Street("bell",
-                         "down 0 1250 300\nmove 0 -136.667 300 20\nframes 10\nup 0\nframes 2\n"
-                         "down 1 w:20.8 w:2.6\nframes 4\nup 1\nframes 3\n");
-    EXPECT_NEAR(run.State["camera_x"].get<double>(), 20.8, 1e-2);
+                         "down 0 1250 300\nmove 0 -336.667 300 20\nframes 10\nup 0\nframes 2\n"
+                         "down 1 w:29.9 w:6.5\nframes 4\nup 1\nframes 3\n");
+    EXPECT_NEAR(run.State["camera_x"].get<double>(), 23.8, 1e-2);
     const auto& sounds = run.State["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "77"), sounds.end()) << sounds.dump();
 }
@@ -90,6 +95,60 @@ TEST(Street, TheMusicButtonTakesItsPressAndTheRoomStaysPut) {
 
 namespace e2e {
 namespace {
+
+TEST(Street, TheMusicButtonChangesTheTuneInTheStreetAndOnlyMutesInTheHouses) {
+    // What the README says: in the street, the second tune, then quiet, then the street's tune
+    // again; in a house, quiet and back, on the house's own tune.
+    struct Press {
+        int Track;
+        bool Muted;
+    };
+    struct Room {
+        const char* Scene;
+        std::vector<Press> Presses;
+    };
+    const Room rooms[] = {{"1", {{4, false}, {4, true}, {1, false}}},
+                          {"2", {{2, true}, {2, false}}},
+                          {"3", {{3, true}, {3, false}}}};
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.Scene);
+        const std::string dir = FreshDir(std::string("music-presses-") + room.Scene);
+        std::string script;
+        for (size_t i = 0; i < room.Presses.size(); ++i)
+            script += "down 0 1220 660\nframes 3\nup 0\nframes 3\nstate " + dir + "/press" +
+                      std::to_string(i) + ".json\n";
+        GameRun run = RunGame(dir, script, {"--scene", room.Scene});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        for (size_t i = 0; i < room.Presses.size(); ++i) {
+            const nlohmann::json music =
+                ReadJson(dir + "/press" + std::to_string(i) + ".json")["music"];
+            EXPECT_EQ(music["track"], room.Presses[i].Track) << i << ": " << music.dump();
+            EXPECT_EQ(music["muted"], room.Presses[i].Muted) << i << ": " << music.dump();
+        }
+    }
+}
+
+TEST(Street, VillagersStandAlongTheStreetEachInALookOfTheirOwn) {
+    GameRun run = Street("villagers", "frames 10\n");
+    std::vector<double> places;
+    std::set<std::string> looks;
+    for (const auto& object : run.State["objects"]) {
+        if (!object.contains("character")) continue;
+        places.push_back(object["x"].get<double>());
+        looks.insert(object["character"].value("skin", "") + "/" +
+                     std::to_string(object["character"].value("cloth", -1)));
+        // On the street's floor, standing.
+        EXPECT_TRUE(object["parent_object"] == 1001 || object["parent_object"] == 1002)
+            << object.dump();
+        EXPECT_FALSE(object["character"]["sleeping"].get<bool>());
+    }
+    ASSERT_GE(places.size(), 6u);
+    EXPECT_EQ(looks.size(), places.size());
+    // Spread from the garden to the playground, not bunched in one place.
+    std::sort(places.begin(), places.end());
+    EXPECT_LT(places.front(), -150);
+    EXPECT_GT(places.back(), 150);
+}
 
 TEST(Street, TheDoorsLeadIntoTheHousesAndTheWitchsDoorBackOut) {
     // Scroll to the dwarfs' door (x 90.1) and tap it: the dwarf house.

@@ -181,9 +181,9 @@ TEST(Travel, EachRoomIsSavedWhenLeftAndRebuiltWhenEntered) {
     EXPECT_EQ(Count(run.Output, "entered scene"), 6) << run.Output;
 }
 
-// The track offers, in each room, the characters standing in the other rooms: the witch in the
-// dwarfs' house, the dwarfs' four guests in the street. Leaving a room leaves each of them in its
-// own room file and off the track's file.
+// The track offers, in each room, the characters standing in the other rooms: the street's six
+// villagers and the witch in the dwarfs' house, the dwarfs' four guests in the street. Leaving a
+// room leaves each of them in its own room file and off the track's file.
 TEST(Travel, TheTrackHoldsTheOtherRoomsCharactersAndLeavingARoomLeavesThemHome) {
     const std::string dir = FreshDir("travel-track");
     const std::string data = dir + "/data";
@@ -202,8 +202,8 @@ TEST(Travel, TheTrackHoldsTheOtherRoomsCharactersAndLeavingARoomLeavesThemHome) 
         return ids;
     };
     const nlohmann::json dwarf = Snapshot(dir, "dwarf");
-    EXPECT_EQ(guests(dwarf), (std::vector<int>{3401}));
-    EXPECT_EQ(dwarf["track"]["characters"].size(), 24u);
+    EXPECT_EQ(guests(dwarf), (std::vector<int>{1401, 1402, 1403, 1404, 1405, 1406, 3401}));
+    EXPECT_EQ(dwarf["track"]["characters"].size(), 30u);
     EXPECT_EQ(dwarf["track"]["pages"], 4);
     EXPECT_FALSE(dwarf["track"]["open"].get<bool>());
     std::vector<int> standing;

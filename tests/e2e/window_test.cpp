@@ -101,6 +101,7 @@ std::string StartXServer(const std::string& dir, ProcessGuard& processes) {
 TEST(Window, AMouseDragScrollsTheStreet) {
     if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     const std::string dir = FreshDir("window");
+    StillRooms(dir);  // at rest nothing moves, so the loop can sleep
     ProcessGuard processes;
     if (StartXServer(dir, processes).empty()) {
         GTEST_SKIP() << "this machine cannot run a virtual X display that clients can reach";

@@ -10,8 +10,10 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
+#include "game/core/sound_tables.h"
 
 namespace game {
 namespace {
@@ -84,7 +86,7 @@ struct Group {
     double MinSeconds, MaxOneShotSeconds, MaxLoopSeconds;
 };
 const Group kGroups[] = {
-    {"effects", "sfx", 81, 44100, 0.05, 1.25, 6.0},
+    {"effects", "sfx", game::SoundEffectCount, 44100, 0.05, 1.25, 6.0},
     {"music", "music", 5, 22050, 30.0, 90.0, 90.0},
 };
 

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import PX  # noqa: E402
 from interior_layout import piece_entry  # noqa: E402
 import street_ground as ground  # noqa: E402
+import scenery_kit as kit  # noqa: E402
 import street_scenery as scenery  # noqa: E402
 from street_plan import DOORS, HALF, PLACES, POND, WIDTH, ZONES  # noqa: E402
 
@@ -171,6 +172,7 @@ def main():
                    "file": scenery.DOOR_FILES[name]} for name, d in DOORS.items()],
         "pond": {"x0": POND["x0"], "x1": POND["x1"], "waterFront": POND["front"], "waterBack": POND["back"]},
         "zones": [{"name": z, "from": round(a, 4), "to": round(b, 4)} for z, a, b in ZONES],
+        "chimneys": [{"x": x, "y": y} for x, y in sorted(set(kit.CHIMNEY_TOPS))],
         "pieces": layout.pieces,
     }
     with open(os.path.join(OUT_DIR, "layout.json"), "w") as fh:

@@ -85,9 +85,9 @@ OBJECTS = [
     ("bench_red", "bench_red.svg", {"bases": {"seat": chair(1.4)}}),
     ("cart", "cart.svg", {"bases": {"inside": {"depth": 0.3, "covered": True, "limit": 1.2,
                                                "fields": {"SnapLimit": 6}}}}),
-    ("mine_cart", "mine_cart.svg", {"bases": {"inside": {"depth": 0.3, "covered": True, "limit": 1.0,
+    ("mine_cart", "mine_cart.svg", {"material": "metal", "bases": {"inside": {"depth": 0.3, "covered": True, "limit": 1.0,
                                                          "fields": {"SnapLimit": 6}}}}),
-    ("wheelbarrow", "wheelbarrow.svg", {"bases": {"inside": {"depth": 0.3, "covered": True, "limit": 1.2,
+    ("wheelbarrow", "wheelbarrow.svg", {"material": "metal", "bases": {"inside": {"depth": 0.3, "covered": True, "limit": 1.2,
                                                              "fields": {"SnapLimit": 4}}}}),
     # Letters go in at the slot and stick out of it; nothing else does.
     ("post_box", "post_box.svg", {"fixed": True, "bases": {"slot": {
@@ -99,32 +99,32 @@ OBJECTS = [
         "depth": 0.72, "raise": 0.36, "limit": 2.0, "fields": {"SnapWithHuman": True, "SnapLimit": 12}}}}),
     ("market_basket", "basket.svg", {"find": {"IsHang": True}, "bases": {"inside": {
         "depth": 0.3, "covered": True, "limit": 1.3, "fields": {"SnapLimit": 3}}}}),
-    ("sand_bucket", "bucket.svg", {"bases": {"inside": {"depth": 0.24, "covered": True, "limit": 1.3,
+    ("sand_bucket", "bucket.svg", {"material": "metal", "bases": {"inside": {"depth": 0.24, "covered": True, "limit": 1.3,
                                                         "fields": {"SnapLimit": 1}}}}),
-    ("market_apple", "apple.svg", {"find": FOOD}),
-    ("market_pear", "pear.svg", {"find": FOOD}),
-    ("market_orange", "orange.svg", {"find": FOOD}),
-    ("market_carrots", "carrots.svg", {"find": FOOD}),
-    ("cabbage", "cabbage.svg", {"find": FOOD}),
-    ("loaf", "loaf.svg", {"find": FOOD}),
-    ("bun", "bun.svg", {"find": FOOD}),
-    ("pretzel", "pretzel.svg", {"find": FOOD}),
-    ("flower_pot_red", "flower_pot_red.svg", {"find": {"IsPlant": True}}),
-    ("flower_pot_yellow", "flower_pot_yellow.svg", {"find": {"IsPlant": True}}),
-    ("flower_pot_blue", "flower_pot_blue.svg", {"find": {"IsPlant": True}}),
-    ("watering_can", "watering_can.svg", {}),
-    ("pumpkin", "pumpkin.svg", {"find": FOOD}),
-    ("toadstool", "toadstool.svg", {"find": {"IsPlant": True}}),
-    ("gem_red", "gem_red.svg", {}),
-    ("gem_blue", "gem_blue.svg", {}),
-    ("gem_green", "gem_green.svg", {}),
-    ("letter", "letter.svg", {"find": {"FindKey": "letter"}}),
-    ("rubber_duck", "duck.svg", {}),
+    ("market_apple", "apple.svg", {"material": "fruit", "find": FOOD}),
+    ("market_pear", "pear.svg", {"material": "fruit", "find": FOOD}),
+    ("market_orange", "orange.svg", {"material": "fruit", "find": FOOD}),
+    ("market_carrots", "carrots.svg", {"material": "fruit", "find": FOOD}),
+    ("cabbage", "cabbage.svg", {"material": "fruit", "find": FOOD}),
+    ("loaf", "loaf.svg", {"material": "fruit", "find": FOOD}),
+    ("bun", "bun.svg", {"material": "fruit", "find": FOOD}),
+    ("pretzel", "pretzel.svg", {"material": "fruit", "find": FOOD}),
+    ("flower_pot_red", "flower_pot_red.svg", {"material": "china", "find": {"IsPlant": True}}),
+    ("flower_pot_yellow", "flower_pot_yellow.svg", {"material": "china", "find": {"IsPlant": True}}),
+    ("flower_pot_blue", "flower_pot_blue.svg", {"material": "china", "find": {"IsPlant": True}}),
+    ("watering_can", "watering_can.svg", {"material": "metal"}),
+    ("pumpkin", "pumpkin.svg", {"material": "fruit", "find": FOOD}),
+    ("toadstool", "toadstool.svg", {"material": "fruit", "find": {"IsPlant": True}}),
+    ("gem_red", "gem_red.svg", {"material": "glass"}),
+    ("gem_blue", "gem_blue.svg", {"material": "glass"}),
+    ("gem_green", "gem_green.svg", {"material": "glass"}),
+    ("letter", "letter.svg", {"material": "cloth", "find": {"FindKey": "letter"}}),
+    ("rubber_duck", "duck.svg", {"material": "cloth"}),
     ("toy_boat", "boat.svg", {}),
-    ("spade", "spade.svg", {}),
-    ("toy_car", "car.svg", {}),
-    ("play_ball", "ball.svg", {}),
-    ("pinwheel", "pinwheel.svg", {}),
+    ("spade", "spade.svg", {"material": "metal"}),
+    ("toy_car", "car.svg", {"material": "metal"}),
+    ("play_ball", "ball.svg", {"material": "cloth"}),
+    ("pinwheel", "pinwheel.svg", {"material": "cloth"}),
 ]
 
 
@@ -154,6 +154,8 @@ def description(entries):
             obj["fixed"] = True
         if "find" in spec:
             obj["find"] = spec["find"]
+        if "material" in spec:
+            obj["material"] = spec["material"]
         surfaces = {s["name"]: s for s in entry.get("surfaces", [])}
         bases = [base_of(surfaces[base_name], base_spec) for base_name, base_spec in spec.get("bases", {}).items()]
         if bases:

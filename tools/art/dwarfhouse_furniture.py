@@ -126,10 +126,13 @@ def table():
 
 
 def chair(index):
-    """A small chair with a round back carved with a heart, painted in one dwarf's colour."""
+    """A small chair with a round back carved with a heart, painted in one dwarf's colour; and its
+    front (the seat's edge, the legs and the rung), drawn over whoever sits on it so the chair
+    shows around them."""
     col = DWARF_COLOURS[index]
     p = Piece("chair_%d" % index)
     s = p.s
+    front = Sheet()
     seat_y, depth, thick = -108, 18, 14
     half = 46
     shadow(s, 4, 0, 58, 10, 0.3)
@@ -144,16 +147,24 @@ def chair(index):
     parts.append(line_path("M-30,-186q10,-20 30,-20", lighten(col, 0.55), 4))
     parts.append(path(rrect_d(-40, seat_y - 34, 80, 12, 5), darken(WOOD, 0.05), "t"))
     # legs, splayed a little, and a rung
-    for x, lean in ((-32, -8), (32, 8)):
-        parts.append(path(poly_d([(x - 8, seat_y + depth + thick - 2), (x + 8, seat_y + depth + thick - 2),
-                                  (x + 8 + lean, 0), (x - 8 + lean, 0)]), wood(s), "o"))
-    parts.append(path(rrect_d(-36, -36, 72, 10, 5), WOOD_DARK, "t"))
+    def legs(sheet):
+        drawn = []
+        for x, lean in ((-32, -8), (32, 8)):
+            drawn.append(path(poly_d([(x - 8, seat_y + depth + thick - 2), (x + 8, seat_y + depth + thick - 2),
+                                      (x + 8 + lean, 0), (x - 8 + lean, 0)]), wood(sheet), "o"))
+        drawn.append(path(rrect_d(-36, -36, 72, 10, 5), WOOD_DARK, "t"))
+        return drawn
+    parts += legs(s)
     surface = kit.board(parts, s, -half, half, seat_y, depth, thick, WOOD, inset=6, round_r=6)
     parts.append(path(poly_d([(-34, seat_y + 2), (34, seat_y + 2), (40, seat_y + depth - 2), (-40, seat_y + depth - 2)]),
                       lighten(col, 0.15), "t"))
     s.add(group(parts), (-56, -220, 56, 6))
     p.surface("seat", surface, -half + 6, half - 6, depth)
-    return p
+    # the front: the seat's front edge and the legs below it
+    fparts = legs(front)
+    fparts.append(path(rrect_d(-half, seat_y + depth - 2, 2 * half, thick + 4, 6), wood(front), "o"))
+    front.add(group(fparts), (-56, seat_y + depth - 6, 56, 6))
+    return p, front
 
 
 # --- the dresser ---------------------------------------------------------------------------
@@ -541,7 +552,13 @@ def build(out_dir):
     entries.append(record(opened, "dresser_closed.svg", PLACES["dresser"], box, openFile="furniture/dresser_open.svg"))
     put(table(), "table.svg", PLACES["table"])
     for i, foot in enumerate(CHAIR_PLACES):
-        put(chair(i), "chair_%d.svg" % i, foot)
+        seat, front = chair(i)
+        box = box_of(seat.s, front)
+        # the front is a part the size of the chair's picture, drawn over the sitter
+        put(seat, "chair_%d.svg" % i, foot, sheets=[seat.s, front], parts=[{
+            "file": "furniture/chair_%d_front.svg" % i, "role": "front", "x": 0, "y": 0,
+            "width": round((box[2] - box[0]) / PX, 4), "height": round((box[3] - box[1]) / PX, 4)}])
+        front.write(os.path.join(folder, "chair_%d_front.svg" % i), box)
     put(bookshelf(), "bookshelf.svg", PLACES["bookshelf"])
     for name, quilt, file in (("bunk_bed_left", "#3E63B6", "bunk_bed_blue"), ("bunk_bed_right", "#D9483B", "bunk_bed_red")):
         bed, cover = bunk_bed(name, quilt)

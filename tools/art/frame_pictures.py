@@ -502,9 +502,8 @@ def maker_mark(s, cx, cy, k=1.0):
 
 
 def maker_logo():
+    """The mark and the name on a clear ground: the screen behind it is the logo's own flat colour."""
     s = Sheet()
-    fill = s.radial("logobg", [(0, "#FFFBF0"), (0.7, "#FBEFD6"), (1, "#F3DDB4")], 0.5, 0.45, 0.75)
-    screen_rect(s, fill)
     maker_mark(s, 0, Y(1.35), 1.25)
     width = fk.word_width("taletown", 92, 0.36)
     fk.word(s, "taletown", 92, -width / 2, Y(-2.75), [fk.RED, fk.ORANGE], weight=28, depth=8, spacing=0.36)

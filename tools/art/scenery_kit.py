@@ -390,6 +390,10 @@ def roof_tiles(sheet, d, x0, x1, y0, y1, col, row=30, scallop=36):
     sheet.add(group([line_path(rows, darken(col, 0.3), 2.5)], cl), (x0, y0, x1, y1))
 
 
+# The world (x, y) of the top of every cottage chimney drawn so far, where the room puffs smoke.
+CHIMNEY_TOPS = []
+
+
 def cottage(sheet, x, base, rng, w=6.0, wall_h=3.6, roof_h=2.6, wall="#F6E7C8", roof="#D9483B", trim="#9C6B3F",
             style="gable", timber=True, door=True, door_col="#3E63B6", shutters="#7FAF55", box="#9C6B3F",
             chimney=True, sign=None, windows=2, upper=True, roof_kind="tiles", lit=False):
@@ -401,6 +405,7 @@ def cottage(sheet, x, base, rng, w=6.0, wall_h=3.6, roof_h=2.6, wall="#F6E7C8", 
     # chimney behind the roof
     if chimney:
         chx = cx + wp * 0.26
+        CHIMNEY_TOPS.append((round(x + w * 0.26, 3), round(base + wall_h + roof_h * 0.98, 3)))
         sheet.add(path(rrect_d(chx - 26, top - hr * 0.95, 52, hr * 0.8, 4), "#C4623F", "o") +
                   path(rrect_d(chx - 34, top - hr * 0.98, 68, 22, 6), "#A5502F", "o") +
                   line_path("M%s,%sh40M%s,%sh30" % (n(chx - 20), n(top - hr * 0.7), n(chx - 10), n(top - hr * 0.55)),

@@ -216,7 +216,8 @@ def fir(s, x, base, h, rng, dark, mid, light, ow=4):
         parts.append(path(d2, mid, None))
         parts.append(line_path("M%s,%sQ%s,%s %s,%s" % (n(cx - tw * 0.55), n(ty - 14), n(cx - tw * 0.35),
                                                        n(ty - 34), n(cx - tw * 0.12), n(tip + 26)), light, 4))
-    s.add(group(parts), (cx - w - 6, by - h * 100 - 10, cx + w + 6, by + 14))
+    # the top tier's tip rises to 1.095 h: the box reaches past it, so no piece cuts the tip off
+    s.add(group(parts), (cx - w - 6, by - h * 100 * 1.1 - 10, cx + w + 6, by + 14))
 
 
 # --- ground -------------------------------------------------------------------------------

@@ -12,7 +12,7 @@ import math
 # the right at 230 (the arm bones hang from a bone pointing up).
 RAISED = {-1: 130.0, 1: 230.0}
 SIT_SHORTEN = 0.62  # the visible leg when the thighs point at the viewer
-SIT_SPREAD = 9.0
+SIT_SPREAD = 24.0  # the knees apart, so the legs show either side of the seat
 
 
 def _to_parent(rig, bone, wx, wy):
@@ -68,12 +68,20 @@ def add(rig, f, arms, legs, eyes_bone, mouth_bone):
 
     head = rig.by_name["bone3"]
     hr = head.rotation
-    # Idle: slow breathing, a small sway of the head and one blink
-    rig.animation("Idle", 4.0, bones={
-        "bone2": {"scale": [_key(0, 1, 1, EASE), _key(2.0, 1.025, 1.012, EASE), _key(4.0, 1, 1)]},
-        "bone3": {"rotate": [{"time": 0, "angle": hr, "curve": EASE}, {"time": 2.0, "angle": hr + 1.5, "curve": EASE},
-                             {"time": 4.0, "angle": hr}]},
-        eyes_bone: {"scale": [_key(0, 1, 1), _key(2.9, 1, 1), _key(3.0, 1, 0.1), _key(3.12, 1, 0.1), _key(3.25, 1, 1)]},
+    # Idle (looped while nothing else moves the character): two slow breaths, two blinks, and
+    # once a cycle the head turns to look around and back
+    blink = []
+    for at in (2.9, 6.6):
+        blink += [_key(at, 1, 1), _key(at + 0.1, 1, 0.1), _key(at + 0.22, 1, 0.1), _key(at + 0.35, 1, 1)]
+    rig.animation("Idle", 8.0, bones={
+        # the breath lifts the head, not the body, so held things stay where the hands hold them
+        "bone3": {"scale": [_key(0, 1, 1, EASE), _key(2.0, 1.02, 1.02, EASE), _key(4.0, 1, 1, EASE),
+                            _key(6.0, 1.02, 1.02, EASE), _key(8.0, 1, 1)],
+                  "rotate": [{"time": 0, "angle": hr, "curve": EASE}, {"time": 2.0, "angle": hr + 1.5, "curve": EASE},
+                             {"time": 4.4, "angle": hr, "curve": EASE}, {"time": 4.8, "angle": hr + 7, "curve": EASE},
+                             {"time": 5.5, "angle": hr + 7, "curve": EASE}, {"time": 5.9, "angle": hr - 4, "curve": EASE},
+                             {"time": 6.5, "angle": hr - 4, "curve": EASE}, {"time": 7.0, "angle": hr}]},
+        eyes_bone: {"scale": [_key(0, 1, 1)] + blink + [_key(8.0, 1, 1)]},
     })
     # Eat: three chews of the open mouth and a nodding head
     chew = [_key(0, 1, 1)]

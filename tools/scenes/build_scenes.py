@@ -90,10 +90,82 @@ EFFECTS = {
     "Arrival": effect("Arrival", "sparkle.svg", dict(FADE, Burst=14, Lifetime=0.8, LifetimeJitter=0.25,
                       SpeedMin=1.0, SpeedMax=2.4, SizeStart=0.35, SizeEnd=0.1, SpinMin=-90, SpinMax=90,
                       SpawnBox=[0.6, 1.2])),
+    "Crumbs": effect("Crumbs", "crumb.svg", dict(FADE, Burst=6, Lifetime=0.6, LifetimeJitter=0.15, SpeedMin=0.8,
+                     SpeedMax=1.8, AngleMin=200, AngleMax=340, SizeStart=0.16, SizeEnd=0.1, SpinMin=-240,
+                     SpinMax=240, Gravity=[0, -6], SpawnBox=[0.3, 0.1])),
 }
-# Effects by index, as the game spawns them: 2 ripple, 4 puff, 5 sleep, 6 arrival, 7 star.
+# Effects by index, as the game spawns them: 2 ripple, 4 puff, 5 sleep, 6 arrival, 7 star, 8 crumbs.
 RUN_TIME_EFFECTS = [None, None, "Effects/Ripple", None, "Effects/Puff", "Effects/Sleep", "Effects/Arrival",
-                    "Effects/Star"]
+                    "Effects/Star", "Effects/Crumbs"]
+
+
+# What moves by itself in each room, so no screenful is ever still: looping particle emitters on
+# the backdrop's layer (smoke, steam, sparks, spray, leaves, birds), by name, position, picture,
+# and their emitter fields. Indoors they rise from fixed furniture, so they are drawn over it, on
+# the layer of what is carried.
+def emitter(name, at, sprite, order, fields, layer="Background"):
+    f = {"Sprite": "art/effects/" + sprite, "SortingLayer": layer, "OrderInLayer": order,
+         "Burst": 0, "Loop": True}
+    f.update(fields)
+    return {"name": name, "position": [round(at[0], 3), round(at[1], 3), DEPTH + 5],
+            "components": [{"type": "ParticleEmitter", "fields": f}]}
+
+
+def smoke(name, at, order, layer="Background"):
+    return emitter(name, at, "puff.svg", order, layer=layer, fields=dict(
+        Rate=1.4, Lifetime=3.0, LifetimeJitter=0.5, SpeedMin=0.35, SpeedMax=0.6, AngleMin=75, AngleMax=100,
+        SizeStart=0.35, SizeEnd=1.2, Gravity=[0.12, 0], ColorStart=[1, 1, 1, 0.8], ColorEnd=[1, 1, 1, 0]))
+
+
+def sparks(name, at, order, colour, layer="Background"):
+    return emitter(name, at, "sparkle.svg", order, layer=layer, fields=dict(
+        Rate=5, Lifetime=0.9, LifetimeJitter=0.3, SpeedMin=0.4, SpeedMax=0.9, AngleMin=70, AngleMax=110,
+        SizeStart=0.16, SizeEnd=0.04, SpinMin=-90, SpinMax=90, SpawnBox=[0.6, 0.1],
+        ColorStart=colour + [1], ColorEnd=colour + [0]))
+
+
+def bubbles(name, at, order, colour, layer="Background"):
+    return emitter(name, at, "puff.svg", order, layer=layer, fields=dict(
+        Rate=3, Lifetime=1.1, LifetimeJitter=0.3, SpeedMin=0.3, SpeedMax=0.6, AngleMin=80, AngleMax=100,
+        SizeStart=0.22, SizeEnd=0.4, SpawnBox=[0.8, 0.1], ColorStart=colour + [1], ColorEnd=colour + [0]))
+
+
+def street_ambience(layout):
+    nodes = [smoke(f"Chimney smoke {k}", (c["x"], c["y"] + 0.15), 150) for k, c in enumerate(layout["chimneys"])]
+    nodes += [smoke("Witch chimney smoke", (-195.25, 10.2), 250),
+             bubbles("Street cauldron bubbles", (-188.65, 6.5), 250, [0.72, 0.9, 0.45]),
+             smoke("Dwarf chimney smoke", (93.9, 10.1), 250),
+             # the fountain's spray over its top basin and the rings in its pool
+             emitter("Fountain spray", (23.8, 6.7), "puff.svg", 350, dict(
+                 Rate=16, Lifetime=0.8, LifetimeJitter=0.2, SpeedMin=1.4, SpeedMax=2.2, AngleMin=50, AngleMax=130,
+                 Gravity=[0, -5], SizeStart=0.22, SizeEnd=0.12, ColorStart=[0.75, 0.9, 1, 1],
+                 ColorEnd=[0.75, 0.9, 1, 0.2])),
+             emitter("Fountain rings", (23.8, 4.25), "ripple.svg", 350, dict(
+                 Rate=1.2, Lifetime=1.4, LifetimeJitter=0.2, SpeedMin=0, SpeedMax=0, SizeStart=0.3, SizeEnd=1.1,
+                 SpawnBox=[2.6, 0.1], ColorStart=[1, 1, 1, 0.9], ColorEnd=[1, 1, 1, 0]))]
+    # Leaves drifting down and birds crossing the sky, all along the street.
+    for k, x in enumerate(range(-204, 205, 24)):
+        nodes.append(emitter(f"Leaves {k}", (x, 8.2), "leaf.svg", 450, dict(
+            Rate=0.8, Lifetime=9, LifetimeJitter=1, SpeedMin=0.3, SpeedMax=0.6, AngleMin=230, AngleMax=310,
+            SizeStart=0.4, SizeEnd=0.36, SpinMin=-80, SpinMax=80, SpawnBox=[24, 0.6], Gravity=[0.05, -0.02],
+            ColorStart=[1, 1, 1, 1], ColorEnd=[1, 1, 1, 0])))
+    for k, x in enumerate(range(-200, 201, 50)):
+        nodes.append(emitter(f"Birds {k}", (x, 9.0), "bird.svg", 50, dict(
+            Rate=0.25, Lifetime=14, LifetimeJitter=2, SpeedMin=1.4, SpeedMax=2.2, AngleMin=-4, AngleMax=6,
+            SizeStart=0.45, SizeEnd=0.45, SpawnBox=[30, 1.6], ColorStart=[1, 1, 1, 1], ColorEnd=[1, 1, 1, 1])))
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": nodes}
+
+
+def dwarf_house_ambience():
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": [
+        sparks("Hearth sparks", (-35.0, 4.5), 0, [1, 0.7, 0.3], "Selection"),
+        sparks("Fireplace sparks", (20.5, 4.2), 0, [1, 0.7, 0.3], "Selection")]}
+
+
+def witch_house_ambience():
+    return {"name": "Ambience", "components": [{"type": "RoomAmbience"}], "children": [
+        bubbles("Cauldron bubbles", (-20.0, 5.25), 0, [0.62, 0.88, 0.5], "Selection"),
+        smoke("Cauldron steam", (-20.0, 5.6), 0, "Selection")]}
 
 
 def exit_door(name, at, size, scene):
@@ -128,17 +200,17 @@ def room_services():
 
 def long_scene():
     layout, back = backdrop("longscene")
-    market = next(p for p in layout["places"] if "market" in p["name"])
-    x = market["cameraX"] if "cameraX" in market else market["x"]
-    bell = touchable("Bell", "art/props/bell.svg", (round(x - 3.0, 3), 2.6), (0.9, 1.0),
+    # The shop bell hangs under the bread stall's awning; the lamp stands on the flower stall's
+    # counter (not on the cobbles, where they looked dropped).
+    bell = touchable("Bell", "art/props/bell.svg", (29.9, 6.6), (0.9, 1.0),
                      [{"type": "SwapSpriteControl", "fields": {"SwapSprite": "art/props/bell.svg", "SFXindex": 77}}],
                      -0.45)
-    lamp = touchable("Lamp", "art/props/lamp_off.svg", (round(x + 3.0, 3), 1.3), (1.1, 1.3),
+    lamp = touchable("Lamp", "art/props/lamp_off.svg", (58.75, round(4.93 + 0.7, 3)), (1.1, 1.3),
                      [{"type": "SwapSpriteControl", "fields": {"SwapSprite": "art/props/lamp_on.svg", "SFXindex": 42}}],
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -222,7 +294,7 @@ def street_furniture(layout):
     room.put("fountain_duck", "rubber_duck", 1183, 22.4, 4.30, on="fountain_rim")
     # The flower stall.
     for k, colour in enumerate(("red", "yellow", "blue")):
-        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 56.4 + k * 1.0, 4.93, on="flower_counter")
+        room.put(f"stall_pot_{colour}", f"flower_pot_{colour}", 1191 + k, 56.0 + k * 0.9, 4.93, on="flower_counter")
     # The dwarfs' house: a chopping stump with a gem, the mine cart with two more, toadstools.
     room.put("dwarf_stump", "stump", 1201, 84.6, 2.3, on="Floor_east")
     room.put("stump_gem", "gem_green", 1202, on="dwarf_stump", base="top")
@@ -239,6 +311,14 @@ def street_furniture(layout):
     room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
     room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
+    # Villagers about their day along the street (the tray brings more).
+    west, east = 100101, 100201  # the bases of "Floor" and "Floor_east"
+    room.character("gardener", 1301, 1401, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
+    room.character("angler", 1302, 1402, -44.0, 1.8, skin=6, outfit=8, on="Floor_east", base_id=east)
+    room.character("postwoman", 1303, 1403, -4.6, 1.7, skin=1, outfit=16, on="Floor_east", base_id=east)
+    room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
+    room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
+    room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
     return room.nodes
 
 
@@ -285,6 +365,7 @@ class Furnisher:
         self.nodes = []
         self.placed = {}  # scene name -> (template name, ObjectID, root x, root y)
         self.ids_used = set()
+        self.unique_ids = set()
 
     def surface(self, node):
         self.placed[node["name"]] = (None, node["components"][0]["fields"]["MavuSave"]["ObjectID"],
@@ -309,6 +390,25 @@ class Furnisher:
         else:
             chosen = next(b for b in bases if b["name"] == base)
         return (chosen or {}).get("fields", {}).get("MyBaseAttributes", {}).get("MyStackType")
+
+    def character(self, name, object_id, unique_id, x, y, skin, outfit, on, base_id, dwarf=False):
+        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
+        object `on`, with its look: skin (or dwarf number) and outfit. The track and the rooms
+        tell characters apart by `unique_id`, so each has its own."""
+        if object_id in self.ids_used:
+            raise ValueError(f"ObjectID {object_id} is used twice")
+        if unique_id in self.unique_ids:
+            raise ValueError(f"UNIQUE_ID {unique_id} is used twice")
+        self.ids_used.add(object_id)
+        self.unique_ids.add(unique_id)
+        record = {"ObjectID": object_id, "PrefabID": -50,
+                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit,
+                                       "UNIQUE_ID": unique_id},
+                  "Attaching": True, "ParentObjectID": self.placed[on][1], "ParentBaseID": base_id}
+        self.placed[name] = (None, object_id, x, y)
+        self.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
+                           "position": [round(x, 4), round(y, 4), DEPTH],
+                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
     def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
@@ -423,38 +523,18 @@ def dwarf_house():
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
 
-    def character(name, object_id, unique_id, x, y, skin, outfit, on, base_id, dwarf=False):
-        """A character (a villager, or a dwarf) with its foot at (x, y), on base `base_id` of the
-        object `on`, with its look: skin (or dwarf number) and outfit. The track and the rooms
-        tell characters apart by `unique_id`, so each has its own."""
-        if object_id in room.ids_used:
-            raise ValueError(f"ObjectID {object_id} is used twice")
-        if unique_id in guest_ids:
-            raise ValueError(f"UNIQUE_ID {unique_id} is used twice")
-        room.ids_used.add(object_id)
-        guest_ids.add(unique_id)
-        record = {"ObjectID": object_id, "PrefabID": -50,
-                  "My_CharacterData": {"IsAiRen": dwarf, "SkinIndex": skin, "ClothIndex": outfit,
-                                       "UNIQUE_ID": unique_id},
-                  "Attaching": True, "ParentObjectID": room.placed[on][1], "ParentBaseID": base_id}
-        room.placed[name] = (None, object_id, x, y)
-        room.nodes.append({"template": "Characters/Dwarf" if dwarf else "Characters/Human", "name": name,
-                           "position": [round(x, 4), round(y, 4), DEPTH],
-                           "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
-
-    guest_ids = set()
     # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
     # what they can put on waits on the floor in front.
     _, seat_x, seat_y = room.base("chair_5", "seat")
-    character("guest_seated", 2301, 2401, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
-              base_id=room.ids["chair_5"]["Bases"]["seat"])
-    character("guest_standing", 2302, 2402, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
-    character("dwarf_guest", 2303, 2403, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
+    room.character("guest_seated", 2301, 2401, seat_x, seat_y - 1.0, skin=8, outfit=5, on="chair_5",
+                   base_id=room.ids["chair_5"]["Bases"]["seat"])
+    room.character("guest_standing", 2302, 2402, 6.5, 1.4, skin=11, outfit=12, on="Floor", base_id=200101)
+    room.character("dwarf_guest", 2303, 2403, -6.6, 1.4, skin=1, outfit=2, on="Floor", base_id=200101, dwarf=True)
     # A dwarf asleep in the lower bunk of the right-hand bed, lying with its head to the left.
     _, bed_x, bed_y = room.base("bunk_bed_right", "lower_bed")
-    character("dwarf_sleeper", 2304, 2404, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
-              base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
+    room.character("dwarf_sleeper", 2304, 2404, bed_x + 0.95, bed_y, skin=4, outfit=5, on="bunk_bed_right",
+                   base_id=room.ids["bunk_bed_red"]["Bases"]["lower_bed"], dwarf=True)
     room.put("cloth_3", "cloth_3", 2311, on="Floor", x=-8.8, foot=0.35)
     room.put("dwarf_cloth_4", "dwarf_cloth_4", 2312, on="Floor", x=-7.9, foot=0.35)
     room.put("hat_615", "hat_615", 2313, on="Floor", x=-6.9, foot=0.35)
@@ -463,7 +543,8 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back] + room.nodes + [panel] + layout_exits("dwarfhouse")}
+    return {"nodes": [room_services(), back, dwarf_house_ambience()] + room.nodes + [panel] +
+            layout_exits("dwarfhouse")}
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -563,7 +644,8 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back] + door_nodes + room.nodes + [witch] + layout_exits("witchhouse")}
+    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + room.nodes + [witch] +
+            layout_exits("witchhouse")}
 
 
 def write_json(relative, value):

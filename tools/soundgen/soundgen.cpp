@@ -1540,6 +1540,54 @@ void ButtonTap(Clip& c, Rng&) {
     Ring(c, 0.06, MidiHz(84), kMarimba, 0.6, 0.5);
 }
 
+// 81: one bite: a short crisp crunch over a soft thump of the jaw.
+void Crunch(Clip& c, Rng& rng) {
+    Svf f(c.rate);
+    OnePole grain(c.rate, 300.0);
+    Render(c, 0.0, 0.14, 1.0, [&](double t) {
+        double crackle = std::pow(std::abs(grain.Low(rng.Signed())) * 8.0, 2.0);
+        return Strike(t, 0.003, 0.04) * f.Step(crackle * rng.Signed(), 1450, 1.2).Band();
+    });
+    Thud(c, rng, 0.0, 120.0, 0.03, 0.3);
+}
+
+// 82: a wooden prop tapped: a hollow knock, touched twice.
+void WoodKnock(Clip& c, Rng& rng) {
+    Ring(c, 0.0, 520.0, kWood, 1.0, 1.2, 0.002);
+    Ring(c, 0.08, 560.0, kWood, 0.5, 1.2, 0.002);
+    Thud(c, rng, 0.0, 180.0, 0.02, 0.25);
+}
+
+// 83: a fruit or a loaf tapped: a round, soft "pok".
+void FruitPok(Clip& c, Rng& rng) {
+    Blip(c, 0.0, 0.16, Curve::Exp({{0, 520}, {0.05, 300}}), 0.002, 0.035, 1.0, 0.1);
+    Thud(c, rng, 0.0, 140.0, 0.03, 0.3);
+}
+
+// 84: cloth patted: a short soft puff of air.
+void ClothPat(Clip& c, Rng& rng) {
+    Whoosh(c, rng, 0.0, 0.22, Curve::Exp({{0, 900}, {0.22, 1600}}), 0.7, StrikeShape(0.015, 0.05),
+           1.0);
+    Thud(c, rng, 0.0, 110.0, 0.025, 0.2);
+}
+
+// 85: metal tapped: a small bright ting that rings a little.
+void MetalTing(Clip& c, Rng&) {
+    Ring(c, 0.0, 1240.0, kSpoon, 0.9, 0.8, 0.001);
+    Ring(c, 0.0, 1253.0, kSpoon, 0.3, 0.8, 0.001);
+}
+
+// 86: the cat purrs: a soft rumble that pulses 25 times a second, rising and falling twice.
+void Purr(Clip& c, Rng& rng) {
+    for (double at : {0.0, 0.55}) {
+        Svf f(c.rate);
+        Render(c, at, 0.5, at == 0.0 ? 1.0 : 0.8, [&](double t) {
+            double pulse = 0.55 + 0.45 * std::sin(kTwoPi * 25 * t);
+            return Swell(t, 0.5, 0.2, 0.3) * pulse * pulse * f.Step(rng.Signed(), 260, 0.9).Band();
+        });
+    }
+}
+
 struct Effect {
     int number;
     const char* name;  // shown as the clip's name in the sound test panel
@@ -1650,6 +1698,12 @@ const std::vector<Effect>& Effects() {
          Drip},
         {79, "toy phone", false, "the toy phone rings", 0.95, false, ToyPhone},
         {80, "button tap", true, "the home button; a scene exit is touched", 0.3, false, ButtonTap},
+        {81, "crunch", true, "each bite of a food a character eats", 0.2, false, Crunch},
+        {82, "wood knock", true, "a wooden prop is tapped", 0.3, false, WoodKnock},
+        {83, "fruit pok", true, "a fruit, vegetable or bread is tapped", 0.2, false, FruitPok},
+        {84, "cloth pat", true, "a garment or other soft prop is tapped", 0.25, false, ClothPat},
+        {85, "metal ting", true, "a metal prop is tapped", 0.4, false, MetalTing},
+        {86, "purr", true, "the cat is tapped awake and stretches", 1.1, false, Purr},
     };
     return effects;
 }

@@ -9,9 +9,12 @@
 
 namespace game {
 
-void SwapSpriteControl::Start() {
+void SwapSpriteControl::Awake() {
     if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
         ownSprite_ = sprite->Sprite;
+}
+
+void SwapSpriteControl::Start() {
     if (game::MavuObject* object = MavuObject.Get()) {
         if (TouchControl* touch = object->GetMavuFunction<TouchControl>())
             touch->AddClick(*this, [this] { OnClick(); });
@@ -21,9 +24,17 @@ void SwapSpriteControl::Start() {
 void SwapSpriteControl::OnClick() {
     if (SFXindex != -1 && SoundManager::Instance)
         SoundManager::Instance->PlaySFX(SFXindex, true, GetNode().WorldPosition());
-    auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>();
-    if (!sprite) return;
-    sprite->Sprite = sprite->Sprite == ownSprite_ ? SwapSprite : ownSprite_;
+    SetSwapped(!Swapped());
+}
+
+bool SwapSpriteControl::Swapped() const {
+    const auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>();
+    return sprite && sprite->Sprite != ownSprite_;
+}
+
+void SwapSpriteControl::SetSwapped(bool swapped) {
+    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
+        sprite->Sprite = swapped ? SwapSprite : ownSprite_;
 }
 
 namespace {

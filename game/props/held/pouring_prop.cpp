@@ -101,8 +101,10 @@ engine::Sequence PouringProp::SelectionLoop() {
 engine::Sequence PouringProp::Shake() {
     GetNode().SetLocalEulerZ(1);
     OnPourStart();
+    // At a mouth the drink pours as soon as it reaches the lips; over a cup it tips slowly.
+    const float tipSpeed = Mouth ? MouthTipSpeed : PourSpeed;
     while (WrappedAngle() < PourAngle) {
-        Turn(PourSpeed);
+        Turn(tipSpeed);
         co_await engine::NextFrame();
     }
     OnFullTilt();

@@ -26,6 +26,7 @@ public:
     static constexpr float SearchRadius = 0.1f;
     static constexpr float PourAngle = 30;        // degrees
     static constexpr float PourSpeed = 45;        // degrees per second, both ways
+    static constexpr float MouthTipSpeed = 360;   // degrees per second, tipping at a mouth
     static constexpr float SwingBackSpeed = 240;  // degrees per second after release
     static constexpr float UprightAgain = 270;    // a wrapped angle this large has passed upright
     static constexpr float PouringLookDelay = 0.1f;

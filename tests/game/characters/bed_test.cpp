@@ -108,5 +108,23 @@ TEST_F(BedTest, AToyInBedIsLeftAlone) {
     EXPECT_EQ(bed.Node->GetComponent<BedControl>()->SpineControl.Get(), nullptr);
 }
 
+TEST_F(BedTest, AToyInBedKeepsNobodyOutAndStaysWhenTheSleeperIsTakenOut) {
+    Prop bed = Bed("bed", {0, 0});
+    Prop teddy = room.Small("teddy", {5, 0});
+    Character human = room.Human({-6, 0});
+    room.Seconds(0.3f);
+    room.Carry(teddy, {-1, 1.3f});
+    room.Carry(human.Parts, {1, 1.3f});
+    ASSERT_EQ(teddy.On(), bed.Base());
+    ASSERT_EQ(human.Parts.On(), bed.Base());
+    room.Seconds(1);
+    EXPECT_TRUE(human.Rig->Sleeping);
+
+    room.Carry(human.Parts, {-6, 0.5f});
+    room.Frames(2);
+    EXPECT_EQ(teddy.On(), bed.Base());
+    EXPECT_FALSE(human.Rig->Sleeping);
+}
+
 }  // namespace
 }  // namespace game

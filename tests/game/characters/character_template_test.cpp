@@ -77,8 +77,9 @@ TEST_P(CharacterTemplateTest, ItBuildsARiggedCharacterThatSitsHoldsAndEats) {
     room.DragTo(cake, glm::vec2(c.Mouth->GetNode().WorldPosition()));
     room.Release(cake);
     room.Frames(3);
-    EXPECT_FALSE(cakeNode);
     EXPECT_TRUE(c.Rig->Eating);
+    room.Seconds(1);
+    EXPECT_FALSE(cakeNode) << "eaten in bites";
 
     // Onto the chair.
     room.Carry(c.Parts, {-3, 1.4f});

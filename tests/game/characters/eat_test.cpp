@@ -33,15 +33,39 @@ TEST_F(EatTest, FoodHeldToTheMouthOpensItAndFoodPutOnItIsEaten) {
     room.Release(cake);
     room.Frames(3);
 
-    EXPECT_FALSE(cakeNode);
-    EXPECT_TRUE(human.Mouth->Attachments.empty());
+    // Bite by bite, chewing: a quarter gone at each bite, until it is gone.
+    const float whole = cakeNode->LocalScale().x / 0.75f;
     EXPECT_TRUE(human.Rig->Eating);
     ASSERT_NE(human.State().GetCurrent(4), nullptr);
     EXPECT_EQ(human.State().GetCurrent(4)->GetAnimation().Name, "Eat");
+    room.Seconds(EatControl::BiteSeconds);
+    ASSERT_TRUE(cakeNode);
+    EXPECT_NEAR(cakeNode->LocalScale().x, whole * 0.5f, 1e-4f);
+    room.Seconds(EatControl::BiteSeconds * (EatControl::Bites - 1));
+    EXPECT_FALSE(cakeNode);
+    EXPECT_TRUE(human.Mouth->Attachments.empty());
     room.Seconds(3);
     EXPECT_FALSE(human.Rig->Eating);
     EXPECT_EQ(human.Shows("zui1"), "zui1");
     EXPECT_EQ(human.Shows("chidongxi"), "");
+}
+
+TEST_F(EatTest, FoodTakenAwayBetweenBitesIsLeftWhole) {
+    Prop cake = room.Small("cake", {3, 0}, true);
+    room.Frame();
+    engine::Handle<engine::Node> cakeNode = cake.Node;
+    const glm::vec3 whole = cakeNode->LocalScale();
+    room.Grab(cake, cake.FootPosition());
+    room.DragTo(cake, MouthAt());
+    room.Release(cake);
+    room.Frames(3);
+    ASSERT_EQ(cake.On(), human.Mouth);
+    ASSERT_LT(cakeNode->LocalScale().x, whole.x) << "bitten";
+    room.Carry(cake, {4, 0.5f});
+    room.Seconds(1);
+    ASSERT_TRUE(cakeNode);
+    EXPECT_EQ(cakeNode->LocalScale(), whole);
+    EXPECT_NE(cake.On(), human.Mouth);
 }
 
 TEST_F(EatTest, FoodMovedAwayFromTheMouthClosesIt) {

@@ -55,8 +55,17 @@ TEST_F(EmotePanelTest, ItsButtonsAppearOneByOneAndIgnoreClicksMeanwhile) {
                               {4, "kuyanjing", "kuzui", "Ku"},
                               {5, "shengqiyanjing", "shengqizui", "ShengQi"},
                               {6, "nanshouyanjing", "nanshouzui", "NanShou"}};
+    // Each choice closes the ring, so it is opened again for the next.
     for (const Button& b : buttons) {
+        if (!panel->Active) {
+            rig.OnClick();
+            room.Seconds(0.8f);
+        }
+        ASSERT_TRUE(panel->Active) << b.Index;
         panel->SetEmote(b.Index);
+        EXPECT_FALSE(panel->Active) << b.Index;
+        room.Seconds(0.8f);
+        EXPECT_FALSE(panel->GetNode().Child(2)->ActiveSelf()) << b.Index;
         EXPECT_TRUE(rig.EmoteShowing) << b.Index;
         EXPECT_EQ(human.Shows(b.Eyes), b.Eyes) << b.Index;
         EXPECT_EQ(human.Shows(b.Mouth), b.Mouth) << b.Index;
@@ -65,9 +74,12 @@ TEST_F(EmotePanelTest, ItsButtonsAppearOneByOneAndIgnoreClicksMeanwhile) {
         ASSERT_NE(track, nullptr) << b.Index;
         EXPECT_EQ(track->GetAnimation().Name, b.Animation);
     }
-    for (int index : {7, -1}) {  // no such button: the last face stays
+    rig.OnClick();
+    room.Seconds(0.8f);
+    for (int index : {7, -1}) {  // no such button: the last face stays, and so does the ring
         panel->SetEmote(index);
         EXPECT_EQ(human.Shows("nanshouzui"), "nanshouzui") << index;
+        EXPECT_TRUE(panel->Active) << index;
     }
 
     // A touch far away closes it; one nearby does not.

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EffectCase{"PastTheVolumeTableAtFull", 29, false, false, true, 1.0f},
                     EffectCase{"MinusOneIsNoSound", -1, true, false, false, 0},
                     EffectCase{"NothingWhileLoading", 16, true, true, false, 0},
-                    EffectCase{"NothingPastTheTable", 81, true, false, false, 0}),
+                    EffectCase{"NothingPastTheTable", SoundEffectCount, true, false, false, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SoundManagerFixture, AOneShotEffectEndsItsNodeAfterTwiceItsLength) {

@@ -85,10 +85,12 @@ protected:
     Character human = room.Human({0, 0});
 };
 
-TEST_P(PouringTest, EachPourTipsToThirtyDegreesAndBackInAboutASecondAndAThird) {
+TEST_P(PouringTest, AtTheMouthEachPourTipsToThirtyDegreesAtOnceAndBackInAboutTwoThirdsOfASecond) {
     Prop p = Make(GetParam());
     HoldTopAt(p, MouthPoint());
-    // Frame by frame: the tilt rises to 30 at 45 degrees a second, then falls back to upright.
+    // Frame by frame: the tilt rises to 30 at once (the drink pours as it reaches the lips), then
+    // falls back to upright at 45 degrees a second.
+    constexpr float up = PouringProp::MouthTipSpeed / 60, down = PouringProp::PourSpeed / 60;
     std::vector<float> angles;
     int pours = 0;
     bool wasShaking = false;
@@ -103,15 +105,16 @@ TEST_P(PouringTest, EachPourTipsToThirtyDegreesAndBackInAboutASecondAndAThird) {
     ASSERT_GE(pours, 2) << "it pours again while it stays held there";
     ASSERT_FALSE(angles.empty());
     // Set to 1 degree, then the first step in the same frame.
-    EXPECT_NEAR(angles.front(), 1.0f + PouringProp::PourSpeed / 60, 0.01f);
+    EXPECT_NEAR(angles.front(), 1.0f + up, 0.01f);
     const auto peak = std::max_element(angles.begin(), angles.end());
     EXPECT_GE(*peak, PouringProp::PourAngle);
-    EXPECT_LT(*peak, PouringProp::PourAngle + PouringProp::PourSpeed / 60 + 0.01f);
-    EXPECT_NEAR(float(peak - angles.begin()) / 60, 29.0f / 45, 2.0f / 60) << "up at 45 a second";
-    EXPECT_NEAR(float(angles.size()) / 60, 59.0f / 45, 3.0f / 60) << "one pour, up and down";
+    EXPECT_LT(*peak, PouringProp::PourAngle + up + 0.01f);
+    EXPECT_LE(float(peak - angles.begin()) / 60, 0.1f) << "full tilt within a tenth of a second";
+    EXPECT_NEAR(float(angles.size()) / 60, 0.1f + 30.0f / 45, 4.0f / 60) << "one pour, up and down";
     for (size_t i = 1; i < angles.size(); ++i) {
-        const float step = std::abs(angles[i] - angles[i - 1]);
-        EXPECT_LE(step, PouringProp::PourSpeed / 60 + 0.01f) << "frame " << i;
+        const float step = angles[i] - angles[i - 1];
+        EXPECT_LE(step, up + 0.01f) << "frame " << i;
+        EXPECT_GE(step, -down - 0.01f) << "frame " << i;
     }
 }
 
@@ -287,10 +290,10 @@ TEST_F(PouringTest, ASadPotionIsGoneAfterItsFirstPourIntoAMouth) {
     Prop p = Make(Kind::Potion, [](PotionControl& potion) { potion.BiaoQingShangxin = true; });
     engine::Handle<engine::Node> node = p.Node;
     HoldTopAt(p, MouthPoint());
-    room.Seconds(0.5f);
-    ASSERT_TRUE(node) << "still pouring";
-    room.Seconds(0.3f);
-    EXPECT_FALSE(node);
+    room.Frames(2);
+    ASSERT_TRUE(node) << "still tipping";
+    room.Seconds(0.2f);
+    EXPECT_FALSE(node) << "poured as soon as it reached the lips";
     const engine::TrackEntry* face = human.State().GetCurrent(10);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->GetAnimation().Name, "ShangXin");
@@ -305,9 +308,9 @@ TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPersonWhomSmallPlaces
     ASSERT_FALSE(bed.Base()->CanbeSnapped(*human.Parts.Find));
     Prop p = Make(Kind::Potion, [](PotionControl& potion) { potion.ChangeBodyZie = true; });
     HoldTopAt(p, MouthPoint());
-    room.Seconds(0.5f);
+    room.Frames(2);
     EXPECT_NEAR(human.Parts.Node->WorldScale().x, 1.0f, 1e-4f) << "not before full tilt";
-    room.Seconds(0.3f);
+    room.Seconds(0.2f);
     EXPECT_NEAR(human.Parts.Node->WorldScale().x, ShrunkHumanScale, 1e-4f);
     EXPECT_TRUE(human.Parts.Object->MavuSave->My_CharacterData->ChangeSize);
     EXPECT_TRUE(bed.Base()->CanbeSnapped(*human.Parts.Find));
@@ -352,7 +355,7 @@ TEST_P(PouringTest, EachPourIntoAMouthStartsWithItsSounds) {
     Prop p = Make(GetParam());
     HoldTopAt(p, MouthPoint());
     sounds.made.clear();
-    room.Seconds(2.0f);  // two pours
+    room.Seconds(1.4f);  // two pours, each about 0.77 s
     const std::vector<std::string> expected = GetParam() == Kind::Bottle
                                                   ? std::vector<std::string>{"6", "6"}
                                                   : std::vector<std::string>{"6", "39", "6", "39"};

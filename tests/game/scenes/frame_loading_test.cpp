@@ -143,9 +143,10 @@ TEST(LoadingCtrl, HeldObjectsAreReleasedBeforeTheRoomIsSaved) {
 TEST(LoadingCtrl, TwoPicturesAlternateAtMostEveryTenthOfASecondWhileTheSceneLoads) {
     FrameWorld frame;
     frame.Seconds(Main::LogoTime + 0.1f);
+    // Room 3 has no third picture of its own, so the two take turns.
     frame.loading->RandomImages = {"a.svg", "b.svg"};
     frame.LoadFrames = 60;
-    frame.loading->LoadScene(1);
+    frame.loading->LoadScene(3);
     frame.Until([&] { return !frame.built.empty(); });
     std::vector<std::pair<double, std::string>> changes;
     std::string shown = frame.loading->LoadingFill->Sprite;
@@ -160,6 +161,23 @@ TEST(LoadingCtrl, TwoPicturesAlternateAtMostEveryTenthOfASecondWhileTheSceneLoad
     for (size_t i = 1; i < changes.size(); ++i) {
         EXPECT_NE(changes[i].second, changes[i - 1].second);
         EXPECT_GT(changes[i].first - changes[i - 1].first, 0.1 - 1e-6);
+    }
+}
+
+TEST(LoadingCtrl, EachRoomShowsItsOwnPictureAllTheWay) {
+    for (int room = 1; room <= 3; ++room) {
+        SCOPED_TRACE(room);
+        FrameWorld frame;
+        frame.Seconds(Main::LogoTime + 0.1f);
+        const std::vector<std::string> images = {"street.svg", "dwarfs.svg", "witch.svg"};
+        frame.loading->RandomImages = images;
+        frame.LoadFrames = 60;
+        frame.loading->LoadScene(room);
+        frame.Frame();
+        while (frame.loading->Loading) {
+            EXPECT_EQ(frame.loading->LoadingFill->Sprite, images[size_t(room - 1)]);
+            frame.Frame();
+        }
     }
 }
 

@@ -109,7 +109,8 @@ TEST(ObjectLayout, APropGetsTheStandardNodeLayout) {
         "find": {"IsFood": true}, "modules": [{"type": "SwapSpriteControl"}],
         "bases": [{"name": "inside", "at": [0, 0.15], "size": [0.7, 0.1], "offset": [0, 0.05],
                    "limit": {"at": [0, 0.7], "size": [1.3, 1.2]},
-                   "fields": {"SnapLimit": 2, "MyBaseAttributes": {"MyStackType": "Plate"}}}]})",
+                   "fields": {"SnapLimit": 2, "MyBaseAttributes": {"MyStackType": "Plate"}},
+                   "modules": [{"type": "BedControl"}]}]})",
                                     {{{"bowl.svg", {1.0f, 0.6f}}}});
     ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
     const Json& root = layout.Template;
@@ -118,7 +119,8 @@ TEST(ObjectLayout, APropGetsTheStandardNodeLayout) {
     EXPECT_EQ(Types(root),
               (std::vector<std::string>{"MavuObject", "LayerControl", "TouchControl",
                                         "SelectionControl", "MoveControl", "SpriteRenderer",
-                                        "PolygonCollider2D", "SwapSpriteControl"}));
+                                        "PolygonCollider2D", "SwapSpriteControl", "TapAnswer"}));
+    EXPECT_EQ(Fields(root, "TapAnswer")["Material"], "Fruit");  // food, unless it says otherwise
     EXPECT_EQ(Fields(root, "MavuObject")["MavuSave"]["PrefabID"], 7);
     EXPECT_EQ(Fields(root, "SpriteRenderer")["Sprite"], "bowl.svg");
     EXPECT_EQ(Fields(root, "PolygonCollider2D")["Paths"][0].size(), 4u);
@@ -135,6 +137,8 @@ TEST(ObjectLayout, APropGetsTheStandardNodeLayout) {
     EXPECT_EQ(base["name"], "Base");
     EXPECT_EQ(base["layer"], "Base");
     EXPECT_EQ(base["position"], Json::parse("[0.0, 0.15]"));
+    EXPECT_EQ(Types(base),
+              (std::vector<std::string>{"BaseControl", "BoxCollider2D", "BedControl"}));
     const Json& b = Fields(base, "BaseControl");
     EXPECT_EQ(b["BaseID"], 701);
     EXPECT_EQ(b["SnapWithProp"], true);
@@ -163,6 +167,52 @@ TEST(ObjectLayout, FixedFurnitureCannotBeTakenAndItsBasesGoFromTheLowestUp) {
     EXPECT_EQ(first["IgnoreLimit"], true);
     EXPECT_FALSE(first.contains("MaxObjectWidth"));  // no limit box: no size limit
     EXPECT_EQ(Fields(root["children"][2], "BaseControl")["BaseID"], 701);
+}
+
+TEST(ObjectLayout, EveryPropAnswersATapInItsMaterial) {
+    struct Case {
+        const char* Extra;     // keys added to the description
+        const char* Material;  // of its TapAnswer
+        float Stretch;
+    };
+    const Case cases[] = {
+        {"", "Wood", 0.08f},
+        {R"(, "material": "china")", "China", 0.08f},
+        {R"(, "find": {"IsFood": true})", "Fruit", 0.08f},
+        {R"(, "find": {"IsFood": true}, "material": "glass")", "Glass", 0.08f},
+        {R"(, "find": {"IsCloth": true})", "Cloth", 0.08f},
+        // A module of its own is kept, not doubled.
+        {R"(, "modules": [{"type": "TapAnswer", "fields": {"Material": "Metal", "Stretch": 0.3}}])",
+         "Metal", 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Extra);
+        const ObjectLayout layout =
+            Lay(std::string(R"({"name": "thing", "sprite": "thing.svg")") + c.Extra + "}",
+                {{{"thing.svg", {1.0f, 1.0f}}}});
+        ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
+        const std::vector<std::string> types = Types(layout.Template);
+        EXPECT_EQ(std::count(types.begin(), types.end(), "TapAnswer"), 1);
+        const Json& tap = Fields(layout.Template, "TapAnswer");
+        EXPECT_EQ(tap["Material"], c.Material);
+        EXPECT_FLOAT_EQ(tap.value("Stretch", 0.08f), c.Stretch);
+    }
+}
+
+TEST(ObjectLayout, APartIsDrawnOverTheObjectAndCarriesItsOwnModules) {
+    const ObjectLayout layout = Lay(R"({"name": "chair", "sprite": "chair.svg",
+        "parts": [{"name": "Front", "sprite": "front.svg", "order": 3,
+                   "modules": [{"type": "AmbientMotion", "fields": {"Motion": "Sway"}}]}]})",
+                                    {{{"chair.svg", {1.0f, 2.0f}}}});
+    ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
+    const Json* front = nullptr;
+    for (const Json& child : layout.Template["children"]) {
+        if (child["name"] == "Front") front = &child;
+    }
+    ASSERT_NE(front, nullptr) << layout.Template.dump();
+    EXPECT_EQ(Types(*front), (std::vector<std::string>{"SpriteRenderer", "AmbientMotion"}));
+    EXPECT_EQ(Fields(*front, "SpriteRenderer")["OrderInLayer"], 3);
+    EXPECT_EQ(Fields(*front, "AmbientMotion")["Motion"], "Sway");
 }
 
 TEST(ObjectLayout, AnOpenableObjectShowsTwoTouchableLooksWithItsShelvesInTheOpenOne) {

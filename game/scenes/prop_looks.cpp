@@ -1,0 +1,88 @@
+#include "game/scenes/prop_looks.h"
+
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "game/core/all_in_world.h"
+#include "game/core/mavu_object.h"
+#include "game/interaction/open_control.h"
+#include "game/props/garden/swap_sprite_control.h"
+
+namespace game {
+
+namespace {
+
+// The name a prop's looks are kept under.
+std::string KeyOf(const MavuFunction& module) {
+    const game::MavuObject* object = module.MavuObject.Get();
+    if (object && object->MavuSave && object->MavuSave->ObjectID != 0)
+        return std::to_string(object->MavuSave->ObjectID);
+    return (object ? object->GetNode() : module.GetNode()).Name;
+}
+
+}  // namespace
+
+std::string LooksFileOf(const std::string& roomFile) {
+    return roomFile + ".looks";
+}
+
+nlohmann::json CollectPropLooks(engine::World& world) {
+    nlohmann::json looks = nlohmann::json::object();
+    for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
+        if (!swap->IsDestroying()) looks[KeyOf(*swap)]["swapped"] = swap->Swapped();
+    }
+    for (OpenControl* open : AllInWorld<OpenControl>(world)) {
+        if (!open->IsDestroying()) looks[KeyOf(*open)]["open"] = open->Opening;
+    }
+    return {{"looks", std::move(looks)}};
+}
+
+void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
+    const nlohmann::json* all =
+        looks.is_object() && looks.contains("looks") ? &looks["looks"] : nullptr;
+    if (!all || !all->is_object()) return;
+    auto look = [&](const MavuFunction& module, const char* what) -> const nlohmann::json* {
+        const auto it = all->find(KeyOf(module));
+        if (it == all->end() || !it->is_object()) return nullptr;
+        const auto value = it->find(what);
+        return value != it->end() && value->is_boolean() ? &*value : nullptr;
+    };
+    for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
+        if (const nlohmann::json* swapped = look(*swap, "swapped")) swap->SetSwapped(*swapped);
+    }
+    for (OpenControl* open : AllInWorld<OpenControl>(world)) {
+        if (const nlohmann::json* opened = look(*open, "open")) open->SetOpen(*opened);
+    }
+}
+
+SaveStatus SavePropLooks(engine::World& world, const std::string& roomFile) {
+    const std::string text = CollectPropLooks(world).dump(1) + "\n";
+    return WriteFileAtomically(
+        LooksFileOf(roomFile),
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void RestorePropLooks(engine::World& world, const std::string& roomFile) {
+    const std::string path = LooksFileOf(roomFile);
+    if (!IsRegularFile(path)) return;
+    auto bytes = ReadFileBytes(path);
+    nlohmann::json looks = bytes
+                               ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false)
+                               : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (looks.is_discarded() || !looks.is_object() || !looks.contains("looks") ||
+        !looks["looks"].is_object()) {
+        std::error_code error;
+        std::filesystem::rename(path, path + ".damaged", error);
+        engine::Log::Warning(
+            "{}: not a looks file ({}); set aside, the props keep their first looks", path,
+            bytes ? "not the expected JSON" : bytes.Err().Text());
+        return;
+    }
+    ApplyPropLooks(world, looks);
+}
+
+}  // namespace game
