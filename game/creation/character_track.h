@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "game/creation/track_sort.h"
 #include "game/scenes/save_files.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     // button).
     engine::Handle<engine::Node> MenuTrack;
     engine::Handle<engine::Node> OpenTrack;
+    // The ring on each sort button, shown on the chosen order's (index = its TrackSort).
+    std::vector<engine::Handle<engine::Node>> SortButtons;
     // The tray's pictures, drawn only while it is open.
     std::vector<engine::Handle<engine::SpriteRenderer>> TrackRenderers;
 
@@ -49,6 +52,8 @@ public:
     bool PropLock = false;
     // The tray is open (its close button shows).
     bool Opened = false;
+    // The order the pages are built in.
+    TrackSort CurrentSort = TrackSort::Interaction;
     // The page shown on the tray.
     int32_t CurrentActiveGroup = 0;
     // One flag per page: the page can be reached by paging.
@@ -92,8 +97,17 @@ public:
     void SetTrackElement(bool active);
     // Before a scene change: the tray's props are kept, its objects destroyed; the records stay.
     void DestroyCharacters();
-    // Builds the pages again, the most recently played with first, MaxCharacterPerPage a page.
+    // Builds the pages again in CurrentSort, MaxCharacterPerPage a page; the records beyond the
+    // order's split fill pages that paging does not reach.
     void RearrangeDatas();
+    // The number of pages paging reaches (those before the first unreachable one).
+    int ReachablePages() const;
+    // A sort button (TrackSort 0 to 3): the pages are built in that order and the first shown.
+    // The order already chosen only clicks.
+    void SortCharacters(int method);
+    // The previous (left) or next page replaces the one on the tray; false, and nothing changes,
+    // past the first or the last page reached, or while the tray or the track is busy.
+    bool SwapPage(bool left);
     // Brings page `index` onto the tray (when the tray opens).
     void SpawnCharacters(int index);
     // The characters on the tray changed (one taken off, one or more put on): the page shown
@@ -101,7 +115,10 @@ public:
     void UpdateCharacters(const std::vector<MavuObject*>& characters);
 
 private:
-    engine::Sequence SpawnHelper(int index);
+    // Brings page `index` onto the tray: walking in from the screen edges, or straight into the
+    // slots (after a sort or a page change).
+    engine::Sequence SpawnPage(int index, bool fromEdges);
+    void ShowChosenSort();
     // Builds the props riding on `characters` from TrackProps (whose records they take while
     // live), carriers before what they carry, into GeneratedProps.
     void SpawnProps(const std::vector<MavuObject*>& characters);

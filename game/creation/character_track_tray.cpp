@@ -14,6 +14,7 @@
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
 #include "game/creation/track_control.h"
+#include "game/creation/track_sort.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/find_control.h"
@@ -25,16 +26,8 @@
 namespace game {
 namespace {
 
-// The interaction order: the most recently picked up first, then by identity.
 // The tray's buttons click like the other UI buttons.
 constexpr int ButtonSound = 9;
-
-bool InteractionSort(const std::shared_ptr<ObjectSaveData>& x,
-                     const std::shared_ptr<ObjectSaveData>& y) {
-    if (x->LastModifiedTime != y->LastModifiedTime)
-        return x->LastModifiedTime > y->LastModifiedTime;
-    return x->My_CharacterData->UNIQUE_ID < y->My_CharacterData->UNIQUE_ID;
-}
 
 int PageCapacity() {
     const CameraController* camera = CameraController::Instance.Get();
@@ -62,20 +55,76 @@ void DestroyAll(engine::World& world, const std::vector<MavuObject*>& objects) {
 void CharacterTrack::RearrangeDatas() {
     RecordList all;
     for (RecordList& page : Characters) all.insert(all.end(), page.begin(), page.end());
-    std::ranges::sort(all, InteractionSort);
+    std::ranges::sort(
+        all, [this](const auto& x, const auto& y) { return SortsBefore(CurrentSort, *x, *y); });
     Characters.clear();
     PageActive.clear();
     const size_t capacity = size_t(PageCapacity());
-    for (size_t first = 0; first < all.size(); first += capacity) {
-        const auto begin = all.begin() + std::ptrdiff_t(first);
-        Characters.emplace_back(begin,
-                                begin + std::ptrdiff_t(std::min(capacity, all.size() - first)));
-        PageActive.push_back(true);
+    // The order's first part fills the pages a child reaches; the rest fills pages beyond them.
+    bool splitPending = CurrentSort != TrackSort::Interaction;
+    bool active = true;
+    RecordList page;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (splitPending && BeyondSplit(CurrentSort, *all[i])) {
+            if (!page.empty() || Characters.empty()) {
+                Characters.push_back(std::move(page));
+                PageActive.push_back(true);
+                page.clear();
+            }
+            active = false;
+            splitPending = false;
+        }
+        page.push_back(all[i]);
+        if (page.size() >= capacity || i + 1 == all.size()) {
+            Characters.push_back(std::move(page));
+            PageActive.push_back(active);
+            page.clear();
+        }
     }
     if (Characters.empty()) {
         Characters.emplace_back();
         PageActive.push_back(true);
     }
+}
+
+int CharacterTrack::ReachablePages() const {
+    const auto firstHidden = std::ranges::find(PageActive, false);
+    return int(firstHidden - PageActive.begin());
+}
+
+void CharacterTrack::SortCharacters(int method) {
+    const TrackControl* tray = TrackControl::Instance.Get();
+    if (LOCK || (tray && tray->LOCK) || method < 0 || method >= TrackSortCount) return;
+    if (SoundManager* sound = SoundManager::Instance.Get()) sound->UISfx(ButtonSound);
+    if (int(CurrentSort) == method) return;
+    LOCK = true;
+    SavePropsData(false);
+    CurrentSort = TrackSort(method);
+    RearrangeDatas();
+    CurrentActiveGroup = 0;
+    ShowChosenSort();
+    StartSequence("SpawnHelper", SpawnPage(0, false));
+}
+
+void CharacterTrack::ShowChosenSort() {
+    for (size_t i = 0; i < SortButtons.size(); ++i) {
+        if (engine::Node* chosen = SortButtons[i].Get())
+            chosen->SetActive(int(i) == int(CurrentSort));
+    }
+}
+
+bool CharacterTrack::SwapPage(bool left) {
+    const TrackControl* tray = TrackControl::Instance.Get();
+    if (LOCK || (tray && tray->LOCK)) return false;
+    // A refused swap leaves the pages and the tray as they are.
+    const int next = CurrentActiveGroup + (left ? -1 : 1);
+    if (next < 0 || next > ReachablePages() - 1) return false;
+    LOCK = true;
+    SavePropsData(false);
+    RearrangeDatas();
+    CurrentActiveGroup = std::clamp(next, 0, int(Characters.size()) - 1);
+    StartSequence("SpawnHelper", SpawnPage(CurrentActiveGroup, false));
+    return true;
 }
 
 void CharacterTrack::SetTrack(bool active) {
@@ -152,7 +201,7 @@ void CharacterTrack::SpawnCharacters(int index) {
     LOCK = true;
     RearrangeDatas();
     CurrentActiveGroup = std::clamp(index, 0, int(Characters.size()) - 1);
-    StartSequence("SpawnHelper", SpawnHelper(CurrentActiveGroup));
+    StartSequence("SpawnHelper", SpawnPage(CurrentActiveGroup, true));
 }
 
 void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters) {
@@ -166,7 +215,7 @@ void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters
     }
 }
 
-engine::Sequence CharacterTrack::SpawnHelper(int index) {
+engine::Sequence CharacterTrack::SpawnPage(int index, bool fromEdges) {
     engine::World& world = GetWorld();
     TrackControl* tray = TrackControl::Instance.Get();
     BaseControl* base = tray ? tray->m_BaseControl.Get() : nullptr;
@@ -187,9 +236,15 @@ engine::Sequence CharacterTrack::SpawnHelper(int index) {
     const size_t n = page.size();
     for (size_t i = 0; i < n; ++i) {
         const auto& record = page[i];
-        // The first half waits beyond the left edge of the screen, the rest beyond the right.
-        record->x = i >= n / 2 ? cameraX + halfWidth + 2 : cameraX - (halfWidth + 2);
-        record->y = y;
+        if (fromEdges) {
+            // The first half waits beyond the left edge of the screen, the rest beyond the right.
+            record->x = i >= n / 2 ? cameraX + halfWidth + 2 : cameraX - (halfWidth + 2);
+            record->y = y;
+        } else {
+            const glm::vec3 slot = tray->SlotPosition(int(i), int(n));
+            record->x = slot.x;
+            record->y = slot.y;
+        }
         record->Attaching = false;
         if (record->ObjectID == 0) record->ObjectID = MavuObjectsLoader::NewObjectID(world, 0);
         const glm::vec3 at(record->x, record->y, float(GameTunables::Depth));
@@ -211,7 +266,11 @@ engine::Sequence CharacterTrack::SpawnHelper(int index) {
         if (LayerControl* layer = character->GetMavuFunction<LayerControl>())
             layer->ResetLayer(false);
     }
-    tray->CharacterIn();
+    if (fromEdges) {
+        tray->CharacterIn();
+    } else {
+        tray->Settle();
+    }
     LOCK = false;
 }
 

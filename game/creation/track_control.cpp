@@ -92,9 +92,13 @@ void TrackControl::SendTo(FindControl& find, const glm::vec3& target) {
     if (MoveControl* mc = find.MoveControl.Get()) mc->UpdateTargetPosition(target);
 }
 
-void TrackControl::CharacterIn() {
+void TrackControl::Settle() {
     CountCache = -1;
     Update();
+}
+
+void TrackControl::CharacterIn() {
+    Settle();
     LockWhileWalking();
 }
 

@@ -38,7 +38,9 @@ public:
     // Keeps the tray under the camera and lines the characters up when their number changes.
     void Update() override;
 
-    // Lines up the characters on the base at once and stays busy while they walk in.
+    // Lines up the characters on the base at once, the page staying as it is.
+    void Settle();
+    // Settle, and stays busy while they walk in.
     void CharacterIn();
     // Sends the characters to the nearer screen edge (a single one goes right) and stays busy
     // while they walk out (not when there is nobody); they stay on the base until the next

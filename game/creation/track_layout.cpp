@@ -5,6 +5,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/global_parameter_helpers.h"
 #include "game/core/mavu_object.h"
 #include "game/core/ui_nodes.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr const char* ShelfPicture = "art/track/tray.svg";
 constexpr const char* OpenPicture = "art/track/track_open.svg";
 constexpr const char* ClosePicture = "art/track/track_close.svg";
+constexpr const char* PrevPicture = "art/track/track_page_prev.svg";
+constexpr const char* NextPicture = "art/track/track_page_next.svg";
+constexpr const char* ChosenPicture = "art/track/track_sort_chosen.svg";
+constexpr const char* SortPictures[TrackSortCount] = {
+    "art/track/track_sort_0.svg", "art/track/track_sort_1.svg", "art/track/track_sort_2.svg",
+    "art/track/track_sort_3.svg"};
+constexpr const char* SortNames[TrackSortCount] = {"TrackSort0", "TrackSort1", "TrackSort2",
+                                                   "TrackSort3"};
 // The shelf fills the band the lowered view makes room for; characters stand on its felt top.
 constexpr float ShelfY = -CharacterTrack::ViewDrop / 2;
 constexpr float FeltTop = CharacterTrack::ViewDrop / 2 - 0.2f;
@@ -28,12 +37,12 @@ constexpr int MostOnTray = 7;
 // Behind everything standing in the room.
 constexpr int ShelfOrder = -30000;
 
-// The buttons do nothing while a scene change runs: the loading closes the tray itself.
-std::function<void()> SetTrack(bool open) {
-    return [open] {
+// Runs `call` on the track while there is one and no scene change runs.
+std::function<void()> OnTrack(std::function<void(CharacterTrack&)> call) {
+    return [call = std::move(call)] {
         const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
         if (loading && loading->Loading) return;
-        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrack(open);
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) call(*track);
     };
 }
 
@@ -81,9 +90,26 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
 
     engine::Node* closed = ButtonHolder(canvas, "OpenTrack");
     PictureButton(*closed, "TrackOpen", {0.5f, 0}, {0, 64}, {110, 110}, OpenPicture,
-                  SetTrack(true));
+                  OnTrack([](CharacterTrack& t) { t.SetTrack(true); }));
     engine::Node* open = ButtonHolder(canvas, "MenuTrack");
-    PictureButton(*open, "TrackClose", {0, 0}, {70, 70}, {110, 110}, ClosePicture, SetTrack(false));
+    PictureButton(*open, "TrackClose", {0, 0}, {70, 250}, {110, 110}, ClosePicture,
+                  OnTrack([](CharacterTrack& t) { t.SetTrack(false); }));
+    // On the open shelf's ends, the page arrows; up the right edge, the orders.
+    PictureButton(*open, "TrackPagePrev", {0, 0}, {70, 70}, {100, 100}, PrevPicture,
+                  OnTrack([](CharacterTrack& t) { t.SwapPage(true); }));
+    PictureButton(*open, "TrackPageNext", {1, 0}, {-70, 70}, {100, 100}, NextPicture,
+                  OnTrack([](CharacterTrack& t) { t.SwapPage(false); }));
+    for (int i = 0; i < TrackSortCount; ++i) {
+        engine::Node* sort = PictureButton(
+            *open, SortNames[i], {1, 0}, {-70, 250 + 120 * float(i)}, {100, 100}, SortPictures[i],
+            OnTrack([i](CharacterTrack& t) { t.SortCharacters(i); }));
+        engine::Node* chosen = UiNode(*sort, "Chosen", {0.5f, 0.5f}, {0, 0}, {110, 110});
+        auto* ring = chosen->AddComponent<engine::UiImage>();
+        ring->Sprite = ChosenPicture;
+        ring->RaycastTarget = false;
+        chosen->SetActive(i == int(track->CurrentSort));
+        track->SortButtons.emplace_back(chosen);
+    }
     track->OpenTrack = closed;
     track->MenuTrack = open;
     track->SetTrackElement(false);

@@ -65,12 +65,11 @@ nlohmann::json TrackState(engine::World& world) {
                                   {"props", std::move(props)}});
         }
     }
-    // The tray's pages are built in the order characters were last played with.
     return {{"open", track->Opened},
             {"lock", track->LOCK || track->PropLock || (tray && tray->LOCK)},
             {"page", track->CurrentActiveGroup},
             {"pages", track->Characters.size()},
-            {"sort", 0},
+            {"sort", int(track->CurrentSort)},
             {"characters", std::move(characters)},
             {"slots", std::move(slots)}};
 }

@@ -17,9 +17,9 @@ using game::ObjectSaveData;
 using game::RecordList;
 using game::SaveManager;
 
-// The tray's buttons on the 1280x720 screen: bottom centre, and on the open shelf's left end.
+// The tray's buttons on the 1280x720 screen: bottom centre, and above the open shelf's left end.
 const std::string kTapOpen = "down 0 640 43\nframes 2\nup 0\n";
-const std::string kTapClose = "down 0 47 47\nframes 2\nup 0\n";
+const std::string kTapClose = "down 0 47 167\nframes 2\nup 0\n";
 // Walking in or out takes 1.75 s.
 const std::string kWalk = "frames 130\n";
 // Slots on the 1280x720 screen: 3.5 units apart; the shelf's top is 2.09 units high.
