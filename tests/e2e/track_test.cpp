@@ -222,6 +222,78 @@ TEST(Track, TwoCharactersDroppedOnTheTrayInOneFrameJoinItsPageAndStayOnItAfterAR
     EXPECT_EQ(tracked.count(2403), 1u);  // standing in the house, so fetchable from the street
 }
 
+TEST(Track, TheOrderButtonsShowOnlyTheirOwnPartAndTheArrowsStopAtTheLastPageReached) {
+    const std::string dir = FreshDir("track-orders");
+    const auto tap = [](int x, int y) {
+        return "down 0 " + std::to_string(x) + " " + std::to_string(y) +
+               "\nframes 2\nup 0\nframes 40\n";
+    };
+    const auto state = [&](const std::string& name) {
+        return "state " + dir + "/" + name + ".json\n";
+    };
+    // Sort buttons up the right edge (TrackSort0 lowest), page arrows on the shelf's ends.
+    const auto sort = [&](int i) { return tap(1233, 167 + 80 * i); };
+    const std::string next = tap(1233, 47), prev = tap(47, 47);
+    std::string script =
+        "frames 10\n" + kTapOpen + kWalk + sort(3) + state("dwarfs") + sort(1) + state("girls");
+    for (int i = 0; i < 6; ++i) script += next;  // more than the girls' pages
+    script += state("girls_last") + sort(0) + prev + state("first");
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    // Who is who: the track's own characters and those standing in the other two rooms.
+    SaveManager::SetFolders(run.DataDir(), "");
+    auto pages = SaveManager::LoadTrackData();
+    ASSERT_TRUE(pages && *pages);
+    RecordList everyone;
+    for (const RecordList& page : **pages)
+        everyone.insert(everyone.end(), page.begin(), page.end());
+    for (std::string_view room : {SaveManager::LongScene, SaveManager::NvwuFang}) {
+        for (const auto& record : Read(SaveManager::UserFile(room)))
+            if (record->PrefabID == SaveManager::CharacterID) everyone.push_back(record);
+    }
+    SaveManager::SetFolders("", "");
+    std::set<int> girls, dwarfs;
+    for (const auto& record : everyone) {
+        const auto& c = *record->My_CharacterData;
+        if (c.IsAiRen) dwarfs.insert(c.UNIQUE_ID);
+        if (!c.IsMale) girls.insert(c.UNIQUE_ID);
+    }
+    const auto shown = [](const nlohmann::json& state) {
+        std::set<int> ids;
+        for (const auto& slot : state["track"]["slots"]) ids.insert(slot["UNIQUE_ID"].get<int>());
+        return ids;
+    };
+    const auto within = [](const std::set<int>& part, const std::set<int>& all) {
+        return std::ranges::includes(all, part);
+    };
+
+    const nlohmann::json dwarfsShown = ReadJson(dir + "/dwarfs.json");
+    EXPECT_EQ(dwarfsShown["track"]["sort"], 3);
+    EXPECT_FALSE(shown(dwarfsShown).empty());
+    EXPECT_TRUE(within(shown(dwarfsShown), dwarfs)) << dwarfsShown["track"]["slots"].dump();
+
+    const nlohmann::json girlsShown = ReadJson(dir + "/girls.json");
+    EXPECT_EQ(girlsShown["track"]["sort"], 1);
+    EXPECT_EQ(girlsShown["track"]["page"], 0);
+    EXPECT_EQ(shown(girlsShown).size(), std::min<size_t>(girls.size(), 5));
+    EXPECT_TRUE(within(shown(girlsShown), girls));
+
+    // Paging stops on the girls' last page: the boys' pages beyond it are out of reach.
+    const nlohmann::json last = ReadJson(dir + "/girls_last.json");
+    const int girlsPages = int((girls.size() + 4) / 5);
+    EXPECT_EQ(last["track"]["page"], girlsPages - 1);
+    EXPECT_FALSE(shown(last).empty());
+    EXPECT_TRUE(within(shown(last), girls));
+    EXPECT_GT(last["track"]["pages"].get<int>(), girlsPages);
+
+    // Back to the order of play, on its first page; the arrow before it does nothing.
+    const nlohmann::json first = ReadJson(dir + "/first.json");
+    EXPECT_EQ(first["track"]["sort"], 0);
+    EXPECT_EQ(first["track"]["page"], 0);
+    EXPECT_EQ(shown(first).size(), 5u);
+}
+
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     const std::string dir = FreshDir("track-busy-door");
     const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +

@@ -74,6 +74,85 @@ TEST(TrackPages, TheMostRecentlyPlayedWithComeFirstThenByIdentity) {
     EXPECT_EQ(order, (std::vector<int32_t>{2, 4, 5, 1, 3}));
 }
 
+// Who is who on a track for the orders: a girl, a boy and a dwarf, in identity order.
+struct Who {
+    int Id;
+    bool Male, Dwarf;
+};
+
+CharacterTrack* TrackOfPeople(engine::World& world, const std::vector<Who>& people, int capacity) {
+    CharacterTrack* track = TrackOf(world, int(people.size()), capacity);
+    for (const auto& record : track->Characters[0]) {
+        const Who& who = people[size_t(record->My_CharacterData->UNIQUE_ID - 1)];
+        record->My_CharacterData->UNIQUE_ID = who.Id;
+        record->My_CharacterData->IsMale = who.Male;
+        record->My_CharacterData->IsAiRen = who.Dwarf;
+    }
+    return track;
+}
+
+TEST(TrackPages, EachOrderReachesOnlyItsOwnPartAndFillsFurtherPagesWithTheRest) {
+    // Girls 1, 4, 6, 7; boys 2, 5; dwarfs 3 (a dwarf is male) and 8.
+    const std::vector<Who> people = {{7, false, false}, {2, true, false}, {3, true, true},
+                                     {4, false, false}, {5, true, false}, {6, false, false},
+                                     {1, false, false}, {8, false, true}};
+    struct Case {
+        TrackSort Order;
+        std::vector<std::vector<int32_t>> Reached;  // pages a child can reach, in order
+        size_t Pages;
+    };
+    const Case cases[] = {
+        {TrackSort::FemaleFirst, {{1, 4, 6}, {7, 8}}, 3},  // the dwarf 8 is not male
+        {TrackSort::MaleFirst, {{2, 5}}, 3},
+        {TrackSort::AiRenFirst, {{3, 8}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Order));
+        SaveFolders folders;
+        engine::World world;
+        CharacterTrack* track = TrackOfPeople(world, people, 3);
+        track->CurrentSort = c.Order;
+        track->RearrangeDatas();
+        EXPECT_EQ(track->Characters.size(), c.Pages);
+        ASSERT_EQ(track->ReachablePages(), int(c.Reached.size()));
+        size_t onPages = 0;
+        for (size_t page = 0; page < track->Characters.size(); ++page) {
+            std::vector<int32_t> ids;
+            for (const auto& record : track->Characters[page])
+                ids.push_back(record->My_CharacterData->UNIQUE_ID);
+            onPages += ids.size();
+            if (page < c.Reached.size()) EXPECT_EQ(ids, c.Reached[page]) << page;
+        }
+        EXPECT_EQ(onPages, people.size()) << "nobody is left out";
+    }
+}
+
+TEST(TrackPages, AnOrderWithNobodyInItsFirstPartShowsAnEmptyFirstPage) {
+    SaveFolders folders;
+    engine::World world;
+    CharacterTrack* track = TrackOfPeople(world, {{1, false, false}, {2, true, false}}, 6);
+    track->CurrentSort = TrackSort::AiRenFirst;
+    track->RearrangeDatas();
+    ASSERT_EQ(track->Characters.size(), 2u);
+    EXPECT_TRUE(track->Characters[0].empty());
+    EXPECT_EQ(track->PageActive, (std::vector<bool>{true, false}));
+    EXPECT_EQ(track->ReachablePages(), 1);
+}
+
+TEST(TrackPages, APageChangePastTheReachedPagesIsRefusedAndLeavesThePagesAsTheyWere) {
+    SaveFolders folders;
+    engine::World world;
+    CharacterTrack* track = TrackOf(world, 4, 2);
+    track->RearrangeDatas();
+    const TrackPages before = track->Characters;
+    EXPECT_FALSE(track->SwapPage(true));  // before the first page
+    track->CurrentActiveGroup = 1;
+    EXPECT_FALSE(track->SwapPage(false));  // past the last
+    EXPECT_EQ(track->Characters, before);
+    EXPECT_EQ(track->CurrentActiveGroup, 1);
+    EXPECT_FALSE(track->LOCK);
+}
+
 TEST(TrackPages, XcompareOrdersByExactXEvenWithinOneUnit) {
     engine::World world;
     std::vector<FindControl*> finders;
