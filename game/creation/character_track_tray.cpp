@@ -133,9 +133,12 @@ void CharacterTrack::SetTrack(bool active) {
     Opened = active;
     if (BaseControl* base = tray ? tray->m_BaseControl.Get() : nullptr) {
         base->IgnoreLimit = active;
-        // A closed tray is below the view: nothing dropped in the room may fall onto it.
+        // A closed tray is below the view: nothing dropped in the room may fall onto it, and no
+        // finger swipes it.
         if (auto* collider = base->GetNode().GetComponent<engine::BoxCollider2D>())
             collider->SetEnabled(active);
+        if (auto* band = tray->GetNode().GetComponent<engine::BoxCollider2D>())
+            band->SetEnabled(active);
     }
     StopSequence("FadeCanvas");
     StartSequence("FadeCanvas", FadeCanvas(active));

@@ -12,6 +12,7 @@
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/interaction/touch_control.h"
 
 namespace game {
 
@@ -30,8 +31,52 @@ void TrackControl::Awake() {
 }
 
 void TrackControl::Start() {
-    if (const game::MavuObject* object = MavuObject.Get())
-        m_BaseControl = object->GetMavuFunction<BaseControl>();
+    const game::MavuObject* object = MavuObject.Get();
+    if (!object) return;
+    m_BaseControl = object->GetMavuFunction<BaseControl>();
+    if (TouchControl* touch = object->GetMavuFunction<TouchControl>()) {
+        touch->AddTouchV3(*this, [this](const glm::vec3& pos) { OnTouch(pos); });
+        touch->AddPositionChange(*this, [this](const glm::vec3& pos) { PositionChange(pos); });
+        touch->AddDeTouch(*this, [this] { DeTouch(); });
+    }
+}
+
+bool TrackControl::Busy() const {
+    const CharacterTrack* track = CharacterTrack::Instance.Get();
+    return LOCK || (track && track->LOCK);
+}
+
+void TrackControl::OnTouch(const glm::vec3& pos) {
+    StopSequence("OffsetToZero");
+    PositionSave = pos;
+}
+
+void TrackControl::PositionChange(const glm::vec3& pos) {
+    if (Busy()) return;
+    PositionOffset = std::clamp(PositionOffset + pos.x - PositionSave.x, -OffsetRange, OffsetRange);
+    PositionSave = pos;
+}
+
+void TrackControl::DeTouch() {
+    if (Busy()) return;
+    CharacterTrack* track = CharacterTrack::Instance.Get();
+    if (track && PositionOffset < -0.5f * OffsetRange)
+        track->SwapPage(false);
+    else if (track && PositionOffset > 0.5f * OffsetRange)
+        track->SwapPage(true);
+    // The new page takes its slots under the camera; a refused or short swipe springs back.
+    StartSequence("OffsetToZero", OffsetToZero());
+}
+
+engine::Sequence TrackControl::OffsetToZero() {
+    const float from = PositionOffset;
+    for (float t = 0; t < 1; t += 2 * GetWorld().Time().DeltaTime) {
+        PositionOffset = from * (1 - t);
+        co_await engine::NextFrame();
+    }
+    PositionOffset = 0;
+    // A page brought on mid-swipe took its slots where the shelf was then.
+    Settle();
 }
 
 void TrackControl::OnDestroy() {
@@ -81,6 +126,11 @@ glm::vec3 TrackControl::SlotPosition(int i, int n) const {
 }
 
 void TrackControl::LayOut(int count) {
+    // A fuller tray than a page reaches further.
+    const CameraController* camera = CameraController::Instance.Get();
+    const float width = camera ? camera->CamWidth : 0;
+    const int capacity = camera ? camera->MaxCharacterPerPage : count;
+    OffsetRange = float(std::max(count - capacity, 0)) * (SlotSpacing / 2) + width * 0.25f;
     const std::vector<FindControl*> sorted = SortedAttachments();
     for (size_t i = 0; i < sorted.size(); ++i) SendTo(*sorted[i], SlotPosition(int(i), count));
 }

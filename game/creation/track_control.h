@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "game/core/mavu_function.h"
 
 namespace game {
@@ -29,8 +30,12 @@ public:
     int32_t CountCache = 0;
     // The tray's sideways offset from the camera; 0 at rest.
     float PositionOffset = 0;
+    // The farthest a swipe moves the tray either way.
+    float OffsetRange = 0;
     // Characters are walking in or out.
     bool LOCK = false;
+    // The finger's last game position during a swipe.
+    glm::vec3 PositionSave{0.0f};
 
     void Awake() override;
     void Start() override;
@@ -51,6 +56,12 @@ public:
     // Ends the busy time of CharacterIn and CharacterOut.
     void Release() { LOCK = false; }
 
+    // Swiping the shelf: it follows the finger within OffsetRange; let go past half of it, the
+    // previous (finger went right) or next page comes; otherwise it springs back.
+    void OnTouch(const glm::vec3& pos);
+    void PositionChange(const glm::vec3& pos);
+    void DeTouch();
+
     // The finders on the base, left to right by the world x of their objects.
     std::vector<FindControl*> SortedAttachments() const;
     // Where the i-th of n characters stands, in world units.
@@ -58,6 +69,9 @@ public:
 
 private:
     void LayOut(int count);
+    // Back to rest in 0.5 s.
+    engine::Sequence OffsetToZero();
+    bool Busy() const;
     // Sends the finder's object to `target` with the tray's gait.
     static void SendTo(FindControl& find, const glm::vec3& target);
     // The busy time restarts with every walk.

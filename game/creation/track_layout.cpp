@@ -12,6 +12,7 @@
 #include "game/creation/character_track.h"
 #include "game/creation/track_control.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/touch_control.h"
 #include "game/scenes/loading_ctrl.h"
 
 namespace game {
@@ -68,6 +69,12 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
         auto* object = tray->AddComponent<MavuObject>();
         object->MavuSave->ObjectID = layout.TrayObjectID;
         tray->AddComponent<TrackControl>();
+        // The shelf is swiped between pages.
+        tray->SetLayer(world.Service<engine::Physics2D>().Layers.NameToLayer("Selection"));
+        tray->AddComponent<TouchControl>()->CallbackOnly = true;
+        auto* band = tray->AddComponent<engine::BoxCollider2D>();
+        band->Size = {BaseWidth, CharacterTrack::ViewDrop};
+        band->SetEnabled(false);
         auto* shelf = tray->AddComponent<engine::SpriteRenderer>();
         shelf->Sprite = ShelfPicture;
         shelf->OrderInLayer = ShelfOrder;

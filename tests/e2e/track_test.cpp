@@ -294,6 +294,43 @@ TEST(Track, TheOrderButtonsShowOnlyTheirOwnPartAndTheArrowsStopAtTheLastPageReac
     EXPECT_EQ(shown(first).size(), 5u);
 }
 
+TEST(Track, SwipingTheShelfChangesPagesWithinReachAndSpringsBackOtherwise) {
+    const std::string dir = FreshDir("track-swipes");
+    struct Swipe {
+        const char* Name;
+        int FromX, ToX;
+        int Page;  // the page shown afterwards
+    };
+    const Swipe swipes[] = {
+        {"next", 900, 300, 1},
+        {"short", 600, 660, 1},  // less than half the reach
+        {"previous", 300, 900, 0},
+        {"before_first", 300, 900, 0},
+    };
+    std::string script = "frames 10\n" + kTapOpen + kWalk;
+    for (const Swipe& s : swipes) {
+        script += "down 0 " + std::to_string(s.FromX) + " 40\nframes 2\nmove 0 " +
+                  std::to_string(s.ToX) + " 40 10\nup 0\nframes 60\nstate " + dir + "/" + s.Name +
+                  ".json\n";
+    }
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    for (const Swipe& s : swipes) {
+        SCOPED_TRACE(s.Name);
+        const nlohmann::json state = ReadJson(dir + "/" + s.Name + ".json");
+        EXPECT_EQ(state["track"]["page"], s.Page);
+        const nlohmann::json& slots = state["track"]["slots"];
+        ASSERT_EQ(slots.size(), 5u);
+        // At rest again, the page in its slots under the camera.
+        EXPECT_NEAR(slots[0]["screen"][0].get<double>(), 640 - 2 * kSlotPixels, 2);
+        for (const auto& slot : slots) {
+            const nlohmann::json* record = TrackRecord(state, slot["UNIQUE_ID"]);
+            ASSERT_TRUE(record);
+            EXPECT_EQ((*record)["page"], s.Page);
+        }
+    }
+}
+
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     const std::string dir = FreshDir("track-busy-door");
     const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
