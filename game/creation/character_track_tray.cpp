@@ -257,7 +257,11 @@ engine::Sequence CharacterTrack::SpawnPage(int index, bool fromEdges) {
     SpawnProps(characters);
     co_await engine::Wait(0.1f);
     std::erase_if(characters, [](MavuObject* c) { return c->IsDestroying(); });
-    for (MavuObject* character : characters) character->InitalizeMavuobject(nullptr);
+    for (MavuObject* character : characters) {
+        character->InitalizeMavuobject(nullptr);
+        // In sight at once: on the tray from now on, so no finger takes it while it settles.
+        if (!fromEdges) character->GetNode().SetParent(&tray->GetNode());
+    }
     PropLock = true;
     StartSequence("InitProps", InitProps(characters));
     co_await engine::Until([this] { return !PropLock; });

@@ -331,6 +331,35 @@ TEST(Track, SwipingTheShelfChangesPagesWithinReachAndSpringsBackOtherwise) {
     }
 }
 
+TEST(Track, AFingerOnACharacterWhileItsPageComesOntoTheTrayTakesNothing) {
+    const std::string dir = FreshDir("track-busy-touch");
+    // The dwarfs' order brings its page straight into the slots; a finger grabs the first as it
+    // shows, before its props are back in its hands, and pulls it up into the room.
+    const std::string script = "frames 10\n" + kTapOpen + kWalk +
+                               "down 0 1233 407\nframes 2\nup 0\nframes 8\ndown 1 173 250\n"
+                               "move 1 173 450 20\nframes 5\nstate " +
+                               dir + "/held.json\nup 1\n" + kWalk;
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    // While the finger still pulls, everyone stands on the shelf.
+    const nlohmann::json held = ReadJson(dir + "/held.json");
+    ASSERT_FALSE(held["track"]["slots"].empty());
+    for (const auto& slot : held["track"]["slots"])
+        EXPECT_LT(slot["screen"][1].get<double>(), kShelfTopPixels) << slot.dump();
+    const nlohmann::json& track = run.State["track"];
+    EXPECT_EQ(track["sort"], 3);
+    const nlohmann::json& slots = track["slots"];
+    ASSERT_EQ(slots.size(), 5u) << track.dump();
+    EXPECT_NEAR(slots[0]["screen"][0].get<double>(), 640 - 2 * kSlotPixels, 2);
+    for (const auto& slot : slots) {
+        const nlohmann::json* record = TrackRecord(run.State, slot["UNIQUE_ID"]);
+        ASSERT_TRUE(record);
+        const nlohmann::json* object = FindObject(run.State, (*record)["ObjectID"]);
+        ASSERT_TRUE(object);
+        EXPECT_TRUE((*object)["on_track"].get<bool>());
+    }
+}
+
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     const std::string dir = FreshDir("track-busy-door");
     const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
