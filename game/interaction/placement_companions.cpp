@@ -47,6 +47,13 @@ bool CharacterTrackBusy() {
     return track && (track->LOCK || track->PropLock);
 }
 
+void PickedUp(const MavuObject& object) {
+    if (CharacterTrack* track = CharacterTrack::Instance.Get())
+        std::erase_if(track->TrackProps, [&](const auto& record) {
+            return record->ObjectID == object.MavuSave->ObjectID;
+        });
+}
+
 bool IsOnTrack(const MavuObject& object) {
     for (const engine::Node* n = &object.GetNode(); n; n = n->Parent()) {
         if (n->GetComponent<TrackControl>()) return true;

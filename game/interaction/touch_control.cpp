@@ -40,6 +40,7 @@ bool TouchControl::OnTouch(const glm::vec3& pos) {
         const game::MavuObject* object = MavuObject.Get();
         if (find && object && CharacterTrackBusy() && IsOnTrack(*object)) return false;
         if (find) find->TryDetach();
+        if (object) PickedUp(*object);
         if (SelectionControl* selection = Selection.Get()) selection->OnSelect(pos);
         if (LayerControl* layer = Layer.Get()) layer->ResetLayer(true);
     }

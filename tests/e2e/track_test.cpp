@@ -56,6 +56,32 @@ const nlohmann::json* TrackRecord(const nlohmann::json& state, int uniqueId) {
     return nullptr;
 }
 
+// The player's track: character 1001 was played with last and holds a cup.
+void GiveCup(const std::string& dataDir) {
+    SaveManager::SetFolders(dataDir, "");
+    auto pages = SaveManager::LoadTrackData();
+    if (!pages || !*pages) {
+        ADD_FAILURE() << "no track in " << dataDir;
+        return SaveManager::SetFolders("", "");
+    }
+    for (const RecordList& page : **pages) {
+        for (const auto& record : page) {
+            if (record->My_CharacterData->UNIQUE_ID != kHolderId) continue;
+            record->ObjectID = kHolder;
+            record->LastModifiedTime = 1e6f;
+        }
+    }
+    EXPECT_TRUE(SaveManager::SaveTrackData(**pages));
+    auto cup = std::make_shared<ObjectSaveData>();
+    cup->ObjectID = kCup;
+    cup->PrefabID = kCupPrefab;
+    cup->Attaching = true;
+    cup->ParentObjectID = kHolder;
+    cup->ParentBaseID = kRightHand;
+    EXPECT_TRUE(SaveManager::SaveTrackProps({cup}));
+    SaveManager::SetFolders("", "");
+}
+
 TEST(Track, OpensAPageOfCharactersOnTheShelfClosesThemOffTheScreenAndLeavesTheRoomAlone) {
     const std::string dir = FreshDir("track-open");
     const std::string script = "frames 10\nstate " + dir + "/closed.json\n" + kTapOpen + kWalk +
@@ -122,26 +148,7 @@ TEST(Track, ACharacterHoldingACupRidesTheTrayFromTheDwarfsHouseToTheStreetWithIt
     const std::string dir = FreshDir("track-cup");
     GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
     ASSERT_EQ(first.ExitStatus, 0) << first.Output;
-    // The player's track: character 1001 was played with last and holds a cup.
-    SaveManager::SetFolders(first.DataDir(), "");
-    auto pages = SaveManager::LoadTrackData();
-    ASSERT_TRUE(pages && *pages);
-    for (const RecordList& page : **pages) {
-        for (const auto& record : page) {
-            if (record->My_CharacterData->UNIQUE_ID != kHolderId) continue;
-            record->ObjectID = kHolder;
-            record->LastModifiedTime = 1e6f;
-        }
-    }
-    ASSERT_TRUE(SaveManager::SaveTrackData(**pages));
-    auto cup = std::make_shared<ObjectSaveData>();
-    cup->ObjectID = kCup;
-    cup->PrefabID = kCupPrefab;
-    cup->Attaching = true;
-    cup->ParentObjectID = kHolder;
-    cup->ParentBaseID = kRightHand;
-    ASSERT_TRUE(SaveManager::SaveTrackProps({cup}));
-    SaveManager::SetFolders("", "");
+    GiveCup(first.DataDir());
 
     const std::string script =
         "frames 10\n" + kTapOpen + kWalk + "state " + dir + "/house.json\n" +
@@ -358,6 +365,33 @@ TEST(Track, AFingerOnACharacterWhileItsPageComesOntoTheTrayTakesNothing) {
         ASSERT_TRUE(object);
         EXPECT_TRUE((*object)["on_track"].get<bool>());
     }
+}
+
+TEST(Track, ACupTakenFromACharacterWalkingOffTheTrayStaysInTheRoom) {
+    const std::string dir = FreshDir("track-cup-taken");
+    GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    GiveCup(first.DataDir());
+    // The tray closes and the cup's holder walks off to the left; a finger takes the cup from
+    // its hand on the way and puts it on the floor; then the child leaves for the street.
+    const std::string script = "frames 10\n" + kTapOpen + kWalk + kTapClose +
+                               "down 1 228 235\nmove 1 640 330 20\nframes 5\nup 1\n" + kWalk +
+                               "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n"
+                               "down 0 " +
+                               W(-49) + " " + W(5.7) + "\nframes 3\nup 0\nframes 200\n";
+    GameRun run = RunGame(dir, script, {"--scene", "2"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_EQ(run.State["scene"], 1);
+    const nlohmann::json* record = TrackRecord(run.State, kHolderId);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["props"], nlohmann::json::array()) << "the cup is not the holder's now";
+
+    SaveManager::SetFolders(run.DataDir(), "");
+    const RecordList house = Read(SaveManager::UserFile(SaveManager::AirenFang));
+    EXPECT_TRUE(std::ranges::any_of(house, [](const auto& r) { return r->ObjectID == kCup; }));
+    for (const auto& prop : Read(SaveManager::UserFile(SaveManager::TrackProps)))
+        EXPECT_NE(prop->ObjectID, kCup);
+    SaveManager::SetFolders("", "");
 }
 
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
