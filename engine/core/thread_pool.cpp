@@ -34,8 +34,11 @@ void ThreadPool::WaitIdle() {
 }
 
 unsigned ThreadPool::DefaultThreadCount() {
+    // One core is the main loop's. Four workers at most: each rasterises a block of a large
+    // picture at once, and more of them at a time raise the first start's peak memory more than
+    // they shorten it (at 2560x1600: 8 workers peak at 525 MB, 4 at 430 MB, 1.3 s slower).
     const unsigned hardware = std::thread::hardware_concurrency();
-    return std::clamp(hardware > 1 ? hardware - 1 : 1u, 1u, 8u);
+    return std::clamp(hardware > 1 ? hardware - 1 : 1u, 1u, 4u);
 }
 
 void ThreadPool::Work(std::stop_token stop) {

@@ -13,8 +13,10 @@ inline constexpr int kPhysicsLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
 // The game's physics layers, in order from layer 0: what every world and every content file
-// knows by name. "OnlyOne" is kept empty, for queries against one collider moved onto it.
-inline constexpr std::string_view kGameLayerNames[] = {"Default", "Selection", "Base", "OnlyOne"};
+// knows by name. "OnlyOne" is kept empty, for queries against one collider moved onto it;
+// "WaterDrop" holds the openings of cups and the water that dissolves candy.
+inline constexpr std::string_view kGameLayerNames[] = {"Default", "Selection", "Base", "OnlyOne",
+                                                       "WaterDrop"};
 
 class PhysicsLayers {
 public:

@@ -70,6 +70,8 @@ private:
     bool redraw_ = true;
     // The last frame showed what was already on screen and no finger or button was down.
     bool atRest_ = false;
+    // The last frame drawn only small parts again, with no finger down: the next one may wait.
+    bool ambient_ = false;
     uint64_t frameStart_ = 0;  // performance counter at the start of the last frame
 };
 
@@ -104,6 +106,7 @@ bool Runner::OpenWindow() {
     if (!backend_) return false;
     backend_->KeepFrames(!options_.Screenshot.empty() || !options_.Script.empty());
     Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
+    composer_.AllowPartialRedraw(backend_->ClipsExactly());
     const bool touch = SDL_GetNumTouchDevices() > 0;
     world_.Service<Input>().SetTouchSupported(touch);
     Log::Info("playing with {}", touch ? "a touch screen and the mouse" : "the mouse");
@@ -170,6 +173,11 @@ void Runner::WaitForNextFrame() {
         const double rest = std::min(RestStepTime, untilTimed) - sinceStart;
         // Input ends the sleep at once: it is handled in the frame that follows.
         if (rest > 0.001) SDL_WaitEventTimeout(nullptr, int(rest * 1000.0));
+        return;
+    }
+    if (ambient_) {
+        const double calm = 1.0 / AmbientFrameRate - sinceStart;
+        if (calm > 0.001) SDL_WaitEventTimeout(nullptr, int(calm * 1000.0));
         return;
     }
     if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
@@ -290,10 +298,13 @@ int Runner::Run() {
         const bool pressed =
             !input.Touches().empty() || input.MouseButtonHeld() || input.MouseButtonUp();
         const bool changed = BuildFrame(*backend_, window_ != nullptr) || pressed;
+        ambient_ = false;
         if (window_ && (changed || redraw_)) {
             composer_.Draw(*backend_);
             backend_->EndFrame();
             redraw_ = false;
+            const glm::ivec2 size = backend_->OutputSize();
+            ambient_ = !pressed && composer_.RedrawnPixels() * 2 < (long long)size.x * size.y;
         }
         ++(changed ? stats.Drawn : stats.Skipped);
         atRest_ = !changed;

@@ -32,6 +32,10 @@ inline constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 // A window's frames are paced to this many a second at most, whether or not the display's
 // vsync holds the loop back.
 inline constexpr double MaxFrameRate = 120.0;
+// While only small things move on their own (flames, smoke, a breathing villager: a frame drawn
+// again in small parts, with no finger down), frames come at this pace; input still wakes the
+// loop at once.
+inline constexpr double AmbientFrameRate = 30.0;
 // While nothing on screen changes, a window's loop sleeps until input arrives or the next timed
 // wait is due, and steps the world at least this often (below the longest frame time it takes),
 // so what is checked every frame still sees the time go by.

@@ -1,6 +1,7 @@
 #include "engine/render/frame_composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/render/render_backend.h"
@@ -24,6 +25,15 @@ bool SameBatch(const DrawList& a, const DrawList& b, size_t i) {
     static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices compare as plain bytes");
     return std::memcmp(a.Vertices.data() + *lo, b.Vertices.data() + *lo,
                        size_t(*hi - *lo + 1) * sizeof(Vertex)) == 0;
+}
+
+// A quad over the whole window: window pixels, top-left origin, v down.
+std::array<glm::vec2, 4> WindowCorners(glm::ivec2 size) {
+    const glm::vec2 s(size);
+    return {glm::vec2{0, s.y}, {s.x, s.y}, {s.x, 0}, {0, 0}};
+}
+std::array<glm::vec2, 4> WholeUvs() {
+    return {glm::vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 }
 
 }  // namespace
@@ -54,6 +64,14 @@ bool FrameComposer::Take(const glm::vec4& clearColor, const DrawList& room, cons
 void FrameComposer::Invalidate() {
     composed_ = 0;
     regrowStreak_ = 0;
+    keptValid_ = false;
+}
+
+void FrameComposer::DropKept(RenderBackend& backend) {
+    if (kept_) backend.DestroyTexture(kept_);
+    kept_ = 0;
+    keptSize_ = glm::ivec2(0);
+    keptValid_ = false;
 }
 
 void FrameComposer::DropComposed(RenderBackend& backend) {
@@ -103,16 +121,65 @@ void FrameComposer::Draw(RenderBackend& backend) {
         Compose(backend, want);
     }
 
-    backend.BeginFrame(clear_);
-    part_.Clear();
-    if (composed_ > 0) {
-        // The composed part covers the frame: window pixels, top-left origin, v down.
-        const glm::vec2 s(size);
-        const glm::vec2 corners[4] = {{0, s.y}, {s.x, s.y}, {s.x, 0}, {0, 0}};
-        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        part_.AddQuad(target_, corners, uvs, glm::vec4(1.0f));
+    // Only small parts changed since the frame kept: draw those into it and copy it up.
+    FrameDamage damage;
+    damage.Whole = !partialAllowed_ || !drawnAny_ || drawnClear_ != clear_ || clear_.w < 1.0f;
+    if (!damage.Whole) damage = FindFrameDamage(drawn_, frame_, size);
+    if (kept_ && keptSize_ != size) DropKept(backend);
+    if (!damage.Whole && !kept_) {
+        kept_ = backend.CreateTarget(size);
+        keptSize_ = size;
+        keptValid_ = false;
     }
-    part_.AppendBatches(frame_, composed_, frame_.Batches.size());
+    if (damage.Whole || !kept_) {
+        backend.BeginFrame(clear_);
+        DrawFrameHeld(backend, nullptr);
+        keptValid_ = false;
+        redrawn_ = (long long)size.x * size.y;
+    } else {
+        backend.SetTarget(kept_);
+        if (keptValid_) {
+            redrawn_ = 0;
+            for (const PixelRect& rect : damage.Rects) {
+                backend.SetClip(true, rect.Min, rect.Max);
+                DrawFrameHeld(backend, &rect);
+                redrawn_ += rect.Area();
+            }
+            backend.SetClip(false);
+        } else {
+            backend.BeginFrame(clear_);
+            DrawFrameHeld(backend, nullptr);
+            redrawn_ = (long long)size.x * size.y;
+        }
+        backend.SetTarget(0);
+        keptValid_ = true;
+        backend.BeginFrame(clear_);
+        part_.Clear();
+        part_.AddQuad(kept_, WindowCorners(size).data(), WholeUvs().data(), glm::vec4(1.0f));
+        backend.Submit(part_);
+    }
+    drawn_ = frame_;
+    drawnClear_ = clear_;
+    drawnAny_ = true;
+}
+
+void FrameComposer::DrawFrameHeld(RenderBackend& backend, const PixelRect* clip) {
+    const glm::ivec2 size = backend.OutputSize();
+    part_.Clear();
+    if (clip) {
+        // The colour behind the room, over the rectangle only.
+        const glm::vec2 lo(clip->Min), hi(clip->Max);
+        const glm::vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+        part_.AddQuad(0, corners, WholeUvs().data(), clear_);
+    }
+    if (composed_ > 0)
+        part_.AddQuad(target_, WindowCorners(size).data(), WholeUvs().data(), glm::vec4(1.0f));
+    if (!clip) {
+        part_.AppendBatches(frame_, composed_, frame_.Batches.size());
+    } else {
+        for (size_t b = composed_; b < frame_.Batches.size(); ++b)
+            if (BatchBounds(frame_, b, size).Overlaps(*clip)) part_.AppendBatches(frame_, b, b + 1);
+    }
     backend.Submit(part_);
 }
 

@@ -3,12 +3,15 @@
 // same as the last one is not drawn at all, and the leading part of the frame that stayed the
 // same (the backdrop and whatever lies still in front of it, up to the first thing that moved, in
 // the room or in the UI over it) is composed once into a texture and copied from there while
-// only what follows is drawn again.
+// only what follows is drawn again. When only small parts of the window changed (a flame, a bird,
+// a breathing villager), the whole frame is kept in a second texture and only the rectangles
+// that changed are drawn again into it before it is copied to the window.
 #include <cstddef>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_damage.h"
 
 namespace engine {
 
@@ -27,16 +30,25 @@ public:
     // Draws the frame last taken into `backend`'s frame (BeginFrame to Submit; the caller ends
     // it), through the composed part when it still holds.
     void Draw(RenderBackend& backend);
+    // Lets Draw redraw only the rectangles that changed, on a backend whose clip is exact.
+    void AllowPartialRedraw(bool allow) { partialAllowed_ = allow; }
     // Forgets the composed part (the window's textures were lost, or its size changed).
     void Invalidate();
 
     // Leading batches of the frame (the room's, then the UI's) that the composed part holds; 0
     // when there is none.
     size_t ComposedBatches() const { return composed_; }
+    // Pixels drawn again by the last Draw: the window's for a whole frame, less when only the
+    // rectangles that changed were.
+    long long RedrawnPixels() const { return redrawn_; }
 
 private:
     void Compose(RenderBackend& backend, size_t batches);
     void DropComposed(RenderBackend& backend);
+    void DropKept(RenderBackend& backend);
+    // Draws the frame held: the composed part, then the rest of the batches; with `clip`, only
+    // what reaches into it, over the colour behind the room.
+    void DrawFrameHeld(RenderBackend& backend, const PixelRect* clip);
 
     // The frame last taken, the room's batches then the UI's, and the one being taken.
     DrawList frame_, taking_;
@@ -50,6 +62,17 @@ private:
     size_t composed_ = 0;
     int regrowStreak_ = 0;
     DrawList part_;  // scratch: a run of batches, or the copy of the composed part
+
+    // The whole of the frame last drawn, kept to draw only what changed into it; `kept_` is
+    // what it shows, and `keptValid_` whether it shows the frame `drawn_`.
+    TextureId kept_ = 0;
+    glm::ivec2 keptSize_{0};
+    bool keptValid_ = false;
+    bool partialAllowed_ = false;
+    DrawList drawn_;
+    glm::vec4 drawnClear_{0.0f};
+    bool drawnAny_ = false;
+    long long redrawn_ = 0;
 };
 
 // How many leading batches `a` and `b` share: same texture, same triangles, same vertices.

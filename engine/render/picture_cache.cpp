@@ -65,14 +65,14 @@ float PictureCache::EffectiveScale(float pixelsPerUnit) {
 }
 
 PictureResult PictureCache::Load(const std::filesystem::path& file, float pixelsPerUnit,
-                                 PictureRegion region) {
-    PictureLoad load = LoadDeferringWrite(file, pixelsPerUnit, region);
+                                 PictureRegion region, int tileSide) {
+    PictureLoad load = LoadDeferringWrite(file, pixelsPerUnit, region, tileSide);
     if (load.PendingWrite) load.PendingWrite();
     return std::move(load.Result);
 }
 
 PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file, float pixelsPerUnit,
-                                             PictureRegion region) {
+                                             PictureRegion region, int tileSide) {
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit) || pixelsPerUnit > 1e6f) {
         PictureResult failure = PictureError(
             fmt::format("picture {}: cannot be shown at {} pixels per unit", file, pixelsPerUnit));
@@ -103,7 +103,7 @@ PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file, 
 
     PictureLoad load;
     try {
-        load = LoadUncached(file, scale, region);
+        load = LoadUncached(file, scale, region, tileSide);
     } catch (const std::exception& e) {
         load = {PictureError(fmt::format("picture {}: {}", file, e.what())), {}};
     }
@@ -120,7 +120,7 @@ PictureLoad PictureCache::LoadDeferringWrite(const std::filesystem::path& file, 
 }
 
 PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float scale,
-                                       PictureRegion region) {
+                                       PictureRegion region, int tileSide) {
     std::string svg, error;
     if (!ReadWholeFile(file, svg, error)) {
         return {PictureError(fmt::format("picture {}: {}", file, error)), {}};
@@ -130,26 +130,19 @@ PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float 
         return {SvgRasterizer::Rasterize(svg, file, scale, region), {}};
     }
 
-    const std::filesystem::path cacheFile =
-        directory_ / fmt::format("{:016x}-{}{}-v{}.pic", ContentHash(svg), ScaleKey(scale),
-                                 RegionKey(region), PictureCacheFormatVersion);
-    std::error_code missing;
-    if (std::filesystem::exists(cacheFile, missing)) {
-        std::string stored;
-        PictureResult cached =
-            ReadWholeFile(cacheFile, stored, error)
-                ? DecodePictureFile(AsBytes(stored), cacheFile, scale)
-                : PictureError(fmt::format("cached picture {}: {}", cacheFile, error));
-        if (cached.Ok()) {
-            ++diskLoads_;
-            return {std::move(cached), {}};
-        }
-        std::error_code ignored;
-        std::filesystem::remove(cacheFile, ignored);
-        ++damagedFiles_;
-        Log::Warning("{}; removed it and rasterising {} again", cached.Error, file);
-    }
+    const std::filesystem::path cacheFile = CacheFileOf(ContentHash(svg), scale, region);
+    if (auto cached = ReadCacheFile(cacheFile, file, scale)) return {{std::move(cached), {}}, {}};
+    const bool tileOfGrid = tileSide > 0 && !region.Whole() && region.Origin.x % tileSide == 0 &&
+                            region.Origin.y % tileSide == 0 && region.Size.x <= tileSide &&
+                            region.Size.y <= tileSide;
+    if (tileOfGrid) return LoadFromBlock(svg, file, scale, region, tileSide);
 
+    return RasterizeAlone(svg, file, scale, region, cacheFile);
+}
+
+PictureLoad PictureCache::RasterizeAlone(std::string_view svg, const std::filesystem::path& file,
+                                         float scale, PictureRegion region,
+                                         const std::filesystem::path& cacheFile) {
     PictureLoad load{SvgRasterizer::Rasterize(svg, file, scale, region), {}};
     ++rasterised_;
     if (load.Result.Ok()) {
@@ -158,6 +151,64 @@ PictureLoad PictureCache::LoadUncached(const std::filesystem::path& file, float 
         };
     }
     return load;
+}
+
+std::shared_ptr<const Picture> PictureCache::ReadCacheFile(const std::filesystem::path& cacheFile,
+                                                           const std::filesystem::path& file,
+                                                           float scale) {
+    std::error_code missing;
+    if (!std::filesystem::exists(cacheFile, missing)) return nullptr;
+    std::string stored, error;
+    PictureResult cached =
+        ReadWholeFile(cacheFile, stored, error)
+            ? DecodePictureFile(AsBytes(stored), cacheFile, scale)
+            : PictureError(fmt::format("cached picture {}: {}", cacheFile, error));
+    if (cached.Ok()) {
+        ++diskLoads_;
+        return std::move(cached.Value);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(cacheFile, ignored);
+    ++damagedFiles_;
+    Log::Warning("{}; removed it and rasterising {} again", cached.Error, file);
+    return nullptr;
+}
+
+PictureLoad PictureCache::LoadFromBlock(std::string_view svg, const std::filesystem::path& file,
+                                        float scale, PictureRegion region, int tileSide) {
+    const std::uint64_t hash = ContentHash(svg);
+    const int blockSide = tileSide * PictureBlockTiles;
+    const PictureRegion block{region.Origin / blockSide * blockSide, glm::ivec2(blockSide)};
+    std::shared_ptr<std::mutex> blockMutex;
+    {
+        std::lock_guard lock(blocksMutex_);
+        auto& held = blocks_[fmt::format("{:016x}|{}{}|{}", hash, ScaleKey(scale), RegionKey(block),
+                                         tileSide)];
+        if (!held) held = std::make_shared<std::mutex>();
+        blockMutex = held;
+    }
+    std::lock_guard drawing(*blockMutex);
+    // A neighbour may have drawn this block while we waited for it.
+    const std::filesystem::path cacheFile = CacheFileOf(hash, scale, region);
+    if (auto cached = ReadCacheFile(cacheFile, file, scale)) return {{std::move(cached), {}}, {}};
+
+    std::shared_ptr<const Picture> wanted;
+    std::string error =
+        SvgRasterizer::RasterizeTiles(svg, file, scale, block, tileSide, [&](RasterTile tile) {
+            Write(CacheFileOf(hash, scale, tile.Region), *tile.Value);
+            if (tile.Region == region) wanted = std::move(tile.Value);
+        });
+    ++rasterised_;
+    if (!error.empty()) return {PictureError(std::move(error)), {}};
+    // A region cut to another grid than the raster's own is drawn alone.
+    if (!wanted) return RasterizeAlone(svg, file, scale, region, cacheFile);
+    return {{std::move(wanted), {}}, {}};
+}
+
+std::filesystem::path PictureCache::CacheFileOf(std::uint64_t svgHash, float scale,
+                                                PictureRegion region) const {
+    return directory_ / fmt::format("{:016x}-{}{}-v{}.pic", svgHash, ScaleKey(scale),
+                                    RegionKey(region), PictureCacheFormatVersion);
 }
 
 void PictureCache::Write(const std::filesystem::path& cacheFile, const Picture& picture) {

@@ -5,17 +5,25 @@
 #include "engine/render/picture.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
 
 // Bumped whenever the rasteriser or the file layout changes, so old files are never read.
 inline constexpr int PictureCacheFormatVersion = 2;
+
+// A tile of a large picture missing from the disk is rasterised with its neighbours: the block of
+// up to this many tiles a side around it is drawn once and every tile of it written to the disk,
+// so walking a wide picture parses and draws it a few times rather than once per tile.
+inline constexpr int PictureBlockTiles = 2;
 
 struct PictureCacheStats {
     int Rasterised = 0;    // SVGs rasterised
@@ -44,14 +52,16 @@ public:
     // to the cache. A damaged cache file is removed and the SVG rasterised again. Thread-safe: a
     // picture asked for by several threads at once is loaded once. The cache itself holds no
     // pixels, so a picture leaves memory when its last holder lets go. Failures are logged once
-    // and remembered until ClearMemory.
+    // and remembered until ClearMemory. When `region` is a tile of a grid of `tileSide` pixels
+    // from the top-left, a missing tile is rasterised in a block with its neighbours, which are
+    // all written to the disk (see PictureBlockTiles).
     PictureResult Load(const std::filesystem::path& file, float pixelsPerUnit,
-                       PictureRegion region = {});
+                       PictureRegion region = {}, int tileSide = 0);
 
     // As Load, but a cache file write is handed back instead of done, for the caller to run
     // later on any thread while this cache lives.
     PictureLoad LoadDeferringWrite(const std::filesystem::path& file, float pixelsPerUnit,
-                                   PictureRegion region = {});
+                                   PictureRegion region = {}, int tileSide = 0);
 
     // Forgets every picture shared from memory and every remembered failure (not the cache
     // files), so edited SVGs are read again.
@@ -76,12 +86,26 @@ private:
     };
 
     PictureLoad LoadUncached(const std::filesystem::path& file, float pixelsPerUnit,
-                             PictureRegion region);
+                             PictureRegion region, int tileSide);
+    // The picture in `cacheFile`, or null when there is none (a damaged one is removed).
+    std::shared_ptr<const Picture> ReadCacheFile(const std::filesystem::path& cacheFile,
+                                                 const std::filesystem::path& file, float scale);
+    // The tile `region` rasterised in the block around it, every tile of which is written to the
+    // disk; `block` is held meanwhile, so neighbours asked for at once wait and read their files.
+    PictureLoad LoadFromBlock(std::string_view svg, const std::filesystem::path& file, float scale,
+                              PictureRegion region, int tileSide);
+    // `region` rasterised by itself, its cache file write handed back.
+    PictureLoad RasterizeAlone(std::string_view svg, const std::filesystem::path& file, float scale,
+                               PictureRegion region, const std::filesystem::path& cacheFile);
+    std::filesystem::path CacheFileOf(std::uint64_t svgHash, float scale,
+                                      PictureRegion region) const;
     void Write(const std::filesystem::path& cacheFile, const Picture& picture);
 
     std::filesystem::path directory_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Entry> loaded_;
+    std::mutex blocksMutex_;
+    std::unordered_map<std::string, std::shared_ptr<std::mutex>> blocks_;  // one per block drawn
     std::atomic<int> rasterised_ = 0, diskLoads_ = 0, memoryHits_ = 0, diskWrites_ = 0,
                      damagedFiles_ = 0;
     std::atomic<bool> warnedWrite_ = false;

@@ -57,8 +57,8 @@ std::shared_future<PictureResult> PictureLoader::Start(const PictureRequest& req
     auto promise = std::make_shared<std::promise<PictureResult>>();
     std::shared_future<PictureResult> future = promise->get_future().share();
     pool_.Post([this, request, promise, batch = std::move(batch)] {
-        PictureLoad load =
-            cache_.LoadDeferringWrite(request.File, request.PixelsPerUnit, request.Region);
+        PictureLoad load = cache_.LoadDeferringWrite(request.File, request.PixelsPerUnit,
+                                                     request.Region, request.TileSide);
         if (load.PendingWrite)
             pool_.Post(std::move(load.PendingWrite), ThreadPool::Priority::Background);
         promise->set_value(std::move(load.Result));

@@ -18,6 +18,7 @@ struct PictureRequest {
     std::filesystem::path File;  // the SVG
     float PixelsPerUnit = ReferencePixelsPerUnit;
     PictureRegion Region{};  // a tile of the picture; the whole picture by default
+    int TileSide = 0;        // the side of the tile grid Region belongs to; 0 for none
 };
 
 // Pictures loading together; results fill in as the workers finish them.

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <fmt/std.h>
 #include <librsvg/rsvg.h>
+#include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -64,15 +66,18 @@ const std::array<std::uint32_t, 256>& UnpremultiplyTable() {
     return table;
 }
 
-// Cairo's premultiplied native-endian ARGB32 to straight RGBA8 bytes.
-void CopyUnpremultiplied(cairo_surface_t* surface, Picture& picture) {
+// Cairo's premultiplied native-endian ARGB32 to straight RGBA8 bytes: the picture's size of
+// pixels from `offset` of the surface.
+void CopyUnpremultiplied(cairo_surface_t* surface, glm::ivec2 offset, Picture& picture) {
     const auto& table = UnpremultiplyTable();
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     picture.Pixels.resize(std::size_t(picture.Width) * picture.Height * 4);
     std::uint8_t* out = picture.Pixels.data();
     for (int y = 0; y < picture.Height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + std::size_t(offset.y + y) * stride) +
+            offset.x;
         for (int x = 0; x < picture.Width; ++x, out += 4) {
             const std::uint32_t argb = row[x];
             const std::uint32_t a = argb >> 24;
@@ -133,58 +138,115 @@ std::optional<double> PlainNumberAttribute(std::string_view tag, std::string_vie
 
 }  // namespace
 
-PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesystem::path& file,
-                                       float pixelsPerUnit, PictureRegion region) {
-    auto fail = [&](std::string_view what) {
-        return PictureError(fmt::format("picture {}: {}", file, what));
-    };
-    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
-        return fail(fmt::format("cannot rasterise at {} pixels per unit", pixelsPerUnit));
-    }
-    OwnedHandle handle;
-    double width = 0, height = 0;
-    if (std::string fault = OpenDocument(svg, file, handle, width, height); !fault.empty())
-        return fail(fault);
+namespace {
 
-    auto picture = std::make_shared<Picture>();
-    picture->WorldSize = {float(width / ReferencePixelsPerUnit),
-                          float(height / ReferencePixelsPerUnit)};
-    picture->PixelsPerUnit = pixelsPerUnit;
-    const glm::ivec2 full = PicturePixelSize(picture->WorldSize, pixelsPerUnit);
-    if (region.Whole()) region = {{0, 0}, full};
+// A parsed SVG and the size of its full raster at one scale.
+struct OpenedPicture {
+    OwnedHandle Handle;
+    glm::vec2 WorldSize{0.0f};
+    glm::ivec2 Full{0};
+};
+
+// Opens `svg` for drawing at `pixelsPerUnit`; the fault, or empty.
+std::string OpenAt(std::string_view svg, const std::filesystem::path& file, float pixelsPerUnit,
+                   OpenedPicture& opened) {
+    if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit))
+        return fmt::format("cannot rasterise at {} pixels per unit", pixelsPerUnit);
+    double width = 0, height = 0;
+    if (std::string fault = OpenDocument(svg, file, opened.Handle, width, height); !fault.empty())
+        return fault;
+    opened.WorldSize = {float(width / ReferencePixelsPerUnit),
+                        float(height / ReferencePixelsPerUnit)};
+    opened.Full = PicturePixelSize(opened.WorldSize, pixelsPerUnit);
+    return {};
+}
+
+// Draws `region` (inside the full raster) of an opened picture onto a new surface; the fault, or
+// empty.
+std::string Render(const OpenedPicture& opened, PictureRegion region, OwnedSurface& surface) {
+    const glm::ivec2 full = opened.Full;
     if (region.Origin.x < 0 || region.Origin.y < 0 || region.Origin.x + region.Size.x > full.x ||
         region.Origin.y + region.Size.y > full.y) {
-        return fail(fmt::format("the part {}x{} at ({}, {}) lies outside its {}x{} pixels",
-                                region.Size.x, region.Size.y, region.Origin.x, region.Origin.y,
-                                full.x, full.y));
+        return fmt::format("the part {}x{} at ({}, {}) lies outside its {}x{} pixels",
+                           region.Size.x, region.Size.y, region.Origin.x, region.Origin.y, full.x,
+                           full.y);
     }
     const glm::ivec2 size = region.Size;
     if (size.x > MaxPictureSide || size.y > MaxPictureSide) {
-        return fail(fmt::format("{}x{} pixels at this scale is more than {} on a side", size.x,
-                                size.y, MaxPictureSide));
+        return fmt::format("{}x{} pixels at this scale is more than {} on a side", size.x, size.y,
+                           MaxPictureSide);
     }
+    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return fmt::format("cannot make a {}x{} surface ({})", size.x, size.y,
+                           cairo_status_to_string(cairo_surface_status(surface.get())));
+    }
+    OwnedCairo cr(cairo_create(surface.get()));
+    // The whole document laid out over the full raster, seen through the region.
+    const RsvgRectangle viewport{-double(region.Origin.x), -double(region.Origin.y), double(full.x),
+                                 double(full.y)};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(opened.Handle.get(), cr.get(), &viewport, &error))
+        return fmt::format("cannot be drawn ({})", TakeMessage(error));
+    cr.reset();
+    cairo_surface_flush(surface.get());
+    return {};
+}
+
+// The `size` pixels at `offset` of a drawn surface as a picture `worldSize` units large.
+std::shared_ptr<Picture> PictureOf(cairo_surface_t* surface, glm::ivec2 offset, glm::ivec2 size,
+                                   float pixelsPerUnit, glm::vec2 worldSize) {
+    auto picture = std::make_shared<Picture>();
     picture->Width = size.x;
     picture->Height = size.y;
-    if (size != full) picture->WorldSize = glm::vec2(size) / pixelsPerUnit;
+    picture->PixelsPerUnit = pixelsPerUnit;
+    picture->WorldSize = worldSize;
+    CopyUnpremultiplied(surface, offset, *picture);
+    return picture;
+}
 
-    OwnedSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return fail(fmt::format("cannot make a {}x{} surface ({})", size.x, size.y,
-                                cairo_status_to_string(cairo_surface_status(surface.get()))));
+}  // namespace
+
+PictureResult SvgRasterizer::Rasterize(std::string_view svg, const std::filesystem::path& file,
+                                       float pixelsPerUnit, PictureRegion region) {
+    OpenedPicture opened;
+    OwnedSurface surface;
+    std::string fault = OpenAt(svg, file, pixelsPerUnit, opened);
+    if (region.Whole()) region = {{0, 0}, opened.Full};
+    if (fault.empty()) fault = Render(opened, region, surface);
+    if (!fault.empty()) return PictureError(fmt::format("picture {}: {}", file, fault));
+    const glm::vec2 worldSize =
+        region.Size == opened.Full ? opened.WorldSize : glm::vec2(region.Size) / pixelsPerUnit;
+    return {PictureOf(surface.get(), {0, 0}, region.Size, pixelsPerUnit, worldSize), {}};
+}
+
+std::string SvgRasterizer::RasterizeTiles(std::string_view svg, const std::filesystem::path& file,
+                                          float pixelsPerUnit, PictureRegion block, int tileSide,
+                                          const std::function<void(RasterTile)>& each) {
+    OpenedPicture opened;
+    OwnedSurface surface;
+    std::string fault = OpenAt(svg, file, pixelsPerUnit, opened);
+    if (fault.empty() && tileSide <= 0) fault = fmt::format("tiles of {} pixels", tileSide);
+    // The block grown to whole tiles of the grid and kept inside the raster.
+    glm::ivec2 lo{0}, hi{0};
+    if (fault.empty()) {
+        lo = glm::clamp(block.Origin / tileSide * tileSide, glm::ivec2(0), opened.Full);
+        hi =
+            glm::min(opened.Full, (block.Origin + block.Size + tileSide - 1) / tileSide * tileSide);
+        if (glm::any(glm::lessThanEqual(hi, lo))) fault = "the block lies outside its pixels";
     }
-    {
-        OwnedCairo cr(cairo_create(surface.get()));
-        // The whole document laid out over the full raster, seen through the region.
-        const RsvgRectangle viewport{-double(region.Origin.x), -double(region.Origin.y),
-                                     double(full.x), double(full.y)};
-        GError* error = nullptr;
-        if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
-            return fail(fmt::format("cannot be drawn ({})", TakeMessage(error)));
+    if (fault.empty()) fault = Render(opened, {lo, hi - lo}, surface);
+    if (!fault.empty()) return fmt::format("picture {}: {}", file, fault);
+    for (int y = lo.y; y < hi.y; y += tileSide) {
+        for (int x = lo.x; x < hi.x; x += tileSide) {
+            const glm::ivec2 origin(x, y);
+            const glm::ivec2 size = glm::min(glm::ivec2(tileSide), opened.Full - origin);
+            each({{origin, size},
+                  PictureOf(surface.get(), origin - lo, size, pixelsPerUnit,
+                            glm::vec2(size) / pixelsPerUnit)});
         }
     }
-    cairo_surface_flush(surface.get());
-    CopyUnpremultiplied(surface.get(), *picture);
-    return {std::move(picture), {}};
+    return {};
 }
 
 PictureResult SvgRasterizer::RasterizeFile(const std::filesystem::path& file, float pixelsPerUnit,

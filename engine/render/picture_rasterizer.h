@@ -3,9 +3,18 @@
 #include "engine/render/picture.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+// One tile of a picture cut from a larger raster: its place in the full raster and its pixels.
+struct RasterTile {
+    PictureRegion Region;
+    std::shared_ptr<const Picture> Value;
+};
 
 class SvgRasterizer {
 public:
@@ -16,6 +25,14 @@ public:
     // pixels, exactly as they are in the whole, and its world size is the region's.
     static PictureResult Rasterize(std::string_view svg, const std::filesystem::path& file,
                                    float pixelsPerUnit, PictureRegion region = {});
+
+    // Rasterises the tiles of a grid of `tileSide` pixels (laid from the top-left of the full
+    // raster, the last row and column cut short) that overlap `block`, drawing the document once
+    // for all of them, and hands each to `each` as it is cut; each tile's pixels are as Rasterize
+    // draws that region alone. Returns the fault, naming the file, or empty.
+    static std::string RasterizeTiles(std::string_view svg, const std::filesystem::path& file,
+                                      float pixelsPerUnit, PictureRegion block, int tileSide,
+                                      const std::function<void(RasterTile)>& each);
 
     // Reads the SVG file `file` and rasterises it as above.
     static PictureResult RasterizeFile(const std::filesystem::path& file, float pixelsPerUnit,

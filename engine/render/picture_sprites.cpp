@@ -37,14 +37,18 @@ void PictureSprites::Install(RenderBackend& backend, std::filesystem::path conte
     cache_ = std::make_unique<PictureCache>(std::move(cacheDir));
     loader_ = std::make_unique<PictureLoader>(*cache_);
     SpriteLibrary& library = world_.Service<SpriteLibrary>();
-    library.SetLoader([this](const std::string& path) { return LoadWhole(path); });
+    library.SetPixelsPerUnit(pixelsPerUnit_);
+    library.SetLoader([this](const std::string& path) { return LoadWhole(path, 1.0f); });
+    library.SetScaledLoader([this](const std::string& path, float rasterScale) {
+        return LoadWhole(path, rasterScale);
+    });
     if (!streaming) return;
     residency_ = std::make_unique<PictureResidency>(static_cast<PictureResidency::Source&>(*this));
     library.SetStreamedLoader([this](const std::string& path) { return Describe(path); });
 }
 
-std::unique_ptr<SpriteAsset> PictureSprites::LoadWhole(const std::string& path) {
-    const PictureResult result = cache_->Load(contentDir_ / path, pixelsPerUnit_);
+std::unique_ptr<SpriteAsset> PictureSprites::LoadWhole(const std::string& path, float rasterScale) {
+    const PictureResult result = cache_->Load(contentDir_ / path, pixelsPerUnit_ * rasterScale);
     if (!result.Ok()) {
         Log::Warning("{}", result.Error);
         return nullptr;
@@ -130,6 +134,7 @@ void PictureSprites::Rescale(float pixelsPerUnit) {
               pixelsPerUnit, pixelsPerUnit_);
     pixelsPerUnit_ = pixelsPerUnit;
     SpriteLibrary& library = world_.Service<SpriteLibrary>();
+    library.SetPixelsPerUnit(pixelsPerUnit_);
     if (residency_) {
         residency_->ReleaseAll();
         library.DescribeStreamedAgain();
@@ -172,7 +177,10 @@ PictureMemory PictureSprites::Memory() const {
 
 std::shared_future<PictureResult> PictureSprites::Start(const PicturePiece& piece) {
     PictureRequest request{contentDir_ / streamedPaths_[piece.Asset], pixelsPerUnit_};
-    if (piece.Tile >= 0) request.Region = piece.Asset->Tiles[size_t(piece.Tile)].Region;
+    if (piece.Tile >= 0) {
+        request.Region = piece.Asset->Tiles[size_t(piece.Tile)].Region;
+        request.TileSide = PictureTileSide;
+    }
     return loader_->Load(request);
 }
 

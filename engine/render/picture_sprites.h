@@ -57,7 +57,8 @@ public:
     PictureMemory Memory() const;
 
 private:
-    std::unique_ptr<SpriteAsset> LoadWhole(const std::string& path);
+    // The picture of `path` at `rasterScale` times the room's scale, kept whole.
+    std::unique_ptr<SpriteAsset> LoadWhole(const std::string& path, float rasterScale);
     std::unique_ptr<SpriteAsset> Describe(const std::string& path);
     void Rescale(float pixelsPerUnit);
 

@@ -21,6 +21,12 @@ public:
     virtual TextureId CreateTarget(glm::ivec2 size) { return 0; }
     // Sends what follows (clears and submits) into `target`, or into the frame for 0.
     virtual void SetTarget(TextureId target) {}
+    // Limits what follows (until the next call or target change) to the pixels [min, max) of the
+    // target; `on` false draws everywhere again. A backend without targets need not clip.
+    virtual void SetClip(bool on, glm::ivec2 min = glm::ivec2(0), glm::ivec2 max = glm::ivec2(0)) {}
+    // Whether drawing under a clip gives the very pixels drawing without one gives inside it.
+    // SDL's software rasteriser cuts a scaled copy at a clip edge with another texel phase.
+    virtual bool ClipsExactly() const { return false; }
     // The size of the target in pixels.
     virtual glm::ivec2 OutputSize() const = 0;
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;

@@ -151,6 +151,11 @@ void SdlRenderBackend::SetTarget(TextureId id) {
     SDL_SetRenderTarget(renderer_, it == textures_.end() ? nullptr : it->second);
 }
 
+void SdlRenderBackend::SetClip(bool on, glm::ivec2 min, glm::ivec2 max) {
+    const SDL_Rect rect{min.x, min.y, max.x - min.x, max.y - min.y};
+    SDL_RenderSetClipRect(renderer_, on ? &rect : nullptr);
+}
+
 void SdlRenderBackend::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;

@@ -33,6 +33,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     TextureId CreateTarget(glm::ivec2 size) override;
     void SetTarget(TextureId target) override;
+    void SetClip(bool on, glm::ivec2 min, glm::ivec2 max) override;
+    bool ClipsExactly() const override { return !software_; }
     glm::ivec2 OutputSize() const override;
     void BeginFrame(const glm::vec4& clearColor) override;
     void Submit(const DrawList& list) override;

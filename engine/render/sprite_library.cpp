@@ -1,5 +1,8 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -9,6 +12,14 @@ bool SpriteAsset::Away() const {
     for (const SpriteTile& tile : Tiles)
         if (tile.Texture) return false;
     return true;
+}
+
+float RasterScaleStep(float wanted) {
+    constexpr float Steps[] = {1.0f, 1.41421356f, 2.0f, 2.82842712f, 4.0f};
+    constexpr float Stretch = 1.1f;
+    for (float step : Steps)
+        if (wanted <= step * Stretch) return step;
+    return Steps[std::size(Steps) - 1];
 }
 
 const SpriteAsset* SpriteLibrary::Find(Sprites& sprites, const Loader& loader,
@@ -23,6 +34,15 @@ const SpriteAsset* SpriteLibrary::Find(Sprites& sprites, const Loader& loader,
 
 const SpriteAsset* SpriteLibrary::Get(const std::string& path) {
     return Find(sprites_, loader_, path);
+}
+
+const SpriteAsset* SpriteLibrary::GetShownAt(const std::string& path, float pixelsPerUnit) {
+    const float step = RasterScaleStep(pixelsPerUnit / pixelsPerUnit_);
+    if (step <= 1.0f || !scaledLoader_ || path.empty()) return Get(path);
+    auto [it, inserted] = scaled_.try_emplace({path, step});
+    // A sharper picture that cannot be had (the loader said why) is drawn at the room's scale.
+    if (inserted) it->second = scaledLoader_(path, step);
+    return it->second ? it->second.get() : Get(path);
 }
 
 const SpriteAsset* SpriteLibrary::GetStreamed(const std::string& path) {
@@ -50,6 +70,12 @@ void SpriteLibrary::DescribeStreamedAgain() {
 
 void SpriteLibrary::LoadAgain() {
     MakeAgain(sprites_, loader_);
+    if (!scaledLoader_) return;
+    for (auto& [key, asset] : scaled_) {
+        if (!asset) continue;
+        if (std::unique_ptr<SpriteAsset> again = scaledLoader_(key.first, key.second))
+            *asset = std::move(*again);
+    }
 }
 
 void SpriteLibrary::Put(const std::string& path, SpriteAsset asset) {

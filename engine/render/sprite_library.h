@@ -5,9 +5,11 @@
 // Sprites of the room's sprite renderers may instead be streamed: the library then knows only
 // their size, and the picture streamer keeps their pixels in memory while they are near the view.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,6 +40,11 @@ struct SpriteAsset {
     bool Away() const;
 };
 
+// The raster scale kept for a picture shown `wanted` times larger than the room's scale: the
+// half-octave step (1, 1.41, 2, 2.83, 4) at or above it, allowing a tenth of stretching, so a
+// picture drawn large stays sharp while the disk cache holds only a few sizes of it.
+float RasterScaleStep(float wanted);
+
 class SpriteLibrary : public WorldService {
 public:
     explicit SpriteLibrary(World&) {}
@@ -47,9 +54,21 @@ public:
     void SetLoader(Loader loader) { loader_ = std::move(loader); }
     // Makes streamed sprites: their size and tiles, no pixels. Without one, GetStreamed loads.
     void SetStreamedLoader(Loader describe) { describe_ = std::move(describe); }
+    // Makes the sprite of a path rasterised `rasterScale` times the room's scale. Without one,
+    // sharper requests are served at the room's scale.
+    using ScaledLoader =
+        std::function<std::unique_ptr<SpriteAsset>(const std::string& path, float rasterScale)>;
+    void SetScaledLoader(ScaledLoader loader) { scaledLoader_ = std::move(loader); }
+    // Pixels per world unit of the room's pictures (what Get loads at).
+    void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
 
     // The sprite of `path`, loading it on first use; null when it cannot be loaded.
     const SpriteAsset* Get(const std::string& path);
+    // The sprite of `path` rasterised for `pixelsPerUnit` on screen, at the RasterScaleStep of
+    // its ratio to the room's scale, loading it on first use. Served by Get when that step is 1
+    // or when the sharper picture cannot be had.
+    const SpriteAsset* GetShownAt(const std::string& path, float pixelsPerUnit);
     // The streamed sprite of `path`, described on first use (its pixels come and go with the
     // view); null when it cannot be had. Loaded as by Get when nothing streams.
     const SpriteAsset* GetStreamed(const std::string& path);
@@ -61,6 +80,8 @@ public:
     template <typename Visit>
     void ForEachLoaded(Visit&& visit) {
         for (auto& [path, asset] : sprites_)
+            if (asset) visit(*asset);
+        for (auto& [key, asset] : scaled_)
             if (asset) visit(*asset);
     }
     // Loads every sprite loaded whole so far again (the window's scale changed); addresses stay.
@@ -76,9 +97,12 @@ private:
     static void MakeAgain(Sprites& sprites, const Loader& loader);
 
     Loader loader_, describe_;
+    ScaledLoader scaledLoader_;
+    float pixelsPerUnit_ = ReferencePixelsPerUnit;
     // Null entries remember paths that failed, so each failure is reported once.
     Sprites sprites_;
     Sprites streamed_;
+    std::map<std::pair<std::string, float>, std::unique_ptr<SpriteAsset>> scaled_;  // by step
 };
 
 // A nine-sliced rectangle: the corners keep the border's size, the edges and middle stretch.

@@ -20,9 +20,15 @@ public:
     // For every batch of `mesh` whose picture `sprites` has: `place(const SkeletonVertex&)`
     // gives each of the batch's corners as a Vertex, then `add(texture, vertices, vertexCount,
     // indices, indexCount)` receives them. Pictures that cannot be had are skipped (the library
-    // reports them once).
+    // reports them once). `pixelsPerUnit` is how many window pixels a skeleton unit covers
+    // where it is drawn large (its pictures are then rasterised for that); 0 takes the room's.
     template <class Place, class Add>
-    void Emit(const SkeletonMesh& mesh, SpriteLibrary& sprites, Place&& place, Add&& add) {
+    void Emit(const SkeletonMesh& mesh, SpriteLibrary& sprites, Place&& place, Add&& add,
+              float pixelsPerUnit = 0.0f) {
+        if (pixelsPerUnit != shownAt_) {
+            pictures_.clear();
+            shownAt_ = pixelsPerUnit;
+        }
         for (const SkeletonBatch& batch : mesh.Batches) {
             if (batch.IndexCount <= 0) continue;
             const SpriteAsset* picture = Picture(sprites, batch.Picture);
@@ -47,6 +53,7 @@ private:
     std::vector<int> indices_;
     // Sprites by the attachments' picture strings (which live as long as the shared asset).
     std::unordered_map<const char*, const SpriteAsset*> pictures_;
+    float shownAt_ = 0.0f;  // the pixels per unit pictures_ were looked up for
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/ui/ui_skeleton_graphic.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -42,6 +46,12 @@ void UiSkeletonGraphic::Update() {
     player_.Advance(GetWorld().Time().DeltaTime * TimeScale);
 }
 
+float UiSkeletonGraphic::ShownPixelsPerUnit(const UiDrawContext& context) const {
+    const float stretch = std::max(glm::length(glm::vec2(context.Matrix[0])),
+                                   glm::length(glm::vec2(context.Matrix[1])));
+    return CanvasUnitsPerUnit * stretch;
+}
+
 void UiSkeletonGraphic::Emit(UiDrawContext& context) {
     Skeleton* skeleton = GetSkeleton();
     const glm::vec4 color = DrawColor();
@@ -58,7 +68,8 @@ void UiSkeletonGraphic::Emit(UiDrawContext& context) {
         [&](TextureId texture, const Vertex* vertices, size_t vertexCount, const int* indices,
             size_t indexCount) {
             context.AddTriangles(texture, vertices, vertexCount, indices, indexCount);
-        });
+        },
+        ShownPixelsPerUnit(context));
 }
 
 }  // namespace engine

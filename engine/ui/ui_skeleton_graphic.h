@@ -3,7 +3,8 @@
 // state that plays on it, advances them every frame and draws the attachments in the canvas's
 // order. The skeleton's origin sits at the rect's pivot, one skeleton unit being
 // CanvasUnitsPerUnit canvas units, so the node's position, rotation and scale carry it; canvas
-// groups above fade it. The title picture and the navigation bar's opening use it.
+// groups above fade it. Its pictures are rasterised for the size it is shown at, so a character
+// drawn large in the editor stays sharp. The title picture and the navigation bar's opening use it.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
 
 private:
     void MarkSlots(const std::vector<std::string>& names, bool drawn);
+    // Window pixels per skeleton unit where the context draws it.
+    float ShownPixelsPerUnit(const UiDrawContext& context) const;
 
     SkeletonPlayer player_;
     std::vector<bool> drawnSlots_;  // by slot index; empty = all

@@ -99,14 +99,7 @@ void ClothControl::ShowPicture(const std::string& path) {
     sprite->Sprite = path;
     if (!ChangeCollider) return;
     // The touch outline follows the new picture.
-    std::vector<engine::PolygonCollider2D*> old;
-    GetNode().GetComponents(old);
-    for (engine::PolygonCollider2D* collider : old) {
-        if (!collider->IsDestroying()) GetWorld().Destroy(collider);
-    }
-    auto* collider = GetNode().AddComponent<engine::PolygonCollider2D>();
-    collider->Paths = GetWorld().Service<SpriteOutlines>().ColliderPaths(*sprite);
-    collider->RefreshShape();
+    RefitPolygonCollider(*sprite);
 }
 
 void ClothControl::Update() {

@@ -16,6 +16,8 @@
 #include "game/interaction/sound_effects.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/potion_control.h"
+#include "game/props/liquids/beer_fill.h"
+#include "game/props/liquids/water_fill_control.h"
 
 namespace game {
 
@@ -50,17 +52,13 @@ void EatControl::Update() {
     const std::vector<CharacterRigModule*> rigs = Rigs();
     game::BaseControl* mouth = BaseControl.Get();
     if (rigs.empty() || !mouth) return;
-    const FindControl* food = PendingFood.Get();
-    const BottleControl* bottle = PendingBottle.Get();
-    const PotionControl* potion = PendingPotion.Get();
-    const bool open = (food && food->BasePreview.Get() == mouth) ||
-                      (bottle && bottle->Mouth.Get() == mouth) ||
-                      (potion && potion->Mouth.Get() == mouth);
-    for (CharacterRigModule* rig : rigs) {
-        if (open) {
-            rig->SetOpenMouse();
-        } else {
-            rig->SetDefaultMouse();
+    if (const std::optional<bool> open = MouthOpens()) {
+        for (CharacterRigModule* rig : rigs) {
+            if (*open) {
+                rig->SetOpenMouse();
+            } else {
+                rig->SetDefaultMouse();
+            }
         }
     }
 
@@ -121,6 +119,25 @@ engine::Sequence EatControl::EatInBites() {
         GetWorld().Destroy(node.Get());
         if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
     }
+}
+
+std::optional<bool> EatControl::MouthOpens() {
+    const game::BaseControl* mouth = BaseControl.Get();
+    if (const FindControl* food = PendingFood.Get(); food && food->BasePreview.Get() == mouth)
+        return true;
+    if (const WaterFillControl* cup = PendingWater.Get()) {
+        if (cup->WaterFilled()) return true;
+        PendingWater = nullptr;  // drunk up: the mouth closes next frame
+        return std::nullopt;
+    }
+    if (const BeerFill* tankard = PendingBeer.Get()) {
+        if (tankard->BeerFilled()) return true;
+        PendingBeer = nullptr;
+        return std::nullopt;
+    }
+    const BottleControl* bottle = PendingBottle.Get();
+    const PotionControl* potion = PendingPotion.Get();
+    return (bottle && bottle->Mouth.Get() == mouth) || (potion && potion->Mouth.Get() == mouth);
 }
 
 engine::Sequence EatControl::DelayShangxin(std::string name) {

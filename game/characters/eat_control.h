@@ -1,8 +1,9 @@
 #pragma once
 // A character's mouth: a mouth base (IsMouth) that opens while food is held to it and eats what
 // is put on it in a few bites, each with a crunch and crumbs while the mouth chews, and opens
-// while a bottle or a potion pours into it. Food named with "shangxin" or "daizhi" leaves that
-// expression once eaten.
+// while a bottle or a potion pours into it, or a cup or a tankard is drunk from at it. Food named
+// with "shangxin" or "daizhi" leaves that expression once eaten.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class BaseControl;
 class BottleControl;
 class FindControl;
 class PotionControl;
+class WaterFillControl;
+class BeerFill;
 class CharacterRigModule;
 class SpineControl;
 class SpineControlAiRen;
@@ -31,6 +34,11 @@ public:
     // Mouth still names this base.
     engine::Handle<game::BottleControl> PendingBottle;
     engine::Handle<game::PotionControl> PendingPotion;
+    // A cup being drunk from at this mouth: it keeps the mouth open while drink is still shown,
+    // and is forgotten once it is empty.
+    engine::Handle<game::WaterFillControl> PendingWater;
+    // A tankard being drunk from at this mouth, kept the same way.
+    engine::Handle<game::BeerFill> PendingBeer;
 
     // A food is eaten in this many bites, one every BiteSeconds, in time with the chewing.
     static constexpr int Bites = 3;
@@ -49,6 +57,8 @@ public:
     static std::string ExpressionOf(const std::string& objectName);
 
 private:
+    // Whether the mouth opens this frame; null: it is left as it is.
+    std::optional<bool> MouthOpens();
     // The rigs present (human, dwarf), nulls left out.
     std::vector<CharacterRigModule*> Rigs() const;
     engine::Sequence DelayShangxin(std::string name);

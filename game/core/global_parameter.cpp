@@ -54,7 +54,7 @@ const engine::TemplateRef* GlobalParameter::GetCombinePrefab(CombineType t1, Com
         {C::Tomato, C::TBread3, &TBread3},
     }};
     for (const auto& [a, b, result] : pairs) {
-        if ((t1 == a && t2 == b) || (t1 == b && t2 == a)) return result;
+        if ((t1 == a && t2 == b) || (t1 == b && t2 == a)) return result->Empty() ? nullptr : result;
     }
     return nullptr;
 }

@@ -40,7 +40,8 @@ public:
     // Screen pixels of a world point, and the game position seen at a screen pixel (z = Depth).
     glm::vec3 GamePosToScreenPos(const glm::vec3& worldPos);
     glm::vec3 ScreenPosToGamePos(const glm::vec3& inputPosition);
-    // The food two foods make together (either order), or null.
+    // The food two foods make together (either order); null for a pair that makes nothing or
+    // whose dish the room does not author.
     const engine::TemplateRef* GetCombinePrefab(CombineType t1, CombineType t2) const;
     // Makes a copy of `prefab` at `pos` with a puff; a moment later it is picked up and let go
     // without a finger, so it lands on a base below or falls. It gets a new ObjectID

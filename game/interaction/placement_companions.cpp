@@ -13,6 +13,12 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
+#include "game/props/rides/float_control.h"
+#include "game/props/rides/jump_bed_control.h"
+#include "game/props/rides/rotate_table_control.h"
+#include "game/props/rides/slide_control.h"
+#include "game/props/rides/trash_bin_control.h"
+#include "game/props/stateful/open_animation_control.h"
 
 namespace game {
 
@@ -69,11 +75,14 @@ bool IsOnTrack(const MavuObject& object) {
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed is in the game; filled by
-// the slide, the trash bin, the floating objects, the character track and the jump bed as each
-// comes: one more exact-class lookup here.
+// The carrier's own modules that move it with its riders: the bed, the water, the trampoline, the
+// trash bin, the slide and the character tray.
 bool MovesItsRiders(const MavuObject& carrier) {
-    return carrier.GetMavuFunction<BedControl>() != nullptr || IsTrackSlot(carrier);
+    return carrier.GetMavuFunction<BedControl>() != nullptr ||
+           carrier.GetMavuFunction<SlideControl>() != nullptr ||
+           carrier.GetMavuFunction<FloatControl>() != nullptr ||
+           carrier.GetMavuFunction<JumpBedControl>() != nullptr ||
+           carrier.GetMavuFunction<TrashBinControl>() != nullptr || IsTrackSlot(carrier);
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.
@@ -96,23 +105,26 @@ bool OverrideMove(const BaseControl& t) {
     return UpdateMovement(t) || t.MyBaseAttributes.IsHand();
 }
 
-// Filled by the slide and the trash bin, whose riders keep falling toward their places.
-bool KeepsRidersFalling(const MavuObject&) {
-    return false;
+// The trash bin's and the slide's riders keep falling toward their places.
+bool KeepsRidersFalling(const MavuObject& object) {
+    return object.GetMavuFunction<TrashBinControl>() != nullptr ||
+           object.GetMavuFunction<SlideControl>() != nullptr;
 }
 
-// Filled by the floating objects and the slide: what lands on water or a slide does not hop.
-bool SuppressesLandingShake(const MavuObject&) {
-    return false;
+// What lands on water or a slide does not hop.
+bool SuppressesLandingShake(const MavuObject& object) {
+    return object.GetMavuFunction<FloatControl>() != nullptr ||
+           object.GetMavuFunction<SlideControl>() != nullptr;
 }
 
-// Filled by the turntable (RotateTableControl), which turns its riders itself.
-bool HasRotateTable(const MavuObject&) {
-    return false;
+bool HasRotateTable(const MavuObject& object) {
+    return object.GetMavuFunction<RotateTableControl>() != nullptr;
 }
 
-// Filled by the floating objects (FloatControl.ResetArrivePos).
-void ResetFloatArrivePos(const MavuObject&, MoveControl&, const glm::vec3&) {}
+void ResetFloatArrivePos(const MavuObject& carrier, MoveControl& mc, const glm::vec3& position) {
+    if (FloatControl* water = carrier.GetMavuFunction<FloatControl>())
+        water->ResetArrivePos(mc, position);
+}
 
 std::optional<glm::vec2> HandOffsetOf(const MavuObject& object) {
     const HandOffset* offset = object.GetNode().GetComponent<HandOffset>();
@@ -144,9 +156,8 @@ bool IsSun(const engine::Node&) {
     return false;
 }
 
-// Filled by the animated openers (OpenAnimationControl), which draw both looks themselves.
-bool HasOpenAnimation(const MavuObject&) {
-    return false;
+bool HasOpenAnimation(const MavuObject& object) {
+    return object.GetMavuFunction<OpenAnimationControl>() != nullptr;
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/sprite_library.h"
 
 namespace game {
@@ -36,6 +38,18 @@ std::vector<std::vector<glm::vec2>> SpriteOutlines::ColliderPaths(
         }
     }
     return paths;
+}
+
+void RefitPolygonCollider(engine::SpriteRenderer& renderer) {
+    engine::Node& node = renderer.GetNode();
+    std::vector<engine::PolygonCollider2D*> old;
+    node.GetComponents(old);
+    for (engine::PolygonCollider2D* collider : old) {
+        if (!collider->IsDestroying()) renderer.GetWorld().Destroy(collider);
+    }
+    auto* collider = node.AddComponent<engine::PolygonCollider2D>();
+    collider->Paths = renderer.GetWorld().Service<SpriteOutlines>().ColliderPaths(renderer);
+    collider->RefreshShape();
 }
 
 }  // namespace game

@@ -31,4 +31,8 @@ private:
     engine::OutlineCache cache_;
 };
 
+// Replaces the polygon colliders of the renderer's node by one around the picture it shows now,
+// so a prop that changes its look stays touchable where it is drawn.
+void RefitPolygonCollider(engine::SpriteRenderer& renderer);
+
 }  // namespace game

@@ -38,16 +38,18 @@ void StateChangeControl::Deselection() {
 }
 
 void StateChangeControl::RecreateCollider() {
+    if (engine::SpriteRenderer* renderer = SpriteRenderer.Get()) {
+        RefitPolygonCollider(*renderer);
+        return;
+    }
+    // Without a picture the object keeps an empty outline: touchable nowhere.
     engine::Node& node = GetNode();
     std::vector<engine::PolygonCollider2D*> old;
     node.GetComponents(old);
     for (engine::PolygonCollider2D* collider : old) {
         if (!collider->IsDestroying()) GetWorld().Destroy(collider);
     }
-    const engine::SpriteRenderer* renderer = SpriteRenderer.Get();
-    auto* collider = node.AddComponent<engine::PolygonCollider2D>();
-    if (renderer) collider->Paths = GetWorld().Service<SpriteOutlines>().ColliderPaths(*renderer);
-    collider->RefreshShape();
+    node.AddComponent<engine::PolygonCollider2D>()->RefreshShape();
 }
 
 namespace {

@@ -9,8 +9,10 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/interaction/touch_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/prop_looks.h"
+#include "game/scenes/room_autosave.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -103,6 +105,16 @@ int32_t MavuObjectsLoader::NewObjectID(engine::World& world, int32_t preferred) 
         id = id == std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::min()
                                                        : id + 1;
     return id;
+}
+
+void MavuObjectsLoader::AdoptMadeObject(MavuObject& made) {
+    ObjectSaveData& record = *made.MavuSave;
+    record.ObjectID = NewObjectID(made.GetWorld(), made.GetNode().InstanceId());
+    if (MavuObjectsLoader* loader = Instance.Get())
+        loader->MavuObjectsPool.Add(record.ObjectID, made);
+    RoomAutosave* autosave = RoomAutosave::Instance.Get();
+    if (TouchControl* touch = made.GetMavuFunction<TouchControl>(); touch && autosave)
+        autosave->Watch(*touch);
 }
 
 namespace {

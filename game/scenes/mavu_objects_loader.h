@@ -62,6 +62,9 @@ public:
     // a live object or a record of any room file or of the track files has it, else the next
     // free number. Never 0.
     static int32_t NewObjectID(engine::World& world, int32_t preferred);
+    // Makes an object made while the game runs (a harvested vegetable, served food) one of the
+    // room's own: a fresh ObjectID, a place in the pool, and its releases save the room.
+    static void AdoptMadeObject(MavuObject& made);
 };
 
 }  // namespace game

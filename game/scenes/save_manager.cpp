@@ -16,6 +16,7 @@
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/props/garden/garden_beds.h"
 #include "game/scenes/prop_looks.h"
 
 namespace game {
@@ -258,6 +259,7 @@ void SaveManager::TryUpdateSceneData(const std::shared_ptr<CharacterData>& data)
 
 void SaveManager::ResetSave() {
     for (std::string_view name : ShippedFiles) CopyShippedFile(name);
+    GardenBeds::Forget();
     // Every room starts again with its props' first looks.
     for (std::string_view name : RoomFiles) {
         std::error_code error;

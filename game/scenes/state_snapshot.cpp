@@ -25,8 +25,10 @@
 #include "game/interaction/attachment_check.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/interaction/move_control.h"
 #include "game/interaction/open_control.h"
 #include "game/interaction/placement_companions.h"
+#include "game/props/rides/float_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 
@@ -152,6 +154,24 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     return entry;
 }
 
+// What floats on a body of water: each floater's ObjectID, whether it bobs, and where its ripple
+// is drawn (null before it shows).
+nlohmann::json Floaters(const FloatControl& water) {
+    nlohmann::json floaters = nlohmann::json::array();
+    for (const auto& [mc, f] : water.Floaters) {
+        const MavuObject* object = mc ? mc->MavuObject.Get() : nullptr;
+        if (!object) continue;
+        nlohmann::json ripple = nullptr;
+        if (const engine::Node* node = f.Ripple.Get()) {
+            const glm::vec3 p = node->WorldPosition();
+            ripple = {p.x, p.y};
+        }
+        floaters.push_back(
+            {{"ObjectID", object->MavuSave->ObjectID}, {"bobbing", f.Arrived}, {"ripple", ripple}});
+    }
+    return floaters;
+}
+
 }  // namespace
 
 nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
@@ -203,6 +223,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
             }
         }
         entry["on_track"] = IsOnTrack(*object);
+        if (const FloatControl* water = object->GetMavuFunction<FloatControl>())
+            entry["floaters"] = Floaters(*water);
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);

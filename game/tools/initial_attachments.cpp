@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "game/core/content_names.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/open_control.h"
+#include "game/props/stateful/open_animation_control.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,11 @@ std::string NameOf(const BaseControl* base) {
     return fmt::format("base {} of {}", base->BaseID, carrier ? NameOf(*carrier) : "nothing");
 }
 
+bool IsWaitingInRoom(const MavuObject& object) {
+    const engine::Node* parent = object.GetNode().Parent();
+    return parent && parent->Name == content_names::UnsavedParent;
+}
+
 bool Movable(const MavuObject& object) {
     return object.GetMavuFunction<FindControl>() && object.GetMavuFunction<MoveControl>();
 }
@@ -42,6 +49,9 @@ public:
         }
         for (MavuObject* object : all) {
             if (!object->IsActiveAndEnabled()) continue;
+            // Made while the room runs and never saved as they are (cobs on their plant, the
+            // packets waiting in a dispenser): no record to check.
+            if (IsWaitingInRoom(*object)) continue;
             const int32_t id = object->MavuSave->ObjectID;
             const bool movable = Movable(*object);
             if (movable) movables_.push_back(object);
@@ -71,6 +81,9 @@ public:
         for (OpenControl* open : opens) {
             if (open->Opening) continue;
             open->OnOpen();
+            // Doors that swing open show their shelves once they have: at once, here.
+            if (auto* doors = open->GetNode().GetComponent<OpenAnimationControl>())
+                doors->FinishOpen(true);
             opened.push_back(open);
         }
         for (MavuObject* object : movables_) Visit(*object);

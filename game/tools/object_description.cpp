@@ -194,12 +194,17 @@ BaseDescription ReadBase(Reader& r) {
 }
 
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "modules", "note"});
+    r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "hidden", "modules", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
-    part.Sprite = r.String("sprite", true);
+    // A part without a picture is a point of the object (a spout) or carries modules only (steam
+    // over a pot).
+    part.Sprite = r.String("sprite", false);
     part.At = r.Vec2("at", false).value_or(glm::vec2(0.0f));
     if (auto order = r.Number("order")) part.Order = int(std::lround(*order));
+    part.Size = r.Vec2("size", false, true);
+    if (r.Find("layer")) part.Layer = r.String("layer", true);
+    part.Hidden = r.Bool("hidden");
     part.Modules = ReadModules(r);
     return part;
 }

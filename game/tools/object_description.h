@@ -12,7 +12,8 @@
 //
 // Object keys: name, sprite, foot, fixed, find (FindControl fields), material (what a tap
 // sounds like: wood, china, fruit, cloth, metal, glass), modules (components),
-// parts ({name, sprite, at, order, modules}), cover (picture), open ({sprite, limitBase,
+// parts ({name, sprite, at, order, size, layer, hidden,
+// modules}), cover (picture), open ({sprite, limitBase,
 // openSound, closeSound}), looks ({held, lying, hanging}), bases, note. Base keys: name, at, size,
 // offset (of the collider from at), limit ({at, size}), inOpen, covered, fields (BaseControl
 // fields), modules, note. Coordinates are in world units, local to the picture's centre, y up.
@@ -50,13 +51,18 @@ struct BaseDescription {
     engine::Json Modules = engine::Json::array();  // more components on the base's node
 };
 
-// An extra picture drawn with the object (a fire in a hearth).
+// An extra picture drawn with the object (a fire in a hearth, the drink in a cup), or without a
+// picture a named point of it (a spout) or a node for modules only (steam over a pot).
 struct PartDescription {
     std::string Name;
-    std::string Sprite;
+    std::string Sprite;  // empty: a point, or modules only
     glm::vec2 At{0.0f};
-    int Order = 1;                                 // order in layer over the object's own picture
-    engine::Json Modules = engine::Json::array();  // components on the part's node (a flicker)
+    int Order = 1;  // order in layer over the object's own picture
+    // Drawn sliced at this size (world units), so that game code can grow and shrink it.
+    std::optional<glm::vec2> Size;
+    std::string Layer;                             // physics layer of the part's node
+    bool Hidden = false;                           // starts inactive (shown by game code)
+    engine::Json Modules = engine::Json::array();  // components on the part's node
 };
 
 struct ObjectDescription {

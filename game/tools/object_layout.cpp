@@ -140,13 +140,7 @@ public:
                   {Sprite(object_.Cover),
                    Component("PolygonCollider2D", {{"Paths", PathsJson(cover.Paths)}})}}});
         }
-        for (const PartDescription& part : object_.Parts) {
-            Json components = {Sprite(part.Sprite, part.Order)};
-            for (const Json& module : part.Modules) components.push_back(module);
-            children.push_back({{"name", part.Name},
-                                {"position", Vec(part.At)},
-                                {"components", std::move(components)}});
-        }
+        for (const PartDescription& part : object_.Parts) children.push_back(Part(part));
         for (size_t i : order) {
             if (!object_.Bases[i].InOpenLook)
                 children.push_back(Base(object_.Bases[i], ids_.BaseIDs[i]));
@@ -177,6 +171,24 @@ private:
             Error("has an empty outline for " + sprite);
         }
         return outline;
+    }
+
+    static Json Part(const PartDescription& part) {
+        Json components = Json::array();
+        if (!part.Sprite.empty()) {
+            Json sprite = Sprite(part.Sprite, part.Order);
+            if (part.Size) {
+                sprite["fields"]["Mode"] = "Sliced";
+                sprite["fields"]["Size"] = Vec(*part.Size);
+            }
+            components.push_back(std::move(sprite));
+        }
+        for (const Json& module : part.Modules) components.push_back(module);
+        Json node = {{"name", part.Name}, {"position", Vec(part.At)}};
+        if (!components.empty()) node["components"] = std::move(components);
+        if (!part.Layer.empty()) node["layer"] = part.Layer;
+        if (part.Hidden) node["active"] = false;
+        return node;
     }
 
     Json Bottom(const FootLayout& foot) const {

@@ -7,18 +7,15 @@ content/Prefabs2/descriptions/longscene.json (then: taletown-author prop make on
 Feet and surfaces come from the drawings, so pictures and templates always agree.
 """
 
-import glob
-import json
 import os
 import sys
-from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import props_kit as kit  # noqa: E402
 import street_props as sp  # noqa: E402
-from prop_pictures import NOTE, write_props, write_props_json  # noqa: E402
+from prop_pictures import point_of, rewrite_room_props, write_description  # noqa: E402
 
 PROPS_DIR = os.path.join("content", "art", "props", "longscene")
 DESCRIPTION = os.path.join("content", "Prefabs2", "descriptions", "longscene.json")
@@ -112,7 +109,12 @@ OBJECTS = [
     ("flower_pot_red", "flower_pot_red.svg", {"material": "china", "find": {"IsPlant": True}}),
     ("flower_pot_yellow", "flower_pot_yellow.svg", {"material": "china", "find": {"IsPlant": True}}),
     ("flower_pot_blue", "flower_pot_blue.svg", {"material": "china", "find": {"IsPlant": True}}),
-    ("watering_can", "watering_can.svg", {"material": "metal"}),
+    # The garden's seed spots find the can by its WateringBottle and water while it is held with
+    # its spout over them.
+    ("watering_can", "watering_can.svg", {
+        "material": "metal", "points": {"Spout": (sp.watering_can, sp.WATERING_CAN_ROSE)},
+        "modules": [{"type": "WateringBottle"},
+                    {"type": "SpreadControl", "fields": {"FXindex": -1, "PosOverride": "Spout"}}]}),
     ("pumpkin", "pumpkin.svg", {"material": "fruit", "find": FOOD}),
     ("toadstool", "toadstool.svg", {"material": "fruit", "find": {"IsPlant": True}}),
     ("gem_red", "gem_red.svg", {"material": "glass"}),
@@ -121,7 +123,7 @@ OBJECTS = [
     ("letter", "letter.svg", {"material": "cloth", "find": {"FindKey": "letter"}}),
     ("rubber_duck", "duck.svg", {"material": "cloth"}),
     ("toy_boat", "boat.svg", {}),
-    ("spade", "spade.svg", {"material": "metal"}),
+    ("spade", "spade.svg", {"material": "metal", "modules": [{"type": "seedTool"}]}),
     ("toy_car", "car.svg", {"material": "metal"}),
     ("play_ball", "ball.svg", {"material": "cloth"}),
     ("pinwheel", "pinwheel.svg", {"material": "cloth"}),
@@ -156,6 +158,10 @@ def description(entries):
             obj["find"] = spec["find"]
         if "material" in spec:
             obj["material"] = spec["material"]
+        if "modules" in spec:
+            obj["modules"] = spec["modules"]
+        if "points" in spec:
+            obj["parts"] = [{"name": name, "at": point_of(make, at)} for name, (make, at) in spec["points"].items()]
         surfaces = {s["name"]: s for s in entry.get("surfaces", [])}
         bases = [base_of(surfaces[base_name], base_spec) for base_name, base_spec in spec.get("bases", {}).items()]
         if bases:
@@ -170,16 +176,8 @@ def description(entries):
 
 
 def main():
-    os.makedirs(PROPS_DIR, exist_ok=True)
-    for old in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        os.remove(old)
-    entries = write_props(PROPS_DIR, PROPS)
-    for f in glob.glob(os.path.join(PROPS_DIR, "*.svg")):
-        ElementTree.parse(f)
-    write_props_json(PROPS_DIR, NOTE, entries)
-    with open(DESCRIPTION, "w") as fh:
-        json.dump(description(entries), fh, indent=1)
-        fh.write("\n")
+    entries = rewrite_room_props(PROPS_DIR, PROPS)
+    write_description(DESCRIPTION, description(entries))
     print("%d pictures, %d templates described in %s" % (len(entries), len(OBJECTS), DESCRIPTION))
 
 

@@ -5,8 +5,10 @@ included) grown to at least MIN units on each side, so a finger finds small prop
 game swaps in place share one box.
 """
 
+import glob
 import json
 import os
+from xml.etree import ElementTree
 
 from svgkit import PX
 
@@ -114,4 +116,32 @@ def write_props_json(props_dir, note, entries):
     with open(os.path.join(props_dir, "props.json"), "w") as fh:
         json.dump({"units": "world units; each picture is drawn at 100 px per unit", "note": note, "props": entries},
                   fh, indent=1)
+        fh.write("\n")
+
+
+def point_of(make, at):
+    """A point of a prop's drawing (picture pixels) in its picture's local units, as write_props
+    places the picture."""
+    bb = make().s.bounds()
+    x0, y0, x1, y1 = padded((bb[0] - 2, bb[1] - 2, bb[2] + 2, bb[3] + 2))
+    return [local_x(at[0], (x0 + x1) / 2), local_y(at[1], (y0 + y1) / 2)]
+
+
+def rewrite_room_props(props_dir, props, shared_boxes=()):
+    """Replaces every picture of a room's props folder by those of `props` (see write_props), checks
+    that each is well-formed SVG and writes props.json; returns the entries."""
+    os.makedirs(props_dir, exist_ok=True)
+    for old in glob.glob(os.path.join(props_dir, "*.svg")):
+        os.remove(old)
+    entries = write_props(props_dir, props, shared_boxes)
+    for f in glob.glob(os.path.join(props_dir, "*.svg")):
+        ElementTree.parse(f)
+    write_props_json(props_dir, NOTE, entries)
+    return entries
+
+
+def write_description(path, document):
+    """Writes a description file for the prop maker."""
+    with open(path, "w") as fh:
+        json.dump(document, fh, indent=1)
         fh.write("\n")

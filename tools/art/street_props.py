@@ -278,19 +278,24 @@ def flower_pot(col):
     return p
 
 
+# The can's rose (where the water comes out): drawn on the left, so that the can tipped forward
+# while it is held pours from it.
+WATERING_CAN_ROSE = (-84, -82)
+
+
 def watering_can():
     p = Prop("watering_can")
     contact(p, 50, 6)
     col = "#8FA8E8"
-    parts = [line_path("M24,-44L68,-74", OUT, 14), line_path("M24,-44L68,-74", col, 8),
-             path("M62,-84l18,-6l6,14l-16,8Z", darken(col, 0.2), "t"),
-             path("M-30,-72Q-16,-96 16,-72", "none", "o", ' stroke-width="12"'),
-             path("M-30,-72Q-16,-96 16,-72", "none", None, ' stroke="%s" stroke-width="5"' % darken(col, 0.15)),
-             path(rrect_d(-40, -70, 70, 70, 12), dgrad(p.s, lighten(col, 0.4), col), "o"),
-             ellipse(-5, -70, 35, 8, lighten(col, 0.5), "t"),
-             line_path("M-40,-22H30", darken(col, 0.2), 2.5),
-             shine(-30, -16, 40, 5, -90)]
-    p.s.add(group(parts), (-46, -100, 92, 6))
+    parts = [line_path("M-24,-44L-68,-74", OUT, 14), line_path("M-24,-44L-68,-74", col, 8),
+             path("M-62,-84l-18,-6l-6,14l16,8Z", darken(col, 0.2), "t"),
+             path("M30,-72Q16,-96 -16,-72", "none", "o", ' stroke-width="12"'),
+             path("M30,-72Q16,-96 -16,-72", "none", None, ' stroke="%s" stroke-width="5"' % darken(col, 0.15)),
+             path(rrect_d(-30, -70, 70, 70, 12), dgrad(p.s, lighten(col, 0.4), col), "o"),
+             ellipse(5, -70, 35, 8, lighten(col, 0.5), "t"),
+             line_path("M-30,-22H40", darken(col, 0.2), 2.5),
+             shine(-20, -16, 40, 5, -90)]
+    p.s.add(group(parts), (-92, -100, 46, 6))
     return p
 
 

@@ -10,6 +10,14 @@ Deterministic: the same layouts give the same files.
 import json
 import os
 import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import kitchen_corner  # noqa: E402
+import street_well  # noqa: E402
+import witch_sweets  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(ROOT, "content")
@@ -82,8 +90,9 @@ EFFECTS = {
                    SpeedMax=1.6, SizeStart=0.5, SizeEnd=1.1, SpawnBox=[0.5, 0.4], Gravity=[0, 0.5])),
     "Star": effect("Star", "star.svg", dict(FADE, Burst=1, Lifetime=0.667, LifetimeJitter=0, SpeedMin=0.2,
                    SpeedMax=0.5, AngleMin=60, AngleMax=120, SizeStart=0.45, SizeEnd=0.25, SpinMin=-180, SpinMax=180)),
-    "Ripple": effect("Ripple", "ripple.svg", dict(FADE, Burst=1, Lifetime=1.2, LifetimeJitter=0, SpeedMin=0,
-                     SpeedMax=0, SizeStart=0.4, SizeEnd=1.6, SortingLayer="Objects", OrderInLayer=0)),
+    # The ring on the water around a floater's foot; the water sizes it to the floater.
+    "Ripple": {"name": "Ripple", "components": [{"type": "SpriteRenderer", "fields": {
+        "Sprite": "art/effects/ripple.svg", "SortingLayer": "Objects", "Mode": "Sliced", "Size": [11, 1.92]}}]},
     "Sleep": effect("Sleep", "zzz.svg", dict(FADE, Burst=0, Rate=1.2, Loop=True, Lifetime=2.2, LifetimeJitter=0.2,
                     SpeedMin=0.35, SpeedMax=0.5, AngleMin=70, AngleMax=95, SizeStart=0.25, SizeEnd=0.55,
                     SpinMin=-20, SpinMax=20)),
@@ -210,7 +219,83 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp] + street_furniture(layout) + doors}
+    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp, playground_lever()] +
+            street_furniture(layout) + sliding_puzzle() + doors}
+
+
+# The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
+# muddle every visit starts from (-1 the gap). Solved, it unlocks the treasure chest below it.
+PUZZLE_CORNER = (167.595, 8.83)
+PUZZLE_PITCH = 0.695
+PUZZLE_START = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 12, 13, 11, -1]
+
+
+def sliding_puzzle():
+    x0, y0 = PUZZLE_CORNER
+    middle = (round(x0 + 1.5 * PUZZLE_PITCH, 4), round(y0 - 1.5 * PUZZLE_PITCH, 4))
+    art = "art/props/puzzle/"
+    star = {"type": "ParticleEmitter", "fields": {
+        "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "PlayOnStart": False,
+        "Loop": True, "Rate": 30, "Lifetime": 0.8, "SpeedMin": 0.2, "SpeedMax": 0.8, "AngleMin": 0, "AngleMax": 360,
+        "SizeStart": 0.5, "SizeEnd": 0.1, "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}
+    nodes = [{"name": "Puzzle", "position": [x0, y0, DEPTH], "components": [{"type": "PuzzleSolver", "fields": {
+                 "UpperLeftCorner": [x0, y0, DEPTH], "offset": PUZZLE_PITCH,
+                 "ControlObjects": ["Puzzle chest"], "Bases": ["Puzzle stars"], "StarEffect": "Puzzle/Star:ParticleEmitter"}}],
+              "children": [{"name": "Star", "active": False, "components": [star]}]},
+             {"name": "Puzzle board", "position": [middle[0], middle[1], DEPTH], "components": [
+                 {"type": "SpriteRenderer", "fields": {"Sprite": art + "board.svg", "SortingLayer": "Objects",
+                                                       "OrderInLayer": -30000}}]}]
+    for cell, tile in enumerate(PUZZLE_START):
+        if tile < 0:
+            continue
+        at = (round(x0 + (cell % 4) * PUZZLE_PITCH, 4), round(y0 - (cell // 4) * PUZZLE_PITCH, 4))
+        node = touchable("Puzzle tile %d" % tile, art + "tile_%d.svg" % tile, at, (0.66, 0.66),
+                         [{"type": "PuzzleCallback", "fields": {"Index": tile}}], -0.33)
+        node["components"][3]["fields"]["OrderInLayer"] = -8990
+        nodes.append(node)
+    nodes.append(touchable("Puzzle chest", art + "chest_closed.svg", (169.6, 3.1), (1.2, 1.2),
+                           [{"type": "SwapSpriteControl", "fields": {"SwapSprite": art + "chest_open.svg", "SFXindex": 68}}],
+                           -0.55))
+    nodes.append({"name": "Puzzle stars", "position": [169.6, 4.4, DEPTH], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "stars.svg", "SortingLayer": "Objects"}}]})
+    return nodes
+
+
+def playground_lever():
+    """The playground's lever behind the sandpit: dragged around its hub it turns, within limits;
+    only its own module handles the finger, so it is never picked up."""
+    lever = touchable("Lever", "art/rides/lever.svg", (167.6, 3.6), (0.7, 3.0),
+                      [{"type": "DragRotateControl", "fields": {"MinAngle": -40, "MaxAngle": 40}}], -1.5)
+    next(c for c in lever["components"] if c["type"] == "TouchControl")["fields"] = {"CallbackOnly": True}
+    return lever
+
+
+def built_ride(name, x, foot, object_id, module, points_field):
+    """A ride of content/art/rides/layout.json with its foot at (x, foot): its picture, its base
+    and its points (a node named `points_field` the ride's module `module` follows)."""
+    ride = read_json("art/rides/layout.json")[name]
+    points = [{"name": str(k), "position": [p[0], p[1], 0], "rotation": p[2]} for k, p in enumerate(ride["points"])]
+    fields = dict(module["fields"], **{points_field: f"{name}/{points_field}"})
+    return {
+        "name": name,
+        "position": [x, round(foot - ride["foot"], 4), DEPTH],
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
+            {"type": "LayerControl"},
+            {"type": "SpriteRenderer", "fields": {"Sprite": ride["sprite"], "SortingLayer": "Objects"}},
+            {"type": module["type"], "fields": fields},
+        ],
+        "children": [
+            {"name": "Bottom", "position": [0, ride["foot"], 0]},
+            {"name": "Base", "layer": "Base", "position": ride["base"]["at"] + [0],
+             # Its riders are drawn over it, wherever they are on it.
+             "components": [{"type": "BaseControl", "fields": {"SnapWithProp": True, "SnapWithHuman": True,
+                                                              "IgnoreLimit": True, "BaseID": object_id * 100 + 1,
+                                                              "MyBaseAttributes": {"InheirtLayer": True}}},
+                            {"type": "BoxCollider2D", "fields": {"Size": ride["base"]["size"]}}]},
+            {"name": points_field, "children": points},
+        ],
+    }
 
 
 # Surfaces drawn in the street's backdrop (tools/art/street_scenery.py): the fronts of the market
@@ -229,6 +314,8 @@ STREET_LEDGES = [
 def street_furniture(layout):
     """The street's surfaces and props, place by place along the navigation targets."""
     room = Furnisher("Prefabs2/descriptions/longscene.json")
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/garden.json")["objects"]})
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     floor = layout["floor"]
     x0, x1 = layout["xRange"]
     pond = layout["pond"]
@@ -242,6 +329,10 @@ def street_furniture(layout):
     bank = pond["waterFront"] - 0.05
     room.surface(fixed_surface("Pond_bank", 1003, pond["x0"], pond["x1"], bank, bank - floor["standFrom"], 0,
                                {"SnapWithHuman": True}, foot=50))
+    # The pond's water: what is let go over it floats and bobs where it is put.
+    room.surface(fixed_surface("Pond_water", 1006, pond["x0"], pond["x1"], pond["waterBack"] - 0.1,
+                               pond["waterBack"] - pond["waterFront"] - 0.2, 0, {"SnapWithHuman": True}, foot=50,
+                               modules=[{"type": "FloatControl", "fields": {"FloatSpeed": 180, "frequency": 0.07}}]))
     room.surface(fixed_surface("Jetty", 1004, -53.75, -52.25, 2.05, 1.1, 0, {"SnapWithHuman": True}))
     # The garden's vegetable bed: what is let go in it stays where it is put, like planting.
     room.surface(fixed_surface("Garden_bed", 1005, -177.7, -161.3, 2.9, 0.8, 0, {"SnapWithHuman": False}))
@@ -263,6 +354,26 @@ def street_furniture(layout):
     room.put("garden_cabbage", "cabbage", 1126, on="wheelbarrow", base="inside", dx=-0.2)
     room.put("watering_can", "watering_can", 1127, -164.2, 0.9, on="Floor")
     room.put("bed_carrots", "market_carrots", 1128, -163.4, 2.35, on="Garden_bed")
+    # The vegetable patch: three seed spots in the bed, the seed packets beside them.
+    room.put("seed_spot_left", "seed_spot", 1129, -168.8, 2.6, on="Garden_bed")
+    room.put("seed_spot_right", "seed_spot", 1130, -166.6, 2.6, on="Garden_bed")
+    room.put("seed_sweet_potato", "seed_sweet_potato", 1131, -169.9, 2.5, on="Garden_bed")
+    room.put("seed_carrot", "seed_carrot", 1132, -167.7, 2.5, on="Garden_bed")
+    room.put("seed_spot_corn", "seed_spot", 1133, -171.0, 2.6, on="Garden_bed")
+    room.put("seed_corn", "seed_corn", 1134, -175.2, 2.5, on="Garden_bed")
+    # The potted plant by the bench, the planter that makes it grow beside it.
+    room.put("potted_plant", "potted_plant", 1135, -174.6, 0.4, on="Floor")
+    room.put("planter", "planter", 1136, -173.2, 0.6, on="Floor")
+    # A spade for the bed: its blade covers and uncovers the seed spots it touches.
+    room.put("garden_spade", "spade", 1137, -162.4, 1.0, on="Floor")
+    # Small things that play by themselves or at a tap: a box that never runs out of carrot
+    # seeds, a sack that gives a few more, a sunflower that opens, a dripping tap, a butterfly.
+    room.put("seed_box", "seed_box", 1138, -167.4, 1.7, on="Floor")
+    room.put("seed_sack", "seed_sack", 1139, -179.2, 1.2, on="Floor")
+    room.put("sunflower", "sunflower", 1140, -162.2, 2.6, on="Garden_bed")
+    room.put("garden_tap", "garden_tap", 1143, -164.9, 2.7, on="Garden_bed")
+    room.put("butterfly", "butterfly", 1144, -169.8, 4.6)
+    room.put("tulips", "tulips", 1145, -176.7, 2.6, on="Garden_bed")
     # The meadow's orchard: a basket of apples.
     room.put("orchard_basket", "market_basket", 1141, -100.6, 2.2, on="Floor")
     room.put("orchard_apple", "market_apple", 1142, on="orchard_basket", base="inside")
@@ -271,6 +382,9 @@ def street_furniture(layout):
     room.put("jetty_boat", "toy_boat", 1152, -53.0, 1.5, on="Jetty")
     room.put("bank_duck", "rubber_duck", 1153, -66.2, 0.6, on="Pond_bank")
     room.put("log_bucket", "sand_bucket", 1154, -39.0, 4.30, on="pond_log")
+    # Afloat: a duck and a boat out on the water.
+    room.put("pond_duck", "rubber_duck", 1155, -62.8, 2.3, on="Pond_water")
+    room.put("pond_boat", "toy_boat", 1156, -57.4, 2.9, on="Pond_water")
     # The village: a post box with a letter in it, a bench with one more, a ball.
     room.put("post_box", "post_box", 1161, 1.4, 2.7, on="Floor_east")
     room.put("posted_letter", "letter", 1162, on="post_box", base="slot")
@@ -311,6 +425,19 @@ def street_furniture(layout):
     room.put("play_ball", "play_ball", 1225, 158.8, 2.2, on="Floor_east")
     room.put("pinwheel", "pinwheel", 1226, 155.2, 1.2, on="Floor_east")
     room.put("playground_bench", "bench_blue", 1227, 171.2, 2.6, on="Floor_east")
+    # The playground's rides: a trampoline and a rocking horse.
+    room.put("trampoline", "trampoline", 1228, 156.2, 2.5, on="Floor_east")
+    room.put("rocking_horse", "rocking_horse", 1229, 165.0, 2.5, on="Floor_east")
+    # The slide, past the bench: sliders are let go onto the ground past its end, never back onto
+    # the slide they overlap there.
+    room.surface(built_ride("slide", 174.6, 2.6, 1007, {"type": "SlideControl", "fields": {
+        "FallFloor": "Floor_east/Base:BaseControl",
+        "X_Random_Min": 0.3, "X_Random_Max": 1.2, "Y_Random_Min": -0.6, "Y_Random_Max": 0}}, "SlideTrack"))
+    # The turntable by the swings: whatever is put on it goes round.
+    room.surface(built_ride("turntable", 149.2, 1.2, 1008, {"type": "RotateTableControl", "fields": {}},
+                            "PositionReference"))
+    # A trash bin: whatever prop is dropped into it is gone.
+    room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
     # Villagers about their day along the street (the tray brings more).
     west, east = 100101, 100201  # the bases of "Floor" and "Floor_east"
     room.character("gardener", 1301, 1401, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
@@ -319,7 +446,8 @@ def street_furniture(layout):
     room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
-    return room.nodes
+    street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    return street_well.nodes(CONTENT) + room.nodes
 
 
 def read_json(relative):
@@ -328,7 +456,7 @@ def read_json(relative):
         return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
 
 
-def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None):
+def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None, modules=()):
     """A surface of the room itself (a floor, a window sill): an object of the fixed layout with
     one base spanning x0..x1 from `below` under the line y = `line` to `above` over it. Its foot
     stands at `foot` (the line when not given), which orders it among the bases it overlaps."""
@@ -340,7 +468,7 @@ def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None
         "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": object_id, "PrefabID": 0}}},
             {"type": "LayerControl"},
-        ],
+        ] + list(modules),
         "children": [
             {"name": "Bottom", "position": [0, round((line if foot is None else foot) - line, 4), 0]},
             {"name": "Base", "layer": "Base", "position": [round((x0 + x1) / 2, 4), 0, 0],
@@ -410,9 +538,10 @@ class Furnisher:
                            "position": [round(x, 4), round(y, 4), DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
 
-    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0):
+    def put(self, name, template, object_id, x=None, foot=None, on=None, base=None, dx=0.0, base_id=None):
         """Places `template` as `name`: with its foot at (x, foot), or standing on base `base` of
-        the object `on` (at its snap point, or `dx` along its surface line)."""
+        the object `on` (at its snap point, or `dx` along its surface line). On a fixed thing of
+        the room, `base_id` names its base (its first one when not given)."""
         if object_id in self.ids_used:
             raise ValueError(f"ObjectID {object_id} is used twice")
         self.ids_used.add(object_id)
@@ -421,7 +550,7 @@ class Furnisher:
             carrier_template, carrier_id, cx, cy = self.placed[on]
             if carrier_template is None:
                 # A surface of the room: the object stands where it is put along it.
-                base_id = carrier_id * 100 + 1
+                base_id = base_id or carrier_id * 100 + 1
             else:
                 _, bx, by = self.base(on, base)
                 base_id = self.ids[carrier_template]["Bases"][base]
@@ -437,6 +566,7 @@ class Furnisher:
         self.nodes.append({"template": f"Prefabs2/{self.ids[template]['PrefabID']}", "name": name,
                            "position": [x, y, DEPTH],
                            "overrides": {".": {"components": {"MavuObject": {"MavuSave": record}}}}})
+
 
 
 def room_surfaces(room, layout, floor_id):
@@ -474,7 +604,8 @@ def dwarf_house():
              ("bunk_bed_right", "bunk_bed_red", 2016)]
     for name, template, object_id in fixed:
         x, foot = art(name)
-        room.put(name, template, object_id, x, foot)
+        # The hearth is where a pot stews (StewControl looks for "stew" in the name of its stove).
+        room.put("stew_hearth" if name == "hearth" else name, template, object_id, x, foot)
     # Furniture a child can move, standing on the floor (the coat stand and the nightstand, drawn
     # against the wall, are brought to the floor's back edge).
     back_edge = layout["floor"]["standTo"] - 0.02
@@ -498,7 +629,7 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="hearth", base="pot_hook")
+    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
     room.put("carrots", "carrots", 2213, on="pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
@@ -543,8 +674,41 @@ def dwarf_house():
     room.put("mask_758", "mask_758", 2316, on="Floor", x=7.8, foot=0.35)
     # The expression panel a tap on a villager opens.
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
-    return {"nodes": [room_services(), back, dwarf_house_ambience()] + room.nodes + [panel] +
+    kitchen = kitchen_corner.nodes(CONTENT)
+    kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    services = room_services()
+    next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
+        kitchen_corner.dishes(room.ids))
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
             layout_exits("dwarfhouse")}
+
+
+# What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
+SERVED = {"cake": "cake", "cheese": "cheese", "sausage": "sausage"}
+
+
+def served_plates(room):
+    """The bell's plates: name -> template (a plate instance, then the food above it)."""
+    plate = room.objects["plate"]
+    top = next(b for b in plate["bases"] if b["name"] == "top")["at"][1]
+    plates = {}
+    for name, food in SERVED.items():
+        plates[name] = {"name": "served_" + name, "children": [
+            {"template": "Prefabs2/%d" % room.ids["plate"]["PrefabID"], "name": "plate", "position": [0, 0, 0]},
+            {"template": "Prefabs2/%d" % room.ids[food]["PrefabID"], "name": food,
+             "position": [0, round(top - plate["foot"] - room.objects[food]["foot"], 4), 0]}]}
+    return plates
+
+
+def plate_bell(room):
+    """A bell on the wall by the table's left end: a tap serves a plate onto the table."""
+    table_x, table_y = room.placed["table"][2], room.placed["table"][3]
+    _, _, top_y = room.base("table", "top")
+    bell = touchable("PlateBell", "art/props/bell.svg", (round(table_x - 4.6, 3), round(top_y + 1.4, 3)), (0.9, 1.0),
+                     [{"type": "PlateBell", "fields": {
+                         "SpawnPosition": "PlateBell/Spawn", "Prefabs": ["Served/" + name for name in SERVED]}}], -0.45)
+    bell["children"].append({"name": "Spawn", "position": [round(4.6 - 1.45, 3), -0.9, 0]})
+    return bell
 
 
 # The witch's wand sparkles while it is held: effect 8 of the witch house only.
@@ -588,6 +752,8 @@ def witch_house():
     parameters = next(c for c in services["components"] if c["type"] == "GlobalParameter")
     parameters["fields"]["RunTimeEffects"] = RUN_TIME_EFFECTS + [WAND_SPARKLES]
     room = Furnisher("Prefabs2/descriptions/witchhouse.json")
+    # The rides and beds have a description file of their own (tools/art/build_rides.py).
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/rides.json")["objects"]})
     art = room_surfaces(room, layout, 3001)
 
     # Fixed furniture against the wall, and the holders by the magic door.
@@ -602,6 +768,10 @@ def witch_house():
     room.put("chair_tall", "witch_chair_tall", 3103, *art("chair_tall"), on="Floor")
     room.put("lectern", "lectern", 3104, *art("lectern"), on="Floor")
     room.put("cat_basket", "cat_basket", 3105, *art("cat_basket"), on="Floor")
+    # The witch's own bed under the loft: whoever is laid in it sleeps without a sound.
+    room.put("coffin", "witch_bed", 3106, on="Floor", x=9.9, foot=1.3)
+    # Her flying broom, lying on the floor: let go in the air it floats and takes a rider.
+    room.put("flying_broom", "flying_broom", 3107, on="Floor", x=2.4, foot=0.6)
 
     # The entrance: hat and cloak on the stand, the broom on the floor beside it (it reaches over
     # every hook, so it is hung by a child).
@@ -644,7 +814,9 @@ def witch_house():
     # back there.
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
-    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + room.nodes + [witch] +
+    witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
+            room.nodes + [witch] +
             layout_exits("witchhouse")}
 
 
@@ -677,6 +849,8 @@ if __name__ == "__main__":
         write_json(f"Effects/{name}.json", template)
     write(1, long_scene())
     write(2, dwarf_house())
+    for name, template in served_plates(Furnisher("Prefabs2/descriptions/dwarfhouse.json")).items():
+        write_json(f"Served/{name}.json", template)
     write_json(WAND_SPARKLES + ".json", WAND_SPARKLES_EFFECT)
     write(3, witch_house())
     write(4, selection_stage())

@@ -1,6 +1,6 @@
 #pragma once
-// Where a bottle meets the cups it can pour into. The liquids module installs both hooks when it
-// joins the game; until then no cup is ever found and bottles pour into mouths only.
+// Where a bottle meets the cups it can pour into. The first cup in a room installs both hooks
+// (WaterFillControl); in a room without cups none is ever found and bottles pour into mouths only.
 #include <functional>
 
 #include <glm/glm.hpp>

@@ -170,6 +170,34 @@ TEST_F(Composing, AResizedOrLostTargetIsComposedAgain) {
     EXPECT_EQ(recorder.Last.Batches.size(), room.Batches.size() + ui.Batches.size());
 }
 
+// Small things moving on their own over a still room: only the rectangles they touch are drawn
+// again, and the window shows the very pixels of drawing it all. Pictures are drawn at their own
+// size here, where the software rasteriser clips exactly.
+TEST_F(Composing, SmallChangesRedrawOnlyTheirRectangles) {
+    composer.AllowPartialRedraw(true);
+    for (glm::vec2& s : sizes) s = glm::vec2(8);
+    sizes[0] = glm::vec2(64, 48);
+    at[0] = glm::vec2(0);
+    ASSERT_TRUE(Frame());
+    const long long window = (long long)kSize.x * kSize.y;
+    EXPECT_EQ(composer.RedrawnPixels(), window);
+    // The plain prop, then the glow and the button together, then the striped prop; the first
+    // small change makes the kept frame, drawn whole.
+    for (int step = 0; step < 7; ++step) {
+        if (step % 3 == 0) at[4] += glm::vec2(1, 0);
+        if (step % 3 == 1) at[2] += glm::vec2(0, 1), button.x += 1;
+        if (step % 3 == 2) at[3] += glm::vec2(-1, 1);
+        ASSERT_TRUE(Frame()) << step;
+        if (step == 0) continue;
+        EXPECT_GT(composer.RedrawnPixels(), 0) << step;
+        EXPECT_LT(composer.RedrawnPixels(), window / 4) << step;
+    }
+    // The backdrop moves: everything is drawn again.
+    at[0].x -= 1;
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(composer.RedrawnPixels(), window);
+}
+
 TEST(DrawListCompare, SharedLeadingBatchesStopAtTheFirstDifferenceAndBatchesCopyWhole) {
     auto list = [](std::vector<std::pair<TextureId, float>> quads) {
         DrawList l;

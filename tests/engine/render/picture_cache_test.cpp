@@ -2,11 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/picture_rasterizer.h"
 #include "picture_test_support.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
 
 namespace engine {
 namespace {
@@ -22,6 +25,22 @@ void ExpectSamePicture(const Picture& a, const Picture& b) {
     EXPECT_EQ(a.WorldSize, b.WorldSize);
     EXPECT_EQ(a.PixelsPerUnit, b.PixelsPerUnit);
     EXPECT_TRUE(a.Pixels == b.Pixels);
+}
+
+// The largest difference of any channel between `part` and the pixels of `whole` it was cut
+// from at `origin`, colours weighted by their alpha (as they are seen).
+int MostDifferentChannel(const Picture& part, const Picture& whole, glm::ivec2 origin) {
+    int most = 0;
+    for (int y = 0; y < part.Height; ++y)
+        for (int x = 0; x < part.Width; ++x) {
+            auto seen = [](glm::u8vec4 p) {
+                return glm::ivec4(glm::ivec3(p) * int(p.w) / 255, p.w);
+            };
+            const glm::ivec4 d =
+                seen(part.PixelAt(x, y)) - seen(whole.PixelAt(origin.x + x, origin.y + y));
+            most = std::max({most, std::abs(d.x), std::abs(d.y), std::abs(d.z), std::abs(d.w)});
+        }
+    return most;
 }
 
 class PictureCacheTest : public ::testing::Test {
@@ -107,6 +126,77 @@ TEST_F(PictureCacheTest, EachPartOfAPictureHasItsOwnCacheFile) {
     EXPECT_EQ(warm.Stats().DiskLoads, 1);
     ExpectSamePicture(*cold.Value, *again.Value);
     EXPECT_EQ(again.Value->Width, 60);
+}
+
+// A 250 x 110 picture in tiles of 40 pixels: 7 columns (the last 10 wide) and 3 rows (the last
+// 30 tall), drawn in blocks of PictureBlockTiles tiles a side.
+struct TiledPicture {
+    static constexpr int Side = 40;
+    std::vector<PictureRegion> Tiles;
+    int Blocks = 0;
+
+    TiledPicture() {
+        const glm::ivec2 full(250, 110);
+        for (int y = 0; y < full.y; y += Side)
+            for (int x = 0; x < full.x; x += Side)
+                Tiles.push_back({{x, y}, glm::min(glm::ivec2(Side), full - glm::ivec2(x, y))});
+        const int block = Side * PictureBlockTiles;
+        Blocks = ((full.x + block - 1) / block) * ((full.y + block - 1) / block);
+    }
+};
+
+TEST_F(PictureCacheTest, ATileIsRasterisedWithItsBlockAndItsNeighboursComeFromTheDisk) {
+    WriteFile(svg_, testing::PropSvg(156, 250, 110));
+    const TiledPicture grid;
+    PictureCache cache(cacheDir_);
+    const PictureResult whole = SvgRasterizer::RasterizeFile(svg_, 100);
+    ASSERT_TRUE(whole.Ok()) << whole.Error;
+    for (const PictureRegion& tile : grid.Tiles) {
+        SCOPED_TRACE(::testing::Message() << tile.Origin.x << "," << tile.Origin.y);
+        const PictureResult result = cache.Load(svg_, 100, tile, TiledPicture::Side);
+        ASSERT_TRUE(result.Ok()) << result.Error;
+        // The tile's part of the whole picture, as near as the tile drawn by itself is.
+        const PictureResult alone = SvgRasterizer::RasterizeFile(svg_, 100, tile);
+        ASSERT_TRUE(alone.Ok()) << alone.Error;
+        EXPECT_EQ(result.Value->Width, alone.Value->Width);
+        EXPECT_EQ(result.Value->Height, alone.Value->Height);
+        EXPECT_EQ(result.Value->WorldSize, alone.Value->WorldSize);
+        EXPECT_LE(MostDifferentChannel(*result.Value, *whole.Value, tile.Origin),
+                  std::max(4, MostDifferentChannel(*alone.Value, *whole.Value, tile.Origin)));
+    }
+    // Each block drawn once; every tile of it written to the disk when it was drawn.
+    EXPECT_EQ(cache.Stats().Rasterised, grid.Blocks);
+    EXPECT_EQ(cache.Stats().DiskLoads, int(grid.Tiles.size()) - grid.Blocks);
+    EXPECT_EQ(CacheFiles(cacheDir_).size(), grid.Tiles.size());
+
+    // Regions off the grid are drawn alone, into their own files.
+    const PictureRegion offGrid[] = {{{5, 5}, {40, 40}}, {{0, 0}, {30, 40}}, {{40, 0}, {80, 40}}};
+    for (const PictureRegion& region : offGrid) {
+        const int before = cache.Stats().Rasterised;
+        const size_t files = CacheFiles(cacheDir_).size();
+        const PictureResult result = cache.Load(svg_, 100, region, TiledPicture::Side);
+        ASSERT_TRUE(result.Ok()) << result.Error;
+        EXPECT_EQ(result.Value->Width, region.Size.x);
+        EXPECT_GT(cache.Stats().Rasterised, before);
+        EXPECT_EQ(CacheFiles(cacheDir_).size(), files + 1);
+    }
+    // A tile outside the picture is an error, not a crash.
+    EXPECT_FALSE(cache.Load(svg_, 100, {{400, 0}, {40, 40}}, TiledPicture::Side).Ok());
+}
+
+TEST_F(PictureCacheTest, TilesAskedForTogetherDrawEachBlockOnce) {
+    WriteFile(svg_, testing::PropSvg(156, 250, 110));
+    const TiledPicture grid;
+    PictureCache cache(cacheDir_);
+    PictureLoader loader(cache, 4);
+    std::vector<PictureRequest> requests;
+    for (const PictureRegion& tile : grid.Tiles)
+        requests.push_back({svg_, 100, tile, TiledPicture::Side});
+    const auto results = loader.LoadAll(requests);
+    for (const auto& result : results) EXPECT_TRUE(result.get().Ok()) << result.get().Error;
+    loader.WaitIdle();
+    EXPECT_EQ(cache.Stats().Rasterised, grid.Blocks);
+    EXPECT_EQ(CacheFiles(cacheDir_).size(), grid.Tiles.size());
 }
 
 TEST_F(PictureCacheTest, AnEditedSvgIsRasterisedAgain) {

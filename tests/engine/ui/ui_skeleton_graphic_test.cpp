@@ -178,5 +178,65 @@ TEST_F(UiSkeletonTest, AFileThatDoesNotLoadIsReportedAndDrawsNothing) {
     }
 }
 
+TEST_F(UiSkeletonTest, ItsPicturesAreRasterisedForTheSizeItIsShownAt) {
+    // The scaled loader hands out texture 100 + n for its n-th request.
+    std::vector<std::pair<std::string, float>> requests;
+    SpriteLibrary& sprites = world.Service<SpriteLibrary>();
+    sprites.SetPixelsPerUnit(100);
+    sprites.SetScaledLoader([&](const std::string& path, float rasterScale) {
+        requests.emplace_back(path, rasterScale);
+        return std::make_unique<SpriteAsset>(SpriteAsset{TextureId(100 + requests.size()), {1, 1}});
+    });
+    struct Case {
+        float CanvasUnitsPerUnit, NodeScale;
+        float Step;  // 1: the room's pictures (textures 7 and 8)
+    };
+    const Case cases[] = {
+        {100, 1, 1},  {105, 1, 1},         {100, 1.6f, 2},
+        {165, 1, 2},  {270, 1, 2.828427f}, {100, 2.7f, 2.828427f},
+        {1000, 1, 4},
+    };
+    UiSkeletonGraphic* graphic = Graphic();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.CanvasUnitsPerUnit << " x " << c.NodeScale);
+        graphic->CanvasUnitsPerUnit = c.CanvasUnitsPerUnit;
+        graphic->GetNode().SetLocalScale({c.NodeScale, c.NodeScale, 1});
+        const size_t before = requests.size();
+        Build();
+        Build();  // a second frame asks for nothing new
+        ASSERT_EQ(list.Batches.size(), 2u);
+        if (c.Step == 1) {
+            EXPECT_EQ(requests.size(), before);
+            EXPECT_EQ(list.Batches[0].Texture, 7u);
+            EXPECT_EQ(list.Batches[1].Texture, 8u);
+            continue;
+        }
+        // Each picture at the step at or above the size shown, never softer than it.
+        const char* pictures[] = {"ui/board.svg", "ui/badge.svg"};
+        for (size_t i = 0; i < 2; ++i) {
+            const size_t request = list.Batches[i].Texture - 101;
+            ASSERT_LT(request, requests.size());
+            EXPECT_EQ(requests[request].first, pictures[i]);
+            EXPECT_FLOAT_EQ(requests[request].second, c.Step);
+        }
+    }
+    // Each picture was rasterised once for each step it was shown at: 2, 2.83 and 4.
+    EXPECT_EQ(requests.size(), 6u);
+    // A sharper picture that cannot be had is drawn at the room's scale.
+    sprites.SetScaledLoader([](const std::string&, float) { return nullptr; });
+    graphic->CanvasUnitsPerUnit = 140;  // a step not asked for before
+    graphic->GetNode().SetLocalScale({1, 1, 1});
+    Build();
+    ASSERT_EQ(list.Batches.size(), 2u);
+    EXPECT_EQ(list.Batches[0].Texture, 7u);
+}
+
+TEST(RasterScaleStep, RoundsUpToHalfOctavesAllowingATenthOfStretch) {
+    const std::pair<float, float> cases[] = {
+        {0.5f, 1}, {1, 1}, {1.1f, 1}, {1.2f, 1.414214f}, {2, 2}, {2.2f, 2}, {2.7f, 2.828427f},
+        {3.2f, 4}, {4, 4}, {9, 4}};
+    for (auto [wanted, step] : cases) EXPECT_FLOAT_EQ(RasterScaleStep(wanted), step) << wanted;
+}
+
 }  // namespace
 }  // namespace engine

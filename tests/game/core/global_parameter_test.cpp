@@ -148,6 +148,9 @@ TEST(GlobalParameter, TheRoomIsDrawnInTheLightItHasAtEachFrame) {
 TEST(GlobalParameter, FoodCombinationsInEitherOrder) {
     engine::World world;
     auto* g = world.CreateNode("g")->AddComponent<GlobalParameter>();
+    for (TemplateRef* dish :
+         {&g->ToastCarrot, &g->ToastSausage, &g->ChickenBread, &g->ChickenToast, &g->TBread2})
+        *dish = TemplateRef("Prefabs2/dish");
     using C = CombineType;
     const std::tuple<C, C, const TemplateRef*> cases[] = {
         {C::Carrot, C::Toast, &g->ToastCarrot},
@@ -157,6 +160,8 @@ TEST(GlobalParameter, FoodCombinationsInEitherOrder) {
         {C::TBread2, C::Tomato, &g->TBread2},
         {C::Toast, C::Toast, nullptr},
         {C::Carrot, C::Sausage, nullptr},
+        // A pair of the table whose dish the room does not author makes nothing.
+        {C::Tomato, C::TBread1, nullptr},
     };
     for (auto [a, b, expected] : cases)
         EXPECT_EQ(g->GetCombinePrefab(a, b), expected) << int(a) << "+" << int(b);

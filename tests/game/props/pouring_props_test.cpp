@@ -19,6 +19,7 @@
 #include "game/props/held/cup_pouring.h"
 #include "game/props/held/potion_control.h"
 #include "game/props/held/spread_control.h"
+#include "heard_sounds.h"
 
 namespace game::testing {
 namespace {
@@ -315,39 +316,6 @@ TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPersonWhomSmallPlaces
     EXPECT_TRUE(human.Parts.Object->MavuSave->My_CharacterData->ChangeSize);
     EXPECT_TRUE(bed.Base()->CanbeSnapped(*human.Parts.Find));
 }
-
-// The room's sound manager with silent effects named by their numbers, and every sound made.
-struct HeardSounds {
-    explicit HeardSounds(PlacementRoom& room) {
-        engine::Node* node = room.world.CreateNode("SoundManager");
-        engine::World::BuildScope scope(room.world, node);
-        auto* manager = node->AddComponent<SoundManager>();
-        for (int i = 0; i < 40; ++i) {
-            auto clip = std::make_shared<engine::AudioClip>();
-            clip->Name = std::to_string(i);
-            clip->Length = 10;  // one-shot nodes outlive the test
-            manager->SFXs.push_back(clip);
-        }
-        manager->SFXprefab = [this](engine::World& world) {
-            engine::Node* sound = world.CreateNode("SFX");
-            made.emplace_back(sound);
-            return sound;
-        };
-    }
-    // The numbers of the effects started so far, in order, the looping ones marked with "~".
-    std::vector<std::string> Numbers() const {
-        std::vector<std::string> numbers;
-        for (const auto& sound : made) {
-            const engine::AudioSource* source =
-                sound ? sound->GetComponent<engine::AudioSource>() : nullptr;
-            if (source && source->Clip)
-                numbers.push_back((source->Loop ? "~" : "") + source->Clip->Name);
-        }
-        return numbers;
-    }
-    std::vector<engine::Handle<engine::Node>> made;
-    engine::LogCapture log;  // the manager has no music here and says so
-};
 
 TEST_P(PouringTest, EachPourIntoAMouthStartsWithItsSounds) {
     HeardSounds sounds(room);

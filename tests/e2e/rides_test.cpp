@@ -1,0 +1,271 @@
+// The rides played through the real game: a duck carried from the pond's bank onto the water
+// floats there, bobbing with a ripple at its foot; the witch laid in her own bed sleeps without a
+// sound; she rides her broom; a child rocks on the horse, bounces on the trampoline and slides
+// down the slide; a ball goes round on the turntable and, dropped in the bin, is gone while the
+// child is refused; the lever turns; after a relaunch each still holds what it held. The rooms
+// start from their starting files, so objects are named by their ObjectIDs from
+// tools/scenes/build_scenes.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game_run.h"
+#include "script_steps.h"
+
+namespace e2e {
+namespace {
+
+constexpr double kPondCamera = -58.5;
+constexpr int kWater = 1006, kWaterBase = 100601, kBankDuck = 1153;
+constexpr int kWitch = 3301, kWitchBed = 3106, kWitchBedBase = 70001;
+constexpr const char* kSleepSound = "0";
+constexpr double kPlaygroundCamera = 163.2;
+constexpr int kTrampoline = 1228, kRockingHorse = 1229, kChild = 1306;
+constexpr const char* kBoing = "30";
+constexpr int kTrashBin = 1231, kPlayBall = 1225;
+constexpr int kBroom = 3107;
+constexpr int kSlide = 1007, kStreetEast = 1002, kTurntable = 1008;
+constexpr const char* kWhoosh = "74";
+constexpr const char* kFlyingBroom = "art/rides/flying_broom_float.svg";
+constexpr const char* kClunk = "7";
+
+// Presses at (fromX, fromY) until held, carries there and lets go; then time to land.
+std::string Carry(double fromX, double fromY, double toX, double toY, int settle) {
+    return "down 1 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 1 " + W(toX) + " " + W(toY) +
+           " 20\nframes 10\nup 1\nframes " + std::to_string(settle) + "\n";
+}
+
+long Count(const nlohmann::json& sounds, const char* clip) {
+    return long(std::count(sounds.begin(), sounds.end(), clip));
+}
+
+// The water's entry for floater `objectId`, or null.
+const nlohmann::json* FloaterIn(const nlohmann::json& state, int objectId) {
+    const nlohmann::json* water = FindObject(state, kWater);
+    if (!water || !water->contains("floaters")) return nullptr;
+    for (const nlohmann::json& f : (*water)["floaters"]) {
+        if (f["ObjectID"] == objectId) return &f;
+    }
+    return nullptr;
+}
+
+TEST(Rides, ADuckPutOnThePondBobsWithARippleAndStaysAfloatAfterARelaunch) {
+    const std::string dir = FreshDir("rides-pond");
+    // From the bank (its foot at 0.6, 0.31 below its pivot) out onto the water; two looks a
+    // quarter of a bob apart.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPondCamera) +
+                               Carry(-66.2, 0.91, -64.6, 2.4, 60) + "state " + dir +
+                               "/afloat.json\nframes 30\nshot " + dir + "/pond.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json first = ReadJson(dir + "/afloat.json");
+    for (const nlohmann::json* state : {&first, static_cast<const nlohmann::json*>(&run.State)}) {
+        const nlohmann::json duck = ObjectIn(*state, kBankDuck);
+        EXPECT_EQ(duck["parent_object"], kWater) << duck.dump();
+        EXPECT_EQ(duck["parent_base"], kWaterBase) << duck.dump();
+        const nlohmann::json* floater = FloaterIn(*state, kBankDuck);
+        ASSERT_TRUE(floater);
+        EXPECT_EQ((*floater)["bobbing"], true);
+        ASSERT_TRUE((*floater)["ripple"].is_array()) << floater->dump();
+        EXPECT_NEAR((*floater)["ripple"][0].get<double>(), -64.6, 0.05);
+    }
+    // Half a second apart the duck has risen or sunk by most of the bob's height.
+    const double rise = ObjectIn(run.State, kBankDuck)["y"].get<double>() -
+                        ObjectIn(first, kBankDuck)["y"].get<double>();
+    EXPECT_GT(std::abs(rise), 0.04) << rise;
+    EXPECT_LT(std::abs(rise), 0.15) << rise;
+    const nlohmann::json& sounds = run.State["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "33"), sounds.end()) << "no splash";
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json duck = ObjectIn(again.State, kBankDuck);
+    EXPECT_EQ(duck["parent_object"], kWater) << duck.dump();
+    EXPECT_NEAR(duck["x"].get<double>(), -64.6, 0.05);
+    const nlohmann::json* floater = FloaterIn(again.State, kBankDuck);
+    ASSERT_TRUE(floater);
+    EXPECT_EQ((*floater)["bobbing"], true);
+}
+
+TEST(Rides, TheWitchLaidInHerBedSleepsSilentlyAndIsStillAsleepThereAfterARelaunch) {
+    const std::string dir = FreshDir("rides-witch-bed");
+    // From her place by the door (x -10) to the middle of the room, then into the bed under the
+    // loft, whose foot board is at x 11.6.
+    const std::string script = "frames 30\n" + ScrollTo(0, -5) + Carry(-10, 2.6, -1, 2.6, 60) +
+                               ScrollTo(-5, 6) + "state " + dir + "/awake.json\n" +
+                               Carry(-1, 2.6, 10, 3.4, 120) + "shot " + dir + "/asleep.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json awake = ReadJson(dir + "/awake.json");
+    const nlohmann::json witch = ObjectIn(run.State, kWitch);
+    EXPECT_EQ(witch["parent_object"], kWitchBed) << witch.dump();
+    EXPECT_EQ(witch["parent_base"], kWitchBedBase) << witch.dump();
+    EXPECT_EQ(witch["character"]["sleeping"], true);
+    EXPECT_TRUE(witch["character"]["sleep_marks"].is_null()) << "no marks over this bed";
+    EXPECT_EQ(Count(run.State["sounds"], kSleepSound), Count(awake["sounds"], kSleepSound))
+        << "no sleep sound in this bed";
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json restored = ObjectIn(again.State, kWitch);
+    EXPECT_EQ(restored["parent_object"], kWitchBed) << restored.dump();
+    EXPECT_EQ(restored["character"]["sleeping"], true);
+    EXPECT_TRUE(restored["character"]["sleep_marks"].is_null());
+}
+
+// A quarter of a second apart the horse has turned (10 degrees a second, never past 5).
+void ExpectRocking(const nlohmann::json& before, const nlohmann::json& after) {
+    const double a = ObjectIn(before, kRockingHorse)["angle"].get<double>();
+    const double b = ObjectIn(after, kRockingHorse)["angle"].get<double>();
+    EXPECT_GT(std::abs(b - a), 1) << a << " then " << b;
+    EXPECT_LE(std::max(std::abs(a), std::abs(b)), 5.01);
+}
+
+TEST(Rides, AChildRocksOnTheHorseThenBouncesOnTheTrampolineAndStillBouncesAfterARelaunch) {
+    const std::string dir = FreshDir("rides-playground");
+    // The villager playing there (her foot at 1.6) onto the rocking horse's saddle; then from the
+    // saddle (2.2 above her foot) onto the trampoline, where she bounces.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
+                               Carry(162.0, 2.6, 164.95, 4.2, 60) + "state " + dir +
+                               "/rocking.json\nframes 15\nstate " + dir + "/rocked.json\n" +
+                               Carry(164.95, 5.0, 156.2, 5.5, 30) + "state " + dir +
+                               "/landed.json\nframes 150\nshot " + dir + "/trampoline.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json rocked = ReadJson(dir + "/rocked.json");
+    EXPECT_EQ(ObjectIn(rocked, kChild)["parent_object"], kRockingHorse);
+    ExpectRocking(ReadJson(dir + "/rocking.json"), rocked);
+
+    const nlohmann::json landed = ReadJson(dir + "/landed.json");
+    const nlohmann::json child = ObjectIn(run.State, kChild);
+    EXPECT_EQ(child["parent_object"], kTrampoline) << child.dump();
+    EXPECT_GT(Count(run.State["sounds"], kBoing), Count(landed["sounds"], kBoing)) << "no bounce";
+    EXPECT_NE(child["y"], ObjectIn(landed, kChild)["y"]);
+    EXPECT_EQ(ObjectIn(run.State, kRockingHorse)["angle"], 0) << "still once she has left";
+
+    GameRun again = RunGame(dir, "frames 150\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kTrampoline);
+    EXPECT_GT(Count(again.State["sounds"], kBoing), 0) << "she bounces on";
+}
+
+TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
+    const std::string dir = FreshDir("rides-trash-bin");
+    // The ball (its pivot 0.36 above its foot at 2.2) into the bin's opening, then the child;
+    // long enough for the room to be saved after the last drop.
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) +
+                               Carry(158.8, 2.56, 159.6, 5.2, 20) +
+                               Carry(162.0, 2.6, 159.6, 5.4, 240) + "shot " + dir + "/bin.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    EXPECT_EQ(FindObject(run.State, kPlayBall), nullptr) << "the ball is thrown away";
+    EXPECT_EQ(Count(run.State["sounds"], kClunk), 1);
+    const nlohmann::json child = ObjectIn(run.State, kChild);
+    EXPECT_EQ(child["parent_object"], kTrashBin) << "the child is refused: " << child.dump();
+
+    GameRun again = RunGame(dir, "frames 60\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(FindObject(again.State, kPlayBall), nullptr) << "gone from the room file too";
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kTrashBin);
+}
+
+TEST(Rides, TheWitchRidesHerBroomWhereverItIsCarriedAndStillRidesItAfterARelaunch) {
+    const std::string dir = FreshDir("rides-broom");
+    // The broom from the floor up into the air, where it floats; the witch onto its seat; then
+    // the broom by its twigs, with her on it, across the room.
+    const std::string script = "frames 30\n" + ScrollTo(0, -3) + Carry(1.8, 1.0, -2, 5.0, 30) +
+                               Carry(-10, 2.6, -2.2, 6.6, 40) + Carry(-0.7, 5.4, 3.0, 6.5, 40) +
+                               "shot " + dir + "/riding.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json broom = ObjectIn(run.State, kBroom);
+    EXPECT_EQ(broom["sprite"], kFlyingBroom);
+    EXPECT_TRUE(broom["parent_object"].is_null()) << "it floats on nothing: " << broom.dump();
+    EXPECT_NEAR(broom["x"].get<double>(), 3.0, 0.3);
+    const nlohmann::json witch = ObjectIn(run.State, kWitch);
+    EXPECT_EQ(witch["parent_object"], kBroom) << witch.dump();
+    EXPECT_NEAR(witch["x"].get<double>(), broom["x"].get<double>() - 0.2, 1e-2);
+
+    GameRun again = RunGame(dir, "frames 90\n", {"--scene", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json restored = ObjectIn(again.State, kBroom);
+    EXPECT_EQ(restored["sprite"], kFlyingBroom) << "a broom with a rider floats on";
+    EXPECT_NEAR(restored["y"].get<double>(), broom["y"].get<double>(), 1e-2);
+    EXPECT_EQ(ObjectIn(again.State, kWitch)["parent_object"], kBroom);
+}
+
+TEST(Rides, AChildSlidesDownTheSlideAndLandsPastItsFoot) {
+    const std::string dir = FreshDir("rides-slide");
+    // The villager playing there (her foot at 1.6) up onto the top of the slide (its first
+    // point at 173.33, 5.52); its last point is at 176.65, 3.04.
+    const std::string script = "frames 40\n" + ScrollTo(0, 168) +
+                               Carry(162.0, 2.6, 173.4, 6.6, 20) + "state " + dir +
+                               "/sliding.json\nframes 90\nshot " + dir + "/slid.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json sliding = ObjectIn(ReadJson(dir + "/sliding.json"), kChild);
+    EXPECT_EQ(sliding["parent_object"], kSlide) << sliding.dump();
+    EXPECT_GT(sliding["x"].get<double>(), 173.4);
+    EXPECT_LT(sliding["x"].get<double>(), 176.65) << "on the way down";
+
+    const nlohmann::json landed = ObjectIn(run.State, kChild);
+    EXPECT_EQ(landed["parent_object"], kStreetEast) << landed.dump();
+    EXPECT_GE(landed["x"].get<double>(), 176.65 + 0.3 - 1e-3);
+    EXPECT_LE(landed["x"].get<double>(), 176.65 + 1.2 + 1e-3);
+    EXPECT_EQ(Count(run.State["sounds"], kWhoosh), 1);
+}
+
+TEST(Rides, ABallOnTheTurntableGoesRoundHiddenOnlyBehindItsPole) {
+    const std::string dir = FreshDir("rides-turntable");
+    // The ball onto the turntable's platform (its middle at 149.2, 1.64), then a look every
+    // second for a whole turn of 12 s.
+    std::string script = "frames 40\n" + ScrollTo(0, 152) + Carry(158.8, 2.56, 148.6, 2.05, 30);
+    for (int k = 0; k < 12; ++k)
+        script += "state " + dir + "/turn" + std::to_string(k) + ".json\nframes 60\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    int shown = 0, hidden = 0;
+    double left = 1e9, right = -1e9;
+    for (int k = 0; k < 12; ++k) {
+        const nlohmann::json ball =
+            ObjectIn(ReadJson(dir + "/turn" + std::to_string(k) + ".json"), kPlayBall);
+        EXPECT_EQ(ball["parent_object"], kTurntable) << k << ": " << ball.dump();
+        (ball["active"].get<bool>() ? shown : hidden) += 1;
+        left = std::min(left, ball["x"].get<double>());
+        right = std::max(right, ball["x"].get<double>());
+    }
+    EXPECT_GE(hidden, 1) << "behind the pole for 2 s of the turn";
+    EXPECT_LE(hidden, 3);
+    EXPECT_GT(right - left, 2) << "it goes from side to side";
+}
+
+// The angle of the playground's lever (an object of the room with no ObjectID), NaN without one.
+double LeverAngle(const nlohmann::json& state) {
+    for (const nlohmann::json& object : state["objects"]) {
+        if (object["name"] == "Lever") return object["angle"].get<double>();
+    }
+    ADD_FAILURE() << "no lever";
+    return std::nan("");
+}
+
+TEST(Rides, TheLeverTurnsWithTheFingerAndStopsAtItsLimit) {
+    const std::string dir = FreshDir("rides-lever");
+    // Over its hub (at 167.6, 3.6) to the right: clockwise, 10 degrees a unit; then on and on
+    // to the right, where it stops at its limit.
+    const std::string lever = "down 1 " + W(167.7) + " " + W(4.7) + "\nframes 5\nmove 1 " +
+                              W(168.7) + " " + W(4.7) + " 10\nframes 5\nup 1\nframes 5\n";
+    const std::string script = "frames 40\n" + ScrollTo(0, kPlaygroundCamera) + lever + "state " +
+                               dir + "/turned.json\ndown 1 " + W(168.0) + " " + W(4.7) +
+                               "\nframes 5\nmove 1 " + W(172.0) + " " + W(4.7) +
+                               " 20\nframes 5\nup 1\nframes 5\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const double turned = LeverAngle(ReadJson(dir + "/turned.json"));
+    EXPECT_LT(turned, -5);
+    EXPECT_GT(turned, -10.5);
+    EXPECT_NEAR(LeverAngle(run.State), -40, 1e-3);
+}
+
+}  // namespace
+}  // namespace e2e
