@@ -8,7 +8,10 @@
 #include "game/characters/spine_control.h"
 #include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_track.h"
+#include "game/creation/track_control.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
 #include "game/props/rides/float_control.h"
 #include "game/props/rides/jump_bed_control.h"
@@ -41,27 +44,45 @@ CharacterRig* RigAbove(const engine::Node& node) {
     return nullptr;
 }
 
-// Filled by the character track: its slots carry a TrackControl.
-bool IsTrackSlot(const MavuObject&) {
-    return false;
+bool IsTrackSlot(const MavuObject& object) {
+    return object.GetMavuFunction<TrackControl>() != nullptr;
 }
 
-// Filled by the character track: its LOCK and PropLock flags.
 bool CharacterTrackBusy() {
-    return false;
+    const CharacterTrack* track = CharacterTrack::Instance.Get();
+    return track && (track->LOCK || track->PropLock);
+}
+
+void PickedUp(const MavuObject& object) {
+    if (CharacterTrack* track = CharacterTrack::Instance.Get())
+        std::erase_if(track->TrackProps, [&](const auto& record) {
+            return record->ObjectID == object.MavuSave->ObjectID;
+        });
+}
+
+bool IsOnTrack(const MavuObject& object) {
+    for (const engine::Node* n = &object.GetNode(); n; n = n->Parent()) {
+        if (n->GetComponent<TrackControl>()) return true;
+    }
+    // On its way to the tray, or held by someone who is.
+    bool onTrack = false;
+    ForEachCarrier(object, [&](const CarrierLink& link) {
+        onTrack = IsTrackSlot(*link.Carrier);
+        return !onTrack;
+    });
+    return onTrack;
 }
 
 namespace {
 
-// The carrier's own modules that move it with its riders. The bed, the water, the trampoline, the
-// trash bin and the slide are in the game; filled by the character track as it comes: one more
-// exact-class lookup here.
+// The carrier's own modules that move it with its riders: the bed, the water, the trampoline, the
+// trash bin, the slide and the character tray.
 bool MovesItsRiders(const MavuObject& carrier) {
     return carrier.GetMavuFunction<BedControl>() != nullptr ||
            carrier.GetMavuFunction<SlideControl>() != nullptr ||
            carrier.GetMavuFunction<FloatControl>() != nullptr ||
            carrier.GetMavuFunction<JumpBedControl>() != nullptr ||
-           carrier.GetMavuFunction<TrashBinControl>() != nullptr;
+           carrier.GetMavuFunction<TrashBinControl>() != nullptr || IsTrackSlot(carrier);
 }
 
 // Filled by the hedgehog, which carries what sits on it or on anything it holds.

@@ -72,6 +72,11 @@ CharacterRig* RigAbove(const engine::Node& node);
 bool IsTrackSlot(const MavuObject& object);
 // The character track is busy moving or spawning (its LOCK flags).
 bool CharacterTrackBusy();
+// The object rides on the character track: it hangs below the tray, sits on the tray's base, or
+// is carried by something that does. It belongs to no room.
+bool IsOnTrack(const MavuObject& object);
+// A finger picked the object up: whatever the track kept of it is the finger's now.
+void PickedUp(const MavuObject& object);
 
 // True when the object that carries base `t` moves by itself and carries its riders along
 // (slide, trash bin, float, bed, track, jump bed, or a hedgehog on the base or above it).

@@ -57,8 +57,11 @@ void SelectionControl::OnSelect(const glm::vec3& initPos) {
     if (!StandControl) node.SetWorldRotation(glm::quat(1, 0, 0, 0));
     // A second pick-up without a release replaces the effect and the loop, never adds to them.
     DestroyOwned(FXpointer);
+    // Most props are authored without a held effect.
     if (engine::Node* fx =
-            engine::Instantiate(GetWorld(), FXonSelection, nullptr, node.WorldPosition())) {
+            FXonSelection.Empty()
+                ? nullptr
+                : engine::Instantiate(GetWorld(), FXonSelection, nullptr, node.WorldPosition())) {
         fx->SetWorldRotation(glm::quat(1, 0, 0, 0));
         fx->SetParent(&node, true);
         FXpointer = fx;

@@ -36,13 +36,11 @@ void TouchControl::Start() {
 bool TouchControl::OnTouch(const glm::vec3& pos) {
     if (!CallbackOnly) {
         FindControl* find = Find.Get();
-        // A character riding the track stays put while the track is busy: nothing happens at all.
-        if (find && CharacterTrackBusy()) {
-            const BaseControl* base = find->CurrentAttachment.Get();
-            const game::MavuObject* slot = base ? base->MavuObject.Get() : nullptr;
-            if (slot && IsTrackSlot(*slot)) return false;
-        }
+        // Whatever rides the track stays put while the track is busy: nothing happens at all.
+        const game::MavuObject* object = MavuObject.Get();
+        if (find && object && CharacterTrackBusy() && IsOnTrack(*object)) return false;
         if (find) find->TryDetach();
+        if (object) PickedUp(*object);
         if (SelectionControl* selection = Selection.Get()) selection->OnSelect(pos);
         if (LayerControl* layer = Layer.Get()) layer->ResetLayer(true);
     }

@@ -26,8 +26,10 @@
 #include "game/creation/character_selection_ctrl.h"
 #include "game/creation/character_track.h"
 #include "game/creation/selection_layout.h"
+#include "game/creation/track_layout.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/input_manager.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/sprite_outlines.h"
 #include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
@@ -114,6 +116,16 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
     loading.Track.SaveData = [] {
         if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SaveData();
     };
+    loading.Track.DestroyCharacters = [] {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->DestroyCharacters();
+    };
+    loading.Track.SetTrackElement = [](bool active) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrackElement(active);
+    };
+    loading.Track.Busy = CharacterTrackBusy;
+    loading.Track.SetTrack = [](bool active) {
+        if (CharacterTrack* track = CharacterTrack::Instance.Get()) track->SetTrack(active);
+    };
     if (Main* main = Main::Instance.Get()) {
         main->ResetSave = [] {
             if (SaveManager* saves = SaveManager::Instance.Get()) saves->ResetSave();
@@ -131,6 +143,8 @@ void ConnectSaves(engine::World& world, LoadingCtrl& loading) {
                 return true;
             };
         }
+        // The view stays put while a page is brought onto the tray.
+        main->TrackLocked = CharacterTrackBusy;
     }
 }
 
@@ -237,8 +251,8 @@ engine::AppGame MakeGame() {
         BuildFrame(world, *canvas, frame, engine::MakeAdvertService(settings.Get("ads_provider")));
         if (Main* main = Main::Instance.Get(); main && main->Corner)
             ConnectCorner(world, *main->Corner, paths);
+        BuildTray(world, *canvas);
         if (LoadingCtrl* loading = LoadingCtrl::Instance.Get()) {
-            // The tray joins here: loading->Track.* and Main::Instance->TrackLocked.
             ConnectSaves(world, *loading);
             ConnectSelection(*loading);
             if (*scene > 0) {
@@ -259,9 +273,18 @@ engine::AppGame MakeGame() {
     };
     // Closing the game keeps what was left where in the room shown; what a finger holds is put
     // down first, as when the room is left.
+    // The track is kept as a room change keeps it: what rides on the tray is in no room file, so
+    // it must be in the track's.
     app.Quit = [](engine::World&) {
         if (InputManager* input = InputManager::Instance.Get()) input->ReleaseAll();
-        if (RoomAutosave* autosave = RoomAutosave::Instance.Get()) autosave->SaveRoomNow();
+        RoomAutosave* autosave = RoomAutosave::Instance.Get();
+        if (!autosave || !autosave->SaveRoomNow()) return;
+        const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+        if (CharacterTrack* track = CharacterTrack::Instance.Get(); track && loading) {
+            track->TrimData(loading->CurrentScene);
+            track->SavePropsData(true);
+            track->SaveData();
+        }
     };
     return app;
 }

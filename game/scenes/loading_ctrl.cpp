@@ -160,7 +160,8 @@ void LoadingCtrl::LoadScene(int index) {
 }
 
 void LoadingCtrl::LoadSceneFromScene(int newScene) {
-    if (Loading) return;
+    // A page half brought onto the tray would be left out of every file.
+    if (Loading || (Track.Busy && Track.Busy())) return;
     Loading = true;
     // Whatever a finger holds is put down first, so it is saved where it lands.
     ReleaseHeldObjects();
@@ -346,6 +347,10 @@ void LoadingCtrl::EnterDirect(int index) {
     }
     CurrentScene = index;
     if (Main* main = Main::Instance.Get()) SetShown(main->HomeButton, index != SelectionScene);
+    if (IsRoom(index)) {
+        Call("showing the track", Track.SetTrackElement, true);
+        Call("closing the track", Track.SetTrack, false);
+    }
     // The room's music, once the sound manager has started the title's.
     StartSequence("EnterDirect", [](LoadingCtrl* self, int scene) -> engine::Sequence {
         co_await engine::NextFrame();

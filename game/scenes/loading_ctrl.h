@@ -90,6 +90,8 @@ public:
         std::function<void(bool)> SetTrackElement;
         std::function<void(int scene)> AddDataFromOtherScene;
         std::function<void(bool)> SetTrack;
+        // The track is bringing a page onto the tray (LOCK or PropLock): no room change now.
+        std::function<bool()> Busy;
     };
     TrackCalls Track;
     // The character selection: remembers the scene it was entered from.

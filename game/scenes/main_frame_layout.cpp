@@ -31,17 +31,6 @@ engine::UiImage* Shape(engine::Node& node, glm::vec4 color) {
     return image;
 }
 
-// A button drawn by a picture; `click` runs on a tap.
-engine::Node* PictureButton(engine::Node& parent, const char* name, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size, const char* sprite,
-                            std::function<void()> click) {
-    engine::Node* node = UiNode(parent, name, anchor, position, size);
-    node->AddComponent<engine::UiImage>()->Sprite = sprite;
-    auto* button = node->AddComponent<engine::UiButton>();
-    if (click) button->AddClickListener(std::move(click));
-    return node;
-}
-
 // Runs `call` on the frame's Main while there is one.
 std::function<void()> OnMain(void (Main::*call)()) {
     return [call] {

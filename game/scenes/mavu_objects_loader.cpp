@@ -8,6 +8,7 @@
 #include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/prop_looks.h"
@@ -59,7 +60,7 @@ void MavuObjectsLoader::Update() {
 void MavuObjectsLoader::InitializeGame() {
     MavuObjectsPool.Clear();
     for (MavuObject* object : AllInWorld<MavuObject>(GetWorld())) {
-        if (object->IsActiveAndEnabled() && !object->IsDestroying())
+        if (object->IsActiveAndEnabled() && !object->IsDestroying() && !IsOnTrack(*object))
             MavuObjectsPool.Add(object->MavuSave->ObjectID, *object);
     }
     StartSequence("Init", [](MavuObjectsLoader* self) -> engine::Sequence {

@@ -27,6 +27,34 @@ std::string TemplatePathOf(const ObjectSaveData& record, const CharacterTemplate
     return {};
 }
 
+MavuObject* RebuildObject(engine::World& world, const std::shared_ptr<ObjectSaveData>& record,
+                          const glm::vec3& at, const CharacterTemplates& characters,
+                          engine::ContentLibrary& library) {
+    const std::string path = TemplatePathOf(*record, characters);
+    if (path.empty()) return nullptr;
+    std::shared_ptr<const engine::Template> templ = library.Load(path);
+    if (!templ->Loaded) {
+        engine::Log::Error("left out object {} (PrefabID {}): its template {} does not load",
+                           record->ObjectID, record->PrefabID, path);
+        return nullptr;
+    }
+    engine::Node* root = nullptr;
+    MavuObject* object = nullptr;
+    {
+        // The copy holds the record before any of its modules wakes.
+        engine::World::BuildScope scope(world, nullptr);
+        root = engine::Instantiate(world, *templ, nullptr, at);
+        object = root ? root->GetComponent<MavuObject>() : nullptr;
+        if (object) {
+            object->MavuSave = record;
+        } else if (root) {
+            engine::Log::Error("{}: the template has no MavuObject on its root", path);
+        }
+    }
+    if (root && root->ActiveInHierarchy()) world.ApplyActivation(*root, true);
+    return object;
+}
+
 std::vector<MavuObject*> RebuildRoom(engine::World& world, const RecordList* records,
                                      engine::ContentLibrary& library) {
     std::vector<MavuObject*> made;
@@ -34,30 +62,9 @@ std::vector<MavuObject*> RebuildRoom(engine::World& world, const RecordList* rec
         const CharacterTemplates characters = CurrentCharacterTemplates();
         made.reserve(records->size());
         for (const auto& record : *records) {
-            const std::string path = TemplatePathOf(*record, characters);
-            if (path.empty()) continue;
-            std::shared_ptr<const engine::Template> templ = library.Load(path);
-            if (!templ->Loaded) {
-                engine::Log::Error(
-                    "room: left out object {} (PrefabID {}): its template {} does not load",
-                    record->ObjectID, record->PrefabID, path);
-                continue;
-            }
             const glm::vec3 at(record->x, record->y, float(GameTunables::Depth));
-            engine::Node* root = nullptr;
-            {
-                // The copy holds the record before any of its modules wakes.
-                engine::World::BuildScope scope(world, nullptr);
-                root = engine::Instantiate(world, *templ, nullptr, at);
-                MavuObject* object = root ? root->GetComponent<MavuObject>() : nullptr;
-                if (object) {
-                    object->MavuSave = record;
-                    made.push_back(object);
-                } else if (root) {
-                    engine::Log::Error("{}: the template has no MavuObject on its root", path);
-                }
-            }
-            if (root && root->ActiveInHierarchy()) world.ApplyActivation(*root, true);
+            if (MavuObject* object = RebuildObject(world, record, at, characters, library))
+                made.push_back(object);
         }
     }
     if (MavuObjectsLoader* loader = MavuObjectsLoader::Instance.Get()) loader->InitializeGame();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/content/content_library.h"
 #include "game/scenes/save_files.h"
 
@@ -29,6 +31,12 @@ CharacterTemplates CurrentCharacterTemplates();
 // The resource path a record is rebuilt from: "Prefabs2/<PrefabID>" for a positive PrefabID,
 // the dwarf or human template for a character record, else empty (fixed layout, never rebuilt).
 std::string TemplatePathOf(const ObjectSaveData& record, const CharacterTemplates& characters);
+
+// Builds one object from its record's template at `at`, its MavuSave being the record itself;
+// null (logged, naming the PrefabID) when the template does not load or the record has none.
+MavuObject* RebuildObject(engine::World& world, const std::shared_ptr<ObjectSaveData>& record,
+                          const glm::vec3& at, const CharacterTemplates& characters,
+                          engine::ContentLibrary& library = engine::ContentLibrary::Default());
 
 // Rebuilds every record, in list order, at the scene's top level at (x, y, Depth), the copy's
 // MavuSave being the record itself. A record whose template does not load is left out with a

@@ -17,6 +17,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/props/garden/garden_beds.h"
 #include "game/scenes/prop_looks.h"
 
@@ -229,7 +230,8 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
     for (MavuObject* object : objects) {
         // Something destroyed this frame (eaten, thrown away) is gone from the room.
         if (object->IsDestroying() || !IsSavedObject(*object)) continue;
-        if (object->MavuSave->ObjectID == 0) continue;
+        // What rides on the tray is the track's: it keeps its records itself.
+        if (object->MavuSave->ObjectID == 0 || IsOnTrack(*object)) continue;
         UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }

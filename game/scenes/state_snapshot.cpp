@@ -27,6 +27,7 @@
 #include "game/interaction/find_control.h"
 #include "game/interaction/move_control.h"
 #include "game/interaction/open_control.h"
+#include "game/interaction/placement_companions.h"
 #include "game/props/rides/float_control.h"
 #include "game/scenes/grown_ups_corner.h"
 #include "game/scenes/loading_ctrl.h"
@@ -184,7 +185,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     std::vector<MavuObject*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
     for (MavuObject* object : all) {
-        if (object->IsDestroying()) continue;
+        // The tray itself is shown under "track".
+        if (object->IsDestroying() || IsTrackSlot(*object)) continue;
         const glm::vec3 p = object->GetNode().WorldPosition();
         const glm::vec3 screen = camera ? camera->WorldToScreenPoint(p) : glm::vec3(0);
         nlohmann::json entry{{"name", object->GetNode().Name},
@@ -222,6 +224,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
                 entry["parent_base"] = base->BaseID;
             }
         }
+        entry["on_track"] = IsOnTrack(*object);
         if (const FloatControl* water = object->GetMavuFunction<FloatControl>())
             entry["floaters"] = Floaters(*water);
         objects.push_back(std::move(entry));
@@ -243,7 +246,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     const engine::FrameStats& frames = world.Service<engine::FrameStats>();
     state["frames"] = {{"drawn", frames.Drawn}, {"skipped", frames.Skipped}};
     state["creation"] = SelectionState();
-    state["track"] = TrackState();
+    state["track"] = TrackState(world);
     const engine::PictureMemory pictures = world.Service<engine::PictureSprites>().Memory();
     state["pictures"] = {{"resident", pictures.Resident},
                          {"resident_bytes", pictures.ResidentBytes},

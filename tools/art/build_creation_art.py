@@ -14,7 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import OUT, STYLE, darken, lighten, n, rrect_d  # noqa: E402
+from svgkit import OUT, darken, lighten, n, rrect_d, svg, vertical  # noqa: E402
 
 DIR = os.path.join("content", "art", "creation")
 
@@ -25,16 +25,6 @@ BUTTER = "#F4C95D"
 RED = "#D9483B"
 GREEN = "#7FAF55"
 SKY = "#BFE3F2"
-
-
-def svg(w, h, body, defs=""):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s<defs>%s</defs>%s'
-            '</svg>\n' % (n(w), n(h), n(w), n(h), STYLE, defs, body))
-
-
-def vertical(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
 
 
 def card(w, h, r, fill, gid, edge=10):

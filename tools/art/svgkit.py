@@ -27,6 +27,18 @@ STYLE = (
 )
 
 
+def svg(w, h, body, defs=""):
+    """A whole picture of w by h pixels in the house style."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s<defs>%s</defs>%s'
+            '</svg>\n' % (n(w), n(h), n(w), n(h), STYLE, defs, body))
+
+
+def vertical(gid, top, bottom):
+    """A top-to-bottom gradient from `top` to `bottom`."""
+    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
+
+
 def shown(v, scale):
     """Format a picture's shown size: as drawn, or scaled with up to two decimals."""
     if scale == 1.0:

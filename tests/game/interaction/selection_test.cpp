@@ -4,6 +4,7 @@
 
 #include "../../engine/content/content_test_support.h"
 #include "engine/content/content_library.h"
+#include "engine/core/log.h"
 #include "game/props/stateful/stand_control.h"
 #include "placement_room.h"
 
@@ -134,6 +135,18 @@ TEST(Selection, TheHeldEffectExistsOnlyWhileHeld) {
     EXPECT_EQ(Sparkles::Showing(room.world), 1);
     wand.Node->SetActive(false);                                   // hidden while held
     EXPECT_EQ(Sparkles::Tally(room.world), std::make_pair(3, 0));  // one per pick-up
+}
+
+// Most props have no held effect: picking them up makes none and logs nothing.
+TEST(Selection, APropWithoutAHeldEffectIsPickedUpSilently) {
+    PlacementRoom room;
+    Prop cup = room.Add({"cup", {0, 3}});
+    room.Frame();
+    engine::LogCapture log;
+    cup.Selection->OnSelect({0, 3, 50});
+    EXPECT_FALSE(cup.Selection->FXpointer);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().Text;
+    cup.Selection->OnDeselect();
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "game/creation/track_sort.h"
+
+#include <tuple>
+
+#include "game/creation/character_data.h"
+
+namespace game {
+namespace {
+
+// Each order ranks records by category, and within the first category by UNIQUE_ID; the other
+// categories' records compare equal among themselves.
+int Category(TrackSort order, const CharacterData& c) {
+    switch (order) {
+        case TrackSort::Interaction:
+            return 0;
+        case TrackSort::FemaleFirst:
+            return c.IsMale ? 1 : 0;
+        case TrackSort::MaleFirst:
+            return c.IsAiRen ? 2 : c.IsMale ? 0 : 1;
+        case TrackSort::AiRenFirst:
+            return c.IsAiRen ? 0 : 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool SortsBefore(TrackSort order, const ObjectSaveData& x, const ObjectSaveData& y) {
+    const CharacterData& a = *x.My_CharacterData;
+    const CharacterData& b = *y.My_CharacterData;
+    if (order == TrackSort::Interaction) {
+        // Later pick-ups first; exact times, so the order is well defined.
+        return std::tuple(-x.LastModifiedTime, a.UNIQUE_ID) <
+               std::tuple(-y.LastModifiedTime, b.UNIQUE_ID);
+    }
+    const int ca = Category(order, a), cb = Category(order, b);
+    if (ca != cb) return ca < cb;
+    return ca == 0 && a.UNIQUE_ID < b.UNIQUE_ID;
+}
+
+bool BeyondSplit(TrackSort order, const ObjectSaveData& record) {
+    return Category(order, *record.My_CharacterData) != 0;
+}
+
+}  // namespace game
