@@ -181,8 +181,8 @@ struct RoomCheck {
             EXPECT_TRUE(ids.insert(id).second) << when << ": object " << id << " twice";
             if (object["parent_base"].is_null() && !FloatsByDesign(object["PrefabID"]))
                 free.insert(id);
-            else if (!object["parent_object"].is_null())
-                carrier[id] = object["parent_object"];
+            else if (!object["parent_object"].is_null() && object.value("on_track", false) != true)
+                carrier[id] = object["parent_object"];  // the tray carries its riders itself
         }
         auto first = freeAtFirstSight.try_emplace(scene, free);
         for (int id : free)
