@@ -452,7 +452,8 @@ TEST(Characters, EachButtonOfThePanelShowsItsFaceOnTheGuestUntilItEnds) {
         EXPECT_TRUE(showing["emote_showing"].get<bool>());
         // The ring has closed over the face.
         const auto& faces = game::EmoteControl::ButtonExpressions;
-        for (const auto& shown : Read(run, std::string("face-") + face.Name)["buttons"]) {
+        const nlohmann::json state = Read(run, std::string("face-") + face.Name);
+        for (const auto& shown : state["buttons"]) {
             const std::string name = shown["name"];
             EXPECT_EQ(std::find(faces.begin(), faces.end(), name), faces.end()) << name;
         }
