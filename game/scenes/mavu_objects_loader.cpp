@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_track.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
@@ -99,6 +100,11 @@ int32_t MavuObjectsLoader::NewObjectID(engine::World& world, int32_t preferred) 
         AddIds(taken, **props);
     if (auto pages = SaveManager::LoadTrackData(); pages && *pages) {
         for (const RecordList& page : **pages) AddIds(taken, page);
+    }
+    // The track in memory runs ahead of its files: what went onto it since they were written.
+    if (const CharacterTrack* track = CharacterTrack::Instance.Get()) {
+        for (const RecordList& page : track->Characters) AddIds(taken, page);
+        AddIds(taken, track->TrackProps);
     }
     int32_t id = preferred;
     while (taken.contains(id))

@@ -8,6 +8,7 @@
 
 #include "engine/content/content_test_support.h"
 #include "engine/core/log.h"
+#include "game/creation/character_track.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/mavu_objects_loader.h"
 #include "save_test_support.h"
@@ -200,6 +201,12 @@ TEST_F(RebuildTest, ANewObjectGetsAnIdNoObjectOrRecordOfAnyRoomOrTheTrackHas) {
     constexpr int32_t top = std::numeric_limits<int32_t>::max();
     testing::MakeProp(world, "top", {0, 0}, top, 2);
     EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, top), std::numeric_limits<int32_t>::min());
+
+    // What went onto the track since its files were written is taken too.
+    auto* track = world.CreateNode("CharacterTrack")->AddComponent<CharacterTrack>();
+    track->Characters = {{SaveFolders::MakeRecord(56, -50)}};
+    track->TrackProps = {SaveFolders::MakeRecord(57, 2)};
+    EXPECT_EQ(MavuObjectsLoader::NewObjectID(world, 56), 58);
 }
 
 TEST_F(RebuildTest, TheAuthoringPassGivesObjectsAndBasesTheirInstanceIds) {
