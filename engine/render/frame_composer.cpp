@@ -2,30 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "engine/render/render_backend.h"
 
 namespace engine {
 namespace {
-
-bool SameBatch(const DrawList& a, const DrawList& b, size_t i) {
-    const DrawBatch& x = a.Batches[i];
-    const DrawBatch& y = b.Batches[i];
-    if (x.Texture != y.Texture || x.FirstIndex != y.FirstIndex || x.IndexCount != y.IndexCount)
-        return false;
-    if (x.IndexCount == 0) return true;
-    const int* xi = a.Indices.data() + x.FirstIndex;
-    const int* yi = b.Indices.data() + y.FirstIndex;
-    if (std::memcmp(xi, yi, x.IndexCount * sizeof(int)) != 0) return false;
-    // Same indices: the vertices they reach must be the same too.
-    const auto [lo, hi] = std::minmax_element(xi, xi + x.IndexCount);
-    if (*lo < 0 || size_t(*hi) >= a.Vertices.size() || size_t(*hi) >= b.Vertices.size())
-        return false;
-    static_assert(sizeof(Vertex) == 8 * sizeof(float), "vertices compare as plain bytes");
-    return std::memcmp(a.Vertices.data() + *lo, b.Vertices.data() + *lo,
-                       size_t(*hi - *lo + 1) * sizeof(Vertex)) == 0;
-}
 
 // A quad over the whole window: window pixels, top-left origin, v down.
 std::array<glm::vec2, 4> WindowCorners(glm::ivec2 size) {
@@ -41,7 +22,7 @@ std::array<glm::vec2, 4> WholeUvs() {
 size_t SharedLeadingBatches(const DrawList& a, const DrawList& b) {
     const size_t count = std::min(a.Batches.size(), b.Batches.size());
     size_t i = 0;
-    while (i < count && SameBatch(a, b, i)) ++i;
+    while (i < count && SameBatch(a, i, b, i)) ++i;
     return i;
 }
 
@@ -140,6 +121,9 @@ void FrameComposer::Draw(RenderBackend& backend) {
         backend.SetTarget(kept_);
         if (keptValid_) {
             redrawn_ = 0;
+            bounds_.clear();
+            for (size_t b = composed_; b < frame_.Batches.size(); ++b)
+                bounds_.push_back(BatchBounds(frame_, b, size));
             for (const PixelRect& rect : damage.Rects) {
                 backend.SetClip(true, rect.Min, rect.Max);
                 DrawFrameHeld(backend, &rect);
@@ -178,7 +162,7 @@ void FrameComposer::DrawFrameHeld(RenderBackend& backend, const PixelRect* clip)
         part_.AppendBatches(frame_, composed_, frame_.Batches.size());
     } else {
         for (size_t b = composed_; b < frame_.Batches.size(); ++b)
-            if (BatchBounds(frame_, b, size).Overlaps(*clip)) part_.AppendBatches(frame_, b, b + 1);
+            if (bounds_[b - composed_].Overlaps(*clip)) part_.AppendBatches(frame_, b, b + 1);
     }
     backend.Submit(part_);
 }

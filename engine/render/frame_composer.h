@@ -7,6 +7,7 @@
 // a breathing villager), the whole frame is kept in a second texture and only the rectangles
 // that changed are drawn again into it before it is copied to the window.
 #include <cstddef>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -47,7 +48,7 @@ private:
     void DropComposed(RenderBackend& backend);
     void DropKept(RenderBackend& backend);
     // Draws the frame held: the composed part, then the rest of the batches; with `clip`, only
-    // what reaches into it, over the colour behind the room.
+    // what reaches into it (by `bounds_`), over the colour behind the room.
     void DrawFrameHeld(RenderBackend& backend, const PixelRect* clip);
 
     // The frame last taken, the room's batches then the UI's, and the one being taken.
@@ -73,6 +74,8 @@ private:
     glm::vec4 drawnClear_{0.0f};
     bool drawnAny_ = false;
     long long redrawn_ = 0;
+    // Where each batch past the composed part draws, found once for the rectangles of a frame.
+    std::vector<PixelRect> bounds_;
 };
 
 // How many leading batches `a` and `b` share: same texture, same triangles, same vertices.

@@ -20,20 +20,6 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
 }
 
-// Same texture and the same triangles with the same corners, wherever they sit in the lists.
-bool SameBatch(const DrawList& a, size_t i, const DrawList& b, size_t j) {
-    const DrawBatch& x = a.Batches[i];
-    const DrawBatch& y = b.Batches[j];
-    if (x.Texture != y.Texture || x.IndexCount != y.IndexCount) return false;
-    for (uint32_t k = 0; k < x.IndexCount; ++k) {
-        const int ia = a.Indices[x.FirstIndex + k], ib = b.Indices[y.FirstIndex + k];
-        if (ia < 0 || ib < 0 || size_t(ia) >= a.Vertices.size() || size_t(ib) >= b.Vertices.size())
-            return false;
-        if (!SameVertex(a.Vertices[ia], b.Vertices[ib])) return false;
-    }
-    return true;
-}
-
 // Grows `box` (float pixels) by the corners of indices [first, first + count) of `list`.
 void Grow(const DrawList& list, uint32_t first, uint32_t count, glm::vec2& lo, glm::vec2& hi) {
     for (uint32_t k = first; k < first + count; ++k) {
@@ -129,6 +115,19 @@ void Merge(std::vector<PixelRect>& rects, size_t most) {
 }
 
 }  // namespace
+
+bool SameBatch(const DrawList& a, size_t i, const DrawList& b, size_t j) {
+    const DrawBatch& x = a.Batches[i];
+    const DrawBatch& y = b.Batches[j];
+    if (x.Texture != y.Texture || x.IndexCount != y.IndexCount) return false;
+    for (uint32_t k = 0; k < x.IndexCount; ++k) {
+        const int ia = a.Indices[x.FirstIndex + k], ib = b.Indices[y.FirstIndex + k];
+        if (ia < 0 || ib < 0 || size_t(ia) >= a.Vertices.size() || size_t(ib) >= b.Vertices.size())
+            return false;
+        if (!SameVertex(a.Vertices[ia], b.Vertices[ib])) return false;
+    }
+    return true;
+}
 
 PixelRect BatchBounds(const DrawList& list, size_t batch, glm::ivec2 size) {
     const DrawBatch& b = list.Batches[batch];

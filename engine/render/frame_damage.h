@@ -41,6 +41,10 @@ struct FrameDamage {
 FrameDamage FindFrameDamage(const DrawList& before, const DrawList& after, glm::ivec2 size,
                             size_t maxRects = 16, float wholeShare = 0.5f);
 
+// Whether batch `i` of `a` and batch `j` of `b` draw alike: the same texture and the same
+// triangles with the same corners, wherever they sit in their lists.
+bool SameBatch(const DrawList& a, size_t i, const DrawList& b, size_t j);
+
 // The pixels batch `batch` of `list` touches (its triangles' bounds, widened a pixel for
 // rounding and filtering), cut to a window of `size`.
 PixelRect BatchBounds(const DrawList& list, size_t batch, glm::ivec2 size);
