@@ -327,6 +327,8 @@ def add_editor_items(rig):
     rig.attach("default", "tou", "tou2", "heads", faces.head(f, {"jaw": 0.0, "width": 1.02, "cheeks": 0.12}, blush=True))
     for n, st in enumerate(ed.EYES, 1):
         rig.attach("default", "yanjing", "yanjing%d" % n, "editor/yanjing", faces.eye_full(f, st))
+        # the same eyes closed, for a made character asleep in a room
+        rig.attach("default", "yanjing", "biyan%d" % n, "editor/yanjing", faces.eyes_closed(f, st))
     for n, st in enumerate(ed.NOSES, 1):
         rig.attach("default", "bizi", "bizi%d" % n, "editor/bizi", faces.nose(f, st))
     for n, st in enumerate(ed.MOUTHS, 1):
