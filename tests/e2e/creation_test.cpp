@@ -258,6 +258,55 @@ TEST(Creation, AFullStripComesToRestOnOneCell) {
     }
 }
 
+// The one cell of the strip a tap would press now, or "".
+std::string PressableCell(const nlohmann::json& state) {
+    for (const auto& name : ButtonNames(state))
+        if (name.starts_with("Cell")) return name;
+    return "";
+}
+
+struct WheelCase {
+    const char* Sensitivity;  // the player's setting
+    const char* AfterDown;    // the cell after a notch towards the player
+    const char* AfterLeft;    // then after a touchpad scroll to the left
+    double StreetX;           // the street's camera after two notches towards the player
+};
+
+// The mouse wheel (or a touchpad) turns the strip a cell a notch and lets it come to rest on
+// one cell, and scrolls a room by its step; the player's scroll sensitivity scales both.
+TEST(Creation, TheWheelTurnsTheStripAndTheRoomsScaledByTheSetting) {
+    for (const WheelCase& c :
+         {WheelCase{"1", "Cell1", "Cell0", 3.0}, WheelCase{"2", "Cell2", "Cell1", 6.0},
+          WheelCase{"fast", "Cell1", "Cell0", 3.0}}) {
+        SCOPED_TRACE(c.Sensitivity);
+        const std::string dir = FreshDir(std::string("creation-wheel-") + c.Sensitivity);
+        fs::create_directories(dir + "/data");
+        std::ofstream(dir + "/data/settings.json")
+            << R"({"scroll_sensitivity": ")" << c.Sensitivity << R"("})";
+        const std::string strip = kInit + "mouse move 640 360\nwheel 0 -1\nframes 30\n" +
+                                  Snapshot(dir, "down") + "wheel -0.6 0.1\nframes 30\n" +
+                                  Snapshot(dir, "left");
+        GameRun run = Play(dir, strip, {"--scene", "4"});
+        EXPECT_EQ(PressableCell(Read(dir, "down")), c.AfterDown);
+        EXPECT_EQ(PressableCell(Read(dir, "left")), c.AfterLeft);
+        for (const char* shot : {"down", "left"}) {
+            for (const auto& b : Read(dir, shot)["buttons"])
+                if (b["name"] == PressableCell(Read(dir, shot)))
+                    EXPECT_NEAR(b["x"].get<double>(), 640, 2) << shot;
+        }
+        // Over the room the wheel scrolls it; over a button, not.
+        const std::string street = "frames 40\nmouse move 640 300\nwheel 0 -2\nframes 3\n" +
+                                   Snapshot(dir, "street") +
+                                   "mouse move 60 660\nwheel 0 -2\nframes 3\n";
+        GameRun room = Play(dir, street, {"--scene", "1"});
+        EXPECT_NEAR(Read(dir, "street")["camera_x"].get<double>(), c.StreetX, 1e-3);
+        EXPECT_NEAR(room.State["camera_x"].get<double>(), c.StreetX, 1e-3);
+        const bool warned =
+            room.Output.find("setting 'scroll_sensitivity' must be a number") != std::string::npos;
+        EXPECT_EQ(warned, std::string(c.Sensitivity) == "fast") << room.Output;
+    }
+}
+
 constexpr Spot kTitleEntry{"CreationButton", 794, 257};
 constexpr Spot kRoomEntry{"CreationButton", 160, 660};
 
