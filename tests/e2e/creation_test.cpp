@@ -221,7 +221,11 @@ TEST(Creation, EditingACharacterOfTheDwarfHouseChangesItThere) {
     }
     EXPECT_EQ(TrackRecordsOf(run.DataDir(), id), 0);  // not on the track: it stands in a room
     GameRun room = Play(dir, "frames 40\nshot " + dir + "/room.png\n", {"--scene", "2"});
-    EXPECT_NE(FindObject(room.State, kGuest), nullptr);
+    const nlohmann::json* guest = FindObject(room.State, kGuest);
+    ASSERT_NE(guest, nullptr);
+    // The room shows the new hair, in the outfit the room gave it.
+    EXPECT_EQ((*guest)["character"]["slots"].value("toufa1", ""), "toufa7");
+    EXPECT_EQ((*guest)["character"]["slots"].value("yifu1", ""), "yifu3");
 }
 
 // Twenty characters fill the strip; a fling comes to rest on one centred cell, and only that
