@@ -137,6 +137,8 @@ const bool registered = [] {
     return engine::RegisterComponent<GlobalParameter>("GlobalParameter", [](auto& type) {
         using G = GlobalParameter;
         type.Field("GlobalLight", &G::GlobalLight)
+            .Field("LightColor_Day", &G::LightColor_Day)
+            .Field("LightColor_Night", &G::LightColor_Night)
             .Field("RunTimeEffects", &G::RunTimeEffects)
             .Field("MusicSymbols", &G::MusicSymbols)
             .Field("ToastSausage", &G::ToastSausage)

@@ -26,6 +26,8 @@ public:
 
     // The scene's global 2D light colour.
     glm::vec4 GlobalLight{1.0f};
+    // Its colours by day and by night, where the room has both (the street's island sun).
+    glm::vec4 LightColor_Day{1.0f}, LightColor_Night{1.0f};
     // Short-lived effects spawned by index (see the constants above).
     std::vector<engine::TemplateRef> RunTimeEffects;
     // Music-note pictures shown by a music wheel.
