@@ -16,8 +16,8 @@ namespace {
 
 constexpr double kPondCamera = -58.5, kMeadowCamera = -112.0, kForestCamera = 132.6;
 // Where things are: tools/scenes/street_sky.py.
-constexpr double kIslandSunX = -60.7, kIslandSunY = 6.4;
-constexpr double kWitchHouseX = -59.8, kWitchHouseY = 4.75;
+constexpr double kIslandSunX = -54.9, kIslandSunY = 6.4;
+constexpr double kWitchHouseX = -54.0, kWitchHouseY = 4.75;
 constexpr double kSaucerX = -112.0, kSaucerTop = 8.3, kSaucerDown = 5.8;
 constexpr double kSkySunY = 8.4;
 constexpr double kRedLightX = 129.6, kRedLightY = 5.85, kBearX = 132.6, kBearY = 3.45;

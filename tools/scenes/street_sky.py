@@ -16,7 +16,7 @@ ART = "art/longscene/sky/"
 DAY = [1, 1, 1, 1]
 NIGHT = [0.42, 0.48, 0.78, 1]
 
-ISLAND = (-61.0, 2.95)  # the island's waterline
+ISLAND = (-55.2, 2.95)  # the island's waterline
 HOUSES = [  # name, scene, the house's middle on the island, its size, its shake
     ("Island dwarf house", 2, (-1.15, 1.7), (1.5, 1.6), "shake_dwarf"),
     ("Island witch house", 3, (1.2, 1.8), (1.3, 1.8), "shake_witch"),

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/core/room_motion.h"
 
 namespace game {
 
@@ -16,14 +17,14 @@ engine::SkeletonRenderer* IslandAnimation::Skeleton() const {
 void IslandAnimation::Start() {
     engine::SkeletonRenderer* skeleton = Skeleton();
     if (!skeleton || !skeleton->GetAnimationState()) return;
-    if (!LoopAnimations.empty())
+    if (!LoopAnimations.empty() && RoomMotionOn())
         skeleton->GetAnimationState()->SetAnimation(IdleTrack, LoopAnimations[0], true);
     for (std::string_view slot : {BlinkSlot, LaughSlot, StarsSlot})
         skeleton->GetSkeleton()->SetAttachment(slot, "");
 }
 
 void IslandAnimation::OnEnable() {
-    StartSequence("Feiji", Feiji());
+    if (RoomMotionOn()) StartSequence("Feiji", Feiji());
 }
 
 engine::Sequence IslandAnimation::Feiji() {

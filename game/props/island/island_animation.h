@@ -1,7 +1,8 @@
 #pragma once
 // The island's own play on its skeleton: an idle loop all the time and, now and then, a slow
 // extra (the little aeroplane that flies round it). The stars and the sun's blinking and laughing
-// faces start hidden; the idle loop and the day and night changes show them.
+// faces start hidden; the idle loop and the day and night changes show them. With the rooms'
+// motion off, the island keeps still but for its day and night.
 #include <string>
 #include <string_view>
 #include <vector>
