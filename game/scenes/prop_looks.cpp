@@ -12,6 +12,7 @@
 #include "game/interaction/open_control.h"
 #include "game/props/garden/swap_sprite_control.h"
 #include "game/props/island/island_sun_control.h"
+#include "game/props/toys/bear_btn_control.h"
 #include "game/props/toys/sun_control.h"
 #include "game/props/toys/ufo_control.h"
 
@@ -50,6 +51,9 @@ nlohmann::json CollectPropLooks(engine::World& world) {
     for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
         if (!saucer->IsDestroying()) looks[KeyOf(*saucer)]["down"] = !saucer->OnTop;
     }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (!show->IsDestroying()) looks[KeyOf(*show)]["on"] = show->Active;
+    }
     return {{"looks", std::move(looks)}};
 }
 
@@ -77,6 +81,9 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
     }
     for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
         if (const nlohmann::json* down = look(*saucer, "down")) saucer->SetDown(*down);
+    }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (const nlohmann::json* on = look(*show, "on")) show->SetOn(*on);
     }
 }
 

@@ -2,7 +2,8 @@
 // turns day into night once, the light fading, and the night is still there after a relaunch,
 // until the sky's sun brings the day back; a house of the island enters its room; the saucer
 // comes down with its lights on and goes back up, and is still down after a relaunch; over the
-// saucer's meadow the sky's sun cannot be tapped; the light show goes on and off.
+// saucer's meadow the sky's sun cannot be tapped; the light show goes on and off, and stays on
+// after a relaunch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +132,21 @@ TEST(Sky, TheBearButtonSwitchesTheLightShowOnAndTwoQuickPressesSwitchItOffAgain)
     const SDL_Color off = ColourAt(dir + "/off.png", kForestCamera, kRedLightX, kRedLightY);
     EXPECT_GT(Distance(before, on), 150);
     EXPECT_LT(Distance(before, off), 20);
+
+    // Left on, it is still on after a relaunch.
+    GameRun left = RunGame(dir,
+                           "frames 40\n" + ScrollTo(0, kForestCamera) + "frames 5\n" +
+                               Tap(kBearX, kBearY) + "frames 80\n",
+                           {"--scene", "1"});
+    ASSERT_EQ(left.ExitStatus, 0) << left.Output;
+    GameRun again = RunGame(
+        dir,
+        "frames 40\n" + ScrollTo(0, kForestCamera) + "frames 5\nshot " + dir + "/relaunched.png\n",
+        {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_GT(
+        Distance(before, ColourAt(dir + "/relaunched.png", kForestCamera, kRedLightX, kRedLightY)),
+        150);
 }
 
 }  // namespace

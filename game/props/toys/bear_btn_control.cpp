@@ -29,14 +29,30 @@ engine::Node* BearBtnControl::Light(size_t i) const {
 }
 
 void BearBtnControl::BtnPress() {
-    StopAllSequences();
     Active = !Active;
+    StartLights();
+    PlayEffect(Sound, true, GetNode().WorldPosition());
+}
+
+void BearBtnControl::SetOn(bool on) {
+    if (on == Active) return;
+    Active = on;
+    for (size_t i = 0; i < DefaultPositions.size(); ++i) {
+        if (engine::Node* light = Light(i)) {
+            if (auto* sprite = light->GetComponent<engine::SpriteRenderer>())
+                sprite->Color = {1, 1, 1, on ? 1.0f : 0.0f};
+        }
+    }
+    StartLights();
+}
+
+void BearBtnControl::StartLights() {
+    StopAllSequences();
     if (engine::Node* look = ActiveBtn.Get()) look->SetActive(Active);
     for (size_t i = 0; i < DefaultPositions.size(); ++i) {
         StartSequence("SetLight" + std::to_string(i), SetLight(i));
         if (Active) StartSequence("RandomMove" + std::to_string(i), RandomMove(i));
     }
-    PlayEffect(Sound, true, GetNode().WorldPosition());
 }
 
 engine::Sequence BearBtnControl::SetLight(size_t i) {

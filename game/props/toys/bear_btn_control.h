@@ -35,8 +35,11 @@ public:
 
     // The press.
     void BtnPress();
+    // Shows the show on or off at once, as the room was left.
+    void SetOn(bool on);
 
 private:
+    void StartLights();
     engine::Sequence SetLight(size_t i);
     engine::Sequence RandomMove(size_t i);
     engine::Node* Light(size_t i) const;
