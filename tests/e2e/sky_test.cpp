@@ -74,6 +74,7 @@ TEST(Sky, TheIslandSunTappedTwiceQuicklyBringsTheNightOnceAndItStaysUntilTheSkyS
     ASSERT_EQ(again.ExitStatus, 0) << again.Output;
     ExpectLight(ReadJson(dir + "/relaunched.json"), kNight);
     ExpectLight(again.State, kDay);
+    EXPECT_EQ(Count(again.State["sounds"], "68"), 1);
 }
 
 TEST(Sky, AHouseOfTheIslandEntersItsRoomAndTheStreetIsSavedOnTheWay) {
