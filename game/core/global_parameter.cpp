@@ -115,6 +115,15 @@ engine::Sequence GlobalParameter::StarEffects(engine::Handle<engine::Node> made)
     }
 }
 
+glm::vec4 GlobalParameter::RoomLight() {
+    const GlobalParameter* parameters = Instance.Get();
+    return parameters ? parameters->GlobalLight : glm::vec4(1.0f);
+}
+
+void GlobalParameter::SetRoomLight(const glm::vec4& colour) {
+    if (GlobalParameter* parameters = Instance.Get()) parameters->GlobalLight = colour;
+}
+
 bool GlobalParameter::UpdateMovement(const BaseControl& t) {
     return game::UpdateMovement(t);
 }

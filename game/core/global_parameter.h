@@ -50,6 +50,10 @@ public:
     // (MavuObjectsLoader::NewObjectID) and the room's autosave watches its releases. Returns it
     // (still hidden).
     engine::Node* CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
+    // The room's light now (white without a room), and setting it (nothing without a room).
+    static glm::vec4 RoomLight();
+    static void SetRoomLight(const glm::vec4& colour);
+
     // Spawns effect `index` at `pos`, destroyed after `lifetime` seconds; null when missing.
     engine::Node* SpawnEffect(int index, const glm::vec3& pos, float lifetime);
 

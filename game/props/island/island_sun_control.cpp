@@ -30,11 +30,6 @@ glm::vec4 LightOf(bool day) {
     return day ? parameters->LightColor_Day : parameters->LightColor_Night;
 }
 
-void SetLight(const glm::vec4& colour) {
-    if (GlobalParameter* parameters = GlobalParameter::Instance.Get())
-        parameters->GlobalLight = colour;
-}
-
 }  // namespace
 
 void IslandSunControl::Awake() {
@@ -60,7 +55,7 @@ void IslandSunControl::OnClick() {
         StartSequence("ColorLerp", ColorLerp(time));
     } else {
         Transiting = false;
-        SetLight(LightOf(IsDay));
+        GlobalParameter::SetRoomLight(LightOf(IsDay));
     }
     if (SunControl* follower = Sky(GetWorld())) follower->Follow(IsDay);
 }
@@ -84,7 +79,7 @@ void IslandSunControl::SetDay(bool day) {
             entry->TimeScale = 0;
         }
     }
-    SetLight(LightOf(IsDay));
+    GlobalParameter::SetRoomLight(LightOf(IsDay));
 }
 
 float IslandSunControl::Change() {
@@ -116,17 +111,16 @@ float IslandSunControl::Change() {
 engine::Sequence IslandSunControl::ColorLerp(float time) {
     const float total = time;
     const glm::vec4 target = LightOf(IsDay);
-    const GlobalParameter* parameters = GlobalParameter::Instance.Get();
-    const glm::vec4 start = parameters ? parameters->GlobalLight : target;
+    const glm::vec4 start = GlobalParameter::RoomLight();
     float remaining = time;
     while (remaining > 0) {
         const float t = std::clamp((total - remaining) / total, 0.0f, 1.0f);
-        SetLight(start + (target - start) * t);
+        GlobalParameter::SetRoomLight(start + (target - start) * t);
         remaining -= GetWorld().Time().DeltaTime;
         co_await engine::NextFrame();
     }
     Transiting = false;
-    SetLight(target);
+    GlobalParameter::SetRoomLight(target);
 }
 
 engine::Sequence IslandSunControl::WaitTransit(float time) {

@@ -16,15 +16,6 @@
 
 namespace game {
 
-namespace {
-
-void SetLight(const glm::vec4& colour) {
-    if (GlobalParameter* parameters = GlobalParameter::Instance.Get())
-        parameters->GlobalLight = colour;
-}
-
-}  // namespace
-
 void SunControl::Start() {
     ShowPictures(IsDay ? 1.0f : 0.0f);
     ShowBody();
@@ -76,15 +67,14 @@ void SunControl::SetDay(bool day) {
     StopAllSequences();
     Switching = false;
     IsDay = day;
-    SetLight(IsDay ? DayColor : NightColor);
+    GlobalParameter::SetRoomLight(IsDay ? DayColor : NightColor);
     ShowPictures(IsDay ? 1.0f : 0.0f);
     ShowBody();
 }
 
 engine::Sequence SunControl::Switch(bool driveLight) {
-    const GlobalParameter* parameters = GlobalParameter::Instance.Get();
     const glm::vec4 target = IsDay ? DayColor : NightColor;
-    const glm::vec4 start = parameters ? parameters->GlobalLight : target;
+    const glm::vec4 start = GlobalParameter::RoomLight();
     float angle = 90.0f, elapsed = 0.0f;
     float dayAlpha = IsDay ? 0.0f : 1.0f;
     const float sign = IsDay ? 1.0f : -1.0f;
@@ -98,7 +88,9 @@ engine::Sequence SunControl::Switch(bool driveLight) {
             GetNode().SetWorldPosition(centre->WorldPosition() +
                                        Radius * glm::vec3(std::cos(radians), std::sin(radians), 0));
         }
-        if (driveLight) SetLight(start + (target - start) * std::clamp(elapsed * 0.5f, 0.0f, 1.0f));
+        if (driveLight)
+            GlobalParameter::SetRoomLight(start + (target - start) *
+                                                      std::clamp(elapsed * 0.5f, 0.0f, 1.0f));
         if (!risen && angle < 0.0f) {
             risen = true;
             ShowBody();
@@ -108,7 +100,7 @@ engine::Sequence SunControl::Switch(bool driveLight) {
         ShowPictures(dayAlpha);
         co_await engine::NextFrame();
     }
-    if (driveLight) SetLight(target);
+    if (driveLight) GlobalParameter::SetRoomLight(target);
     Switching = false;
     ShowPictures(IsDay ? 1.0f : 0.0f);
     ShowBody();
