@@ -93,10 +93,15 @@ bool Runner::OpenWindow() {
     }
     Log::Info("video driver '{}'", driver);
     const bool fullscreen = options_.Fullscreen || options_.Kiosk;
-    window_ = SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.Width, options_.Height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                                   (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // A fullscreen window is made at the screen's size from the start: without a window manager
+    // a window grown later keeps taking pointer events only where it first was.
+    glm::ivec2 size(options_.Width, options_.Height);
+    if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        size = {desktop.w, desktop.h};
+    window_ =
+        SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         Log::Error("cannot open a window ({}); run with --headless to play without one",
                    SDL_GetError());
