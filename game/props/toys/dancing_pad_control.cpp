@@ -12,6 +12,7 @@ namespace game {
 void DancingPadControl::Start() {
     if (const game::MavuObject* object = MavuObject.Get())
         BaseControl = object->GetMavuFunction<game::BaseControl>();
+    if (engine::SpriteRenderer* glow = YellowLight.Get()) glow->Color = {1, 1, 1, 0};
 }
 
 bool DancingPadControl::CharacterOnFloor() const {

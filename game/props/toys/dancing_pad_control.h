@@ -35,7 +35,7 @@ public:
     engine::Handle<game::BaseControl> BaseControl;
     bool ManStanding = false;
 
-    // Finds the floor's base.
+    // Finds the floor's base; the floor starts dark.
     void Start() override;
     // Starts the dance when a character steps on, stops it when none is left.
     void Update() override;
