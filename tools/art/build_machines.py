@@ -17,6 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from build_rides import centre, grad, star_d, world_point  # noqa: E402
 from svgkit import PX, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d, shadow  # noqa: E402
 
 OUT_DIR = os.path.join("content", "art", "machines")
@@ -33,29 +34,6 @@ CREAM = "#FFF3DC"
 METAL = "#C9CED6"
 METAL_DARK = "#8A8F99"
 GLASS = "#BFE3F2"
-
-
-def grad(sheet, gid, top, bottom):
-    return sheet.linear(gid, [(0, top), (1, bottom)])
-
-
-def centre(box):
-    """The picture y of the middle of a picture box (the foot is at y 0, y runs down)."""
-    return (box[1] + box[3]) / 2
-
-
-def world(box, x, y):
-    """World units from the middle of a picture drawn in `box` to its picture pixel (x, y)."""
-    return [round((x - (box[0] + box[2]) / 2) / PX, 4), round((centre(box) - y) / PX, 4)]
-
-
-def star_d(cx, cy, r, inner=0.45):
-    points = []
-    for k in range(10):
-        radius = r if k % 2 == 0 else r * inner
-        a = -math.pi / 2 + k * math.pi / 5
-        points.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
-    return "M" + "L".join("%s,%s" % (n(x), n(y)) for x, y in points) + "Z"
 
 
 # --- the claw machine ---------------------------------------------------------------------
@@ -463,13 +441,13 @@ def main():
     mw_box = (-MW_W / 2 - 34, -CART_H - MW_H - 8, MW_W / 2 + 8, 14)
     microwave().write(os.path.join(OUT_DIR, "microwave.svg"), mw_box)
     microwave_light().write(os.path.join(OUT_DIR, "microwave_light.svg"), (-22, -22, 22, 22))
-    inside = world(mw_box, MW_INSIDE[0], MW_INSIDE[1] + 14)
+    inside = world_point(mw_box, MW_INSIDE[0], MW_INSIDE[1] + 14)
     objects.append({
         "name": "microwave",
         "sprite": ART + "microwave.svg",
         "foot": round(centre(mw_box) / PX, 4),
         "fixed": True,
-        "parts": [{"name": "Light", "sprite": ART + "microwave_light.svg", "at": world(mw_box, *MW_LIGHT), "order": 1,
+        "parts": [{"name": "Light", "sprite": ART + "microwave_light.svg", "at": world_point(mw_box, *MW_LIGHT), "order": 1,
                    "modules": [{"type": "MicroLight"}]}],
         "bases": [{"name": "inside", "at": inside, "size": [0.9, 0.2],
                    "limit": {"at": [inside[0], round(inside[1] + 0.35, 4)], "size": [1.0, 0.7]},
