@@ -163,6 +163,21 @@ TEST(Rides, AChildRocksOnTheHorseThenBouncesOnTheTrampolineAndStillBouncesAfterA
     EXPECT_GT(Count(again.State["sounds"], kBoing), 0) << "she bounces on";
 }
 
+TEST(Rides, AChildLeftOnTheRockingHorseRocksOnAfterARelaunch) {
+    const std::string dir = FreshDir("rides-horse");
+    const std::string script =
+        "frames 40\n" + ScrollTo(0, kPlaygroundCamera) + Carry(162.0, 2.6, 164.95, 4.2, 60);
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    ASSERT_EQ(ObjectIn(run.State, kChild)["parent_object"], kRockingHorse);
+
+    GameRun again =
+        RunGame(dir, "frames 40\nstate " + dir + "/rocking.json\nframes 15\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(ObjectIn(again.State, kChild)["parent_object"], kRockingHorse);
+    ExpectRocking(ReadJson(dir + "/rocking.json"), again.State);
+}
+
 TEST(Rides, ABallDroppedInTheBinIsGoneForGoodAChildStaysOnIt) {
     const std::string dir = FreshDir("rides-trash-bin");
     // The ball (its pivot 0.36 above its foot at 2.2) into the bin's opening, then the child;
@@ -229,7 +244,7 @@ TEST(Rides, AChildSlidesDownTheSlideAndLandsPastItsFoot) {
     EXPECT_EQ(Count(run.State["sounds"], kWhoosh), 1);
 }
 
-TEST(Rides, ABallOnTheTurntableGoesRoundHiddenOnlyBehindItsPole) {
+TEST(Rides, ABallOnTheTurntableGoesRoundHiddenOnlyBehindItsPoleAndGoesOnAfterARelaunch) {
     const std::string dir = FreshDir("rides-turntable");
     // The ball onto the turntable's platform (its middle at 149.2, 1.64), then a look every
     // second for a whole turn of 12 s.
@@ -251,6 +266,17 @@ TEST(Rides, ABallOnTheTurntableGoesRoundHiddenOnlyBehindItsPole) {
     EXPECT_GE(hidden, 1) << "behind the pole for 2 s of the turn";
     EXPECT_LE(hidden, 3);
     EXPECT_GT(right - left, 2) << "it goes from side to side";
+
+    // It was left behind the pole: 2 s on it comes out on the other side.
+    GameRun again =
+        RunGame(dir, "frames 160\nstate " + dir + "/restored.json\nframes 60\n", {"--scene", "1"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json restored = ObjectIn(ReadJson(dir + "/restored.json"), kPlayBall);
+    const nlohmann::json later = ObjectIn(again.State, kPlayBall);
+    EXPECT_EQ(restored["parent_object"], kTurntable) << "still on it after a relaunch";
+    EXPECT_EQ(later["parent_object"], kTurntable);
+    EXPECT_TRUE(later["active"].get<bool>());
+    EXPECT_NE(restored["x"], later["x"]) << "and still going round";
 }
 
 // The angle of the playground's lever (an object of the room with no ObjectID), NaN without one.
