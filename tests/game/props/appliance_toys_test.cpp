@@ -163,5 +163,28 @@ TEST_F(DancePadTest, ACharacterStartsTheGlowAndTheChaserWhichStopsWhenNoCharacte
     EXPECT_EQ(Glow(), 0) << "faded out";
 }
 
+TEST_F(DancePadTest, HiddenMidDanceItGoesDarkAndShownAgainTheChaserRunsOn) {
+    room.Carry(dancer, {0, 1});
+    room.Seconds(1.5f);
+    ASSERT_EQ(LightsOn(), 1);
+    pad.Node->SetActive(false);
+    room.Frame();
+    EXPECT_EQ(LightsOn(), 0);
+    EXPECT_EQ(Glow(), 0);
+    pad.Node->SetActive(true);
+    room.Seconds(1.2f);
+    EXPECT_TRUE(Pad().ManStanding);
+    EXPECT_EQ(Glow(), 1);
+    std::vector<engine::Node*> seen;
+    for (int i = 0; i < 40; ++i) {
+        room.Frame();
+        for (engine::Node* light : lights) {
+            if (light->ActiveSelf() && (seen.empty() || seen.back() != light))
+                seen.push_back(light);
+        }
+    }
+    EXPECT_GE(seen.size(), 3u) << "the chaser runs again";
+}
+
 }  // namespace
 }  // namespace game
