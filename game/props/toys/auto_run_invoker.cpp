@@ -3,7 +3,6 @@
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/mavu_object.h"
 #include "game/interaction/touch_control.h"
 #include "game/props/toys/claw_control.h"
 
@@ -12,8 +11,7 @@ namespace game {
 void AutoRunInvoker::Start() {
     Renderer = GetNode().GetComponent<engine::SpriteRenderer>();
     if (const engine::SpriteRenderer* renderer = Renderer.Get()) StartSprite = renderer->Sprite;
-    const auto* object = GetNode().GetComponent<game::MavuObject>();
-    TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr;
+    auto* touch = GetNode().GetComponent<TouchControl>();
     if (!touch) return;
     touch->AddClick(*this, [this] {
         if (game::ClawControl* machine = ClawControl.Get()) machine->AutoRun();

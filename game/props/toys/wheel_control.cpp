@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/global_parameter.h"
-#include "game/core/mavu_object.h"
 #include "game/core/sound_manager.h"
 #include "game/interaction/touch_control.h"
 
@@ -21,10 +20,8 @@ bool MusicPlays() {
 
 void WheelControl::Start() {
     Rotating = true;
-    const auto* object = GetNode().GetComponent<game::MavuObject>();
-    TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr;
-    if (!touch) touch = GetNode().GetComponent<TouchControl>();
-    if (touch) touch->AddClick(*this, [this] { Flip(); });
+    if (auto* touch = GetNode().GetComponent<TouchControl>())
+        touch->AddClick(*this, [this] { Flip(); });
     StartRunner();
 }
 

@@ -5,9 +5,11 @@
 
 #include "../../engine/content/content_test_support.h"
 #include "engine/content/content_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/touch_control.h"
+#include "game/props/toys/auto_run_invoker.h"
 #include "game/props/toys/claw_control.h"
 
 namespace game {
@@ -146,6 +148,28 @@ TEST_F(ClawTest, TheHintIsUnhookedOnceAndStaysWhereItWas) {
     Drag(1, {-1});
     EXPECT_NEAR(hint->WorldPosition().x, 0, 1e-4f);
     EXPECT_NEAR(hint->WorldPosition().y, 6.5f, 1e-4f);
+}
+
+TEST_F(ClawTest, ATapOnTheButtonDrivesTheMachineAndShowsTheButtonPressedForATenth) {
+    engine::Node* node = world.CreateNode("Button");
+    AutoRunInvoker* button = nullptr;
+    TouchControl* buttonTouch = nullptr;
+    {
+        engine::World::BuildScope scope(world, node);
+        node->AddComponent<engine::SpriteRenderer>()->Sprite = "button.svg";
+        buttonTouch = node->AddComponent<TouchControl>();
+        buttonTouch->CallbackOnly = true;
+        button = node->AddComponent<AutoRunInvoker>();
+        button->ClawControl = machine;
+        button->PressedSprite = "pressed.svg";
+    }
+    world.Step(kFrame);
+    buttonTouch->OnClick(glm::vec3(0, 0, 50));
+    EXPECT_TRUE(machine->AutoRunning);
+    const auto* sprite = node->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->Sprite, "pressed.svg");
+    Seconds(0.12f);
+    EXPECT_EQ(sprite->Sprite, "button.svg");
 }
 
 }  // namespace
