@@ -381,7 +381,7 @@ def write_layout():
                                "claw": at(0, RAIL_Y + 64), "hint": at(0, RAIL_Y - 26),
                                "dragRange": round((CAB_W / 2 - 60) / PX, 4),
                                "prizeOut": at(CHUTE[0], PRIZE_OUT), "button": at(BUTTON[0], BUTTON[1] - 6),
-                               "buttonSize": [0.8, 0.7]},
+                               "buttonSize": [0.8, 0.8]},
               "music_wheel": {"wheel": ART + "music_wheel.svg", "post": ART + "music_wheel_post.svg",
                               "hub": at(0, -POST_H), "postMiddle": at(0, (-POST_H - 4 + 12) / 2),
                               "size": [2.0, 2.0]},
