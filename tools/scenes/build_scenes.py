@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kitchen_corner  # noqa: E402
+import street_sky  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
 
@@ -199,11 +200,11 @@ def layout_exits(room):
             for e in layout.get("exits", [])]
 
 
-def room_services(parameters=None):
+def room_services():
     return {"name": "Room", "components": [
         {"type": "InputManager"},
         {"type": "MavuObjectsLoader"},
-        {"type": "GlobalParameter", "fields": dict({"RunTimeEffects": RUN_TIME_EFFECTS}, **(parameters or {}))},
+        {"type": "GlobalParameter", "fields": {"RunTimeEffects": RUN_TIME_EFFECTS}},
     ]}
 
 
@@ -220,9 +221,13 @@ def long_scene():
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
     machines = read_json("art/machines/layout.json")
-    return {"nodes": [room_services({"MusicSymbols": machines["notes"]}), back, street_ambience(layout), bell, lamp,
-                      playground_lever()] + claw_machine(machines["claw_machine"], 184.6, BACK_FOOT) +
-            music_wheel(machines["music_wheel"], 194.2, BACK_FOOT) + street_furniture(layout) + sliding_puzzle() + doors}
+    services = room_services()
+    # The island's sun turns the street's light between these; the music wheel throws these notes.
+    services["components"][2]["fields"].update({"LightColor_Day": street_sky.DAY, "LightColor_Night": street_sky.NIGHT,
+                                                "MusicSymbols": machines["notes"]})
+    return {"nodes": [services, back, street_ambience(layout), bell, lamp, playground_lever()] +
+            claw_machine(machines["claw_machine"], 184.6, BACK_FOOT) + music_wheel(machines["music_wheel"], 194.2, BACK_FOOT) +
+            street_furniture(layout) + sliding_puzzle() + street_sky.nodes() + doors}
 
 
 # Where the machines at the street's far end stand: against the back of the ground.
