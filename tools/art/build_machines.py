@@ -450,7 +450,8 @@ def main():
         "parts": [{"name": "Light", "sprite": ART + "microwave_light.svg", "at": world_point(mw_box, *MW_LIGHT), "order": 1,
                    "modules": [{"type": "MicroLight"}]}],
         "bases": [{"name": "inside", "at": inside, "size": [0.9, 0.2],
-                   "limit": {"at": [inside[0], round(inside[1] + 0.35, 4)], "size": [1.0, 0.7]},
+                   # Every prize of the claw machine goes in, a bunny's ears sticking out.
+                   "limit": {"at": [inside[0], round(inside[1] + 0.75, 4)], "size": [1.2, 1.5]},
                    "fields": {"SnapLimit": 1}}],
     })
 
