@@ -4,6 +4,7 @@
 // game, reads the files when it starts and writes them after every change. It opens and closes
 // the tray (track_control.h) and brings the characters of one page onto it, with what they hold.
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -54,6 +55,8 @@ public:
     bool Opened = false;
     // The order the pages are built in.
     TrackSort CurrentSort = TrackSort::Interaction;
+    // The identities the SelfDress order puts first.
+    std::set<int32_t> SelfDressIDs;
     // The page shown on the tray.
     int32_t CurrentActiveGroup = 0;
     // One flag per page: the page can be reached by paging.
@@ -105,6 +108,9 @@ public:
     // A sort button (TrackSort 0 to 3): the pages are built in that order and the first shown.
     // The order already chosen only clicks.
     void SortCharacters(int method);
+    // Builds the pages again in CurrentSort and shows the first from then on (brought onto the
+    // tray at once when it is open); nothing while the tray or the track is busy.
+    void ForceSort();
     // The previous (left) or next page replaces the one on the tray; false, and nothing changes,
     // past the first or the last page reached, or while the tray or the track is busy.
     bool SwapPage(bool left);

@@ -55,13 +55,14 @@ void DestroyAll(engine::World& world, const std::vector<MavuObject*>& objects) {
 void CharacterTrack::RearrangeDatas() {
     RecordList all;
     for (RecordList& page : Characters) all.insert(all.end(), page.begin(), page.end());
-    std::ranges::sort(
-        all, [this](const auto& x, const auto& y) { return SortsBefore(CurrentSort, *x, *y); });
+    std::ranges::sort(all, [this](const auto& x, const auto& y) {
+        return SortsBefore(CurrentSort, *x, *y, SelfDressIDs);
+    });
     Characters.clear();
     PageActive.clear();
     const size_t capacity = size_t(PageCapacity());
     // The order's first part fills the pages a child reaches; the rest fills pages beyond them.
-    bool splitPending = CurrentSort != TrackSort::Interaction;
+    bool splitPending = true;
     bool active = true;
     RecordList page;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -103,6 +104,17 @@ void CharacterTrack::SortCharacters(int method) {
     RearrangeDatas();
     CurrentActiveGroup = 0;
     ShowChosenSort();
+    StartSequence("SpawnHelper", SpawnPage(0, false));
+}
+
+void CharacterTrack::ForceSort() {
+    const TrackControl* tray = TrackControl::Instance.Get();
+    if (LOCK || (tray && tray->LOCK)) return;
+    SavePropsData(false);
+    RearrangeDatas();
+    CurrentActiveGroup = 0;
+    if (!Opened) return;
+    LOCK = true;
     StartSequence("SpawnHelper", SpawnPage(0, false));
 }
 
