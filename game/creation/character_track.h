@@ -77,6 +77,11 @@ public:
     // every prop beneath the tray (closed containers' contents too) that it does not hold yet,
     // with its place and what it hangs on.
     void SavePropsData(bool writeToFile);
+    // Writes both files while room `thisScene` is shown, as leaving it would write them, the
+    // rooms left as they are: what rides on the track and stands in no room (the room shown
+    // counted by its live objects, the others by their files). So a game killed now finds
+    // everyone in one place.
+    void SaveNow(int thisScene);
     // Entering room `thisScene` (1 to 3; any other scene does nothing): every character standing
     // in one of the other two rooms joins page 0, and the props it holds, at any depth, join
     // TrackProps, so that the player can fetch it from here.
@@ -121,6 +126,9 @@ public:
     void UpdateCharacters(const std::vector<MavuObject*>& characters);
 
 private:
+    // Adds to `into` the record of every prop beneath the tray that it does not hold yet, with
+    // its place and what it hangs on.
+    void CollectTrayProps(RecordList& into) const;
     // Brings page `index` onto the tray: walking in from the screen edges, or straight into the
     // slots (after a sort or a page change).
     engine::Sequence SpawnPage(int index, bool fromEdges);

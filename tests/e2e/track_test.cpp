@@ -406,5 +406,41 @@ TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
 }
 
+// How often the character `uniqueId` is in the snapshot: on the track, and standing in the room.
+int TimesShown(const nlohmann::json& state, int uniqueId) {
+    int times = TrackRecord(state, uniqueId) ? 1 : 0;
+    for (const auto& object : state["objects"]) {
+        if (object.contains("character") && object["character"]["UNIQUE_ID"] == uniqueId &&
+            !object["on_track"].get<bool>())
+            ++times;
+    }
+    return times;
+}
+
+// A guest put on the tray leaves the room's file for the track's at once: the game killed right
+// after that write, or after the room's, keeps her, once, when it starts again.
+TEST(Track, ACharacterPutOnTheTrayIsKeptByAGameKilledRightAfter) {
+    const std::string dir = FreshDir("track-killed");
+    GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    constexpr int kGuest = 2402;
+    const std::string script = "frames 10\n" + kTapOpen + kWalk + "down 1 " + W(5.85) + " " +
+                               W(2.8) + "\nframes 12\nmove 1 " + W(1.75) + " " + W(0.7) +
+                               " 20\nframes 5\nup 1\nframes 120\n";
+    ASSERT_TRUE(RunGameKilledOnWrite(dir, script, {"--scene", "2"},
+                                     {std::string(SaveManager::CharacterTrack.substr(1)),
+                                      std::string(SaveManager::AirenFang.substr(1))}));
+
+    GameRun again = RunGame(dir, "", {"--scene", "2", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(TimesShown(again.State, kGuest), 1) << again.State["track"].dump();
+    // Closed normally, she is in one file: the track's (or, killed between, the house's).
+    SaveManager::SetFolders(again.DataDir(), "");
+    const int inHouse =
+        int(CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))).count(kGuest));
+    EXPECT_EQ(inHouse + TrackRecordsOf(again.DataDir(), kGuest), 1);
+    SaveManager::SetFolders("", "");
+}
+
 }  // namespace
 }  // namespace e2e
