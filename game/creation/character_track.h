@@ -7,6 +7,9 @@
 #include <set>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
@@ -41,6 +44,10 @@ public:
     std::vector<engine::Handle<engine::Node>> SortButtons;
     // The tray's pictures, drawn only while it is open.
     std::vector<engine::Handle<engine::SpriteRenderer>> TrackRenderers;
+    // The tray's cloud puff (a TrackFX template), and the effect played with the puffs where a
+    // child puts a character on the tray or takes one off.
+    engine::TemplateRef CloudEffect;
+    int32_t CloudSound = 45;
 
     // The characters on the track, page by page, in display order. Only characters.
     TrackPages Characters;
@@ -121,6 +128,10 @@ public:
     bool SwapPage(bool left);
     // Brings page `index` onto the tray (when the tray opens).
     void SpawnCharacters(int index);
+    // `count` cloud puffs around `at`, each up to a unit off along x and, apart, along y.
+    void PuffAround(const glm::vec3& at, int count);
+    // A child put `character` on the tray or took it off: a few puffs where it is, with a sound.
+    void CharacterMoved(const MavuObject& character);
     // The characters on the tray changed (one taken off, one or more put on): the page shown
     // becomes their records, left to right. Nothing while a page is being brought on.
     void UpdateCharacters(const std::vector<MavuObject*>& characters);

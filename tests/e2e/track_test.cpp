@@ -219,6 +219,9 @@ TEST(Track, TwoCharactersDroppedOnTheTrayInOneFrameJoinItsPageAndStayOnItAfterAR
     EXPECT_EQ(onTray.size(), 7u);
     EXPECT_TRUE(onTray.contains(2401) && onTray.contains(2402)) << run.State["track"].dump();
     EXPECT_EQ(onPage, onTray);
+    // Each puts up a puff of cloud with a soft poof.
+    EXPECT_EQ(std::ranges::count(run.State["sounds"], nlohmann::json("45")), 2)
+        << run.State["sounds"].dump();
     for (int guest : {2301, 2302}) {
         const nlohmann::json* object = FindObject(run.State, guest);
         ASSERT_TRUE(object);
