@@ -59,6 +59,7 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_witch_sweets.py",
         "tools/art/build_creation_art.py",
         "tools/art/build_track_art.py",
+        "tools/art/build_hanging_basket.py",
         "tools/art/build_rides.py",
         "tools/characters/build_characters.py",
         "tools/characters/cloth_props.py",

@@ -15,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
@@ -680,7 +681,7 @@ def dwarf_house():
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
     return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
-            layout_exits("dwarfhouse")}
+            hanging_basket.nodes() + layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
