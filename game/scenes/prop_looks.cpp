@@ -11,8 +11,12 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/open_control.h"
 #include "game/props/garden/swap_sprite_control.h"
+#include "game/props/island/island_sun_control.h"
 #include "game/props/toys/basket_control.h"
+#include "game/props/toys/bear_btn_control.h"
 #include "game/props/toys/move_switch_control.h"
+#include "game/props/toys/sun_control.h"
+#include "game/props/toys/ufo_control.h"
 #include "game/props/toys/vertcial_drag_control.h"
 
 namespace game {
@@ -53,6 +57,18 @@ nlohmann::json CollectPropLooks(engine::World& world) {
         looks[KeyOf(*rope)]["y"] = rope->GetNode().WorldPosition().y;
     for (MoveSwitchControl* lever : AllInWorld<MoveSwitchControl>(world))
         looks[KeyOf(*lever)]["sliding"] = lever->Horizontal;
+    for (SunControl* sun : AllInWorld<SunControl>(world)) {
+        if (!sun->IsDestroying()) looks[KeyOf(*sun)]["day"] = sun->IsDay;
+    }
+    for (IslandSunControl* sun : AllInWorld<IslandSunControl>(world)) {
+        if (!sun->IsDestroying()) looks[KeyOf(*sun)]["day"] = sun->IsDay;
+    }
+    for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
+        if (!saucer->IsDestroying()) looks[KeyOf(*saucer)]["down"] = !saucer->OnTop;
+    }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (!show->IsDestroying()) looks[KeyOf(*show)]["on"] = show->Active;
+    }
     return {{"looks", std::move(looks)}};
 }
 
@@ -84,6 +100,18 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
     }
     for (MoveSwitchControl* lever : AllInWorld<MoveSwitchControl>(world)) {
         if (const nlohmann::json* sliding = look(*lever, "sliding", flag)) lever->SetMode(*sliding);
+    }
+    for (SunControl* sun : AllInWorld<SunControl>(world)) {
+        if (const nlohmann::json* day = look(*sun, "day", flag)) sun->SetDay(*day);
+    }
+    for (IslandSunControl* sun : AllInWorld<IslandSunControl>(world)) {
+        if (const nlohmann::json* day = look(*sun, "day", flag)) sun->SetDay(*day);
+    }
+    for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
+        if (const nlohmann::json* down = look(*saucer, "down", flag)) saucer->SetDown(*down);
+    }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (const nlohmann::json* on = look(*show, "on", flag)) show->SetOn(*on);
     }
 }
 
