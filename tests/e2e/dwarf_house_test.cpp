@@ -300,15 +300,15 @@ TEST(DwarfHouse, ABlownOutCandleAndAnOpenDresserAreAsTheyWereLeftAfterARelaunch)
 TEST(DwarfHouse, TheHangingBasketCarriesTheTeddyAlongItsRailAndDownAndStaysThere) {
     constexpr int kTeddy = 2231, kBasket = 2551, kBasketBase = 255101;
     const std::string script =
-        ScrollTo(0, 37.5) + Carry(38.5, 5.2, 37.9, 8.6) + "down 0 " + W(37.9) + " " + W(8.2) +
-        "\nframes 3\nmove 0 " + W(33.9) + " " + W(8.2) + " 20\nframes 3\nup 0\nframes 5\n" +
+        ScrollTo(0, 37.5) + Carry(38.5, 5.2, 37.9, 9.05) + "down 0 " + W(37.9) + " " + W(8.7) +
+        "\nframes 3\nmove 0 " + W(33.9) + " " + W(8.7) + " 20\nframes 3\nup 0\nframes 5\n" +
         Tap(33.2, 6.0) + "frames 200\nshot " + FreshDir("dwarf-basket-shot") + "/lowered.png\n";
     GameRun run = House("basket", script);
     const nlohmann::json teddy = ObjectIn(run.State, kTeddy);
     ExpectOn(teddy, kBasket, kBasketBase);
     // Four units left, less the few pixels a drag takes to begin.
     EXPECT_NEAR(teddy["x"].get<double>(), 33.9, 0.3);
-    EXPECT_LT(teddy["y"].get<double>(), 6.2) << "lowered on the rope";
+    EXPECT_LT(teddy["y"].get<double>(), 6.6) << "lowered on the rope";
     EXPECT_EQ(std::ranges::count(run.State["sounds"], nlohmann::json("62")), 1)
         << "the lever clacks";
 

@@ -11,12 +11,13 @@ tools/art/build_hanging_basket.py.
 DEPTH = 50
 ART = "art/props/dwarfhouse/"
 BASKET_ID = 2551
-# Where the basket hangs at first: over the left bed's upper bunk, right under the rail. It slides
-# left as far as over the bookshelf and goes down to the floor's back edge.
-START = (37.9, 8.7)
+# Where the basket hangs at first: over the left bed's upper bunk, right under the rail, above
+# the height where a finger drags the room along. It slides left as far as over the bookshelf and
+# goes down to the floor's back edge.
+START = (37.9, 9.15)
 SLIDE_RANGE = 8.6
-LOWER_RANGE = 5.5
-RAIL_Y = 9.65
+LOWER_RANGE = 5.8
+RAIL_Y = 10.05
 LEVER = (33.2, 6.0)
 # Basket picture: 1.4 x 1.2 units about its middle; rim 0.02 above it, bottom 0.56 below.
 HANDLE_TOP = 0.56
