@@ -53,6 +53,9 @@ public:
     engine::Handle<BaseControl> CurrentAttachment;
     // The base found at the last position change while carried; cleared after each attach.
     engine::Handle<BaseControl> BasePreview;
+    // Let go over a character, it lands beside the character rather than in front of its feet
+    // (an emptied bottle, a taken-off outfit): set by the modules of such props.
+    bool LandsBeside = false;
     // The object has reached its place on CurrentAttachment.
     bool Arrived = false;
     // A carried character shows its seated pose because it hovers over a chair.
