@@ -84,11 +84,6 @@ void ExpectOn(const nlohmann::json& object, int carrier, int base) {
     EXPECT_EQ(object["parent_base"], base) << object.dump();
 }
 
-bool Heard(const nlohmann::json& state, const std::string& clip) {
-    const auto& sounds = state["sounds"];
-    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
-}
-
 TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhenPickedUp) {
     GameRun run = House("sit", [](const GameRun& r) {
         return State(r, "rest") +

@@ -46,23 +46,15 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
 
     // In the order a content author runs them: pictures, then characters and clothes, then rooms.
     const char* const generators[] = {
-        "tools/art/build_longscene.py",
-        "tools/art/build_dwarfhouse.py",
-        "tools/art/build_witchhouse.py",
-        "tools/art/build_props.py",
-        "tools/art/build_street_props.py",
-        "tools/art/build_garden_props.py",
-        "tools/art/build_puzzle.py",
-        "tools/art/build_frame_art.py",
-        "tools/art/build_kitchen.py",
-        "tools/art/build_well.py",
-        "tools/art/build_witch_sweets.py",
-        "tools/art/build_creation_art.py",
-        "tools/art/build_track_art.py",
-        "tools/art/build_rides.py",
-        "tools/characters/build_characters.py",
-        "tools/characters/cloth_props.py",
-        "tools/characters/emote_icons.py",
+        "tools/art/build_longscene.py",    "tools/art/build_dwarfhouse.py",
+        "tools/art/build_witchhouse.py",   "tools/art/build_props.py",
+        "tools/art/build_street_props.py", "tools/art/build_garden_props.py",
+        "tools/art/build_puzzle.py",       "tools/art/build_frame_art.py",
+        "tools/art/build_kitchen.py",      "tools/art/build_well.py",
+        "tools/art/build_witch_sweets.py", "tools/art/build_creation_art.py",
+        "tools/art/build_track_art.py",    "tools/art/build_rides.py",
+        "tools/art/build_finds.py",        "tools/characters/build_characters.py",
+        "tools/characters/cloth_props.py", "tools/characters/emote_icons.py",
         "tools/scenes/build_scenes.py",
     };
     for (const char* generator : generators) {
