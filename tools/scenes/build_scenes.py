@@ -815,9 +815,53 @@ def witch_house():
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    spider = spider_corner(room)
     return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
-            room.nodes + [witch] +
+            room.nodes + [witch, spider] +
             layout_exits("witchhouse")}
+
+
+# The spider corner, by the magic door: a bag of toys on the floor and the spider above it.
+SPIDER_X = 32.3
+SPIDER_GIFTS = [("ball", 3252, -0.35), ("teddy", 3253, 0.282), ("horse", 3254, 0.0)]
+
+
+def spider_corner(room):
+    """Puts the gift bag and its toys into the room and returns the spider that fishes in it: a
+    tap lowers it on its thread into the bag, and it comes back up holding a toy. The spider's
+    first child is where a toy hangs, a base of its own, so the room file keeps its catch."""
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/spider.json")["objects"]})
+    toys = read_json("Prefabs2/descriptions/dwarfhouse.json")["objects"]
+    room.objects.update({o["name"]: o for o in toys if o["name"] in {name for name, _, _ in SPIDER_GIFTS}})
+    room.put("gift_bag", "gift_bag", 3251, on="Floor", x=SPIDER_X, foot=1.3)
+    for name, object_id, dx in SPIDER_GIFTS:
+        room.put("gift_" + name, name, object_id, on="gift_bag", base="inside", dx=dx)
+    art = "art/props/spider/"
+    return {
+        "name": "Spider",
+        "layer": "Selection",
+        "position": [SPIDER_X, 9.36, DEPTH],
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": 3250, "PrefabID": 0}}},
+            {"type": "TouchControl"},
+            {"type": "SpriteRenderer", "fields": {"Sprite": art + "spider.svg", "SortingLayer": "Objects",
+                                                  "OrderInLayer": 20}},
+            {"type": "BoxCollider2D", "fields": {"Size": [1.3, 1.1]}},
+            {"type": "SpiderControl", "fields": {"GrabbingSpider": art + "spider_grabbing.svg",
+                                                 "SpiderLine": "Spider/Thread:SpriteRenderer",
+                                                 "GiftBag": "gift_bag/Base:BaseControl"}},
+        ],
+        "children": [
+            {"name": "Hang", "layer": "Base", "position": [0, -0.95, 0], "components": [
+                {"type": "BaseControl", "fields": {
+                    "BaseID": 325001, "SnapWithProp": True, "IgnoreLimit": True, "SnapLimit": 1,
+                    "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap"}},
+                {"type": "BoxCollider2D", "fields": {"Size": [0.6, 0.4]}}]},
+            {"name": "Thread", "components": [{"type": "SpriteRenderer", "fields": {
+                "Sprite": art + "thread.svg", "SortingLayer": "Objects", "OrderInLayer": 19, "Mode": "Sliced",
+                "Size": [0.06, 0.1]}}]},
+        ],
+    }
 
 
 def write_json(relative, value):
