@@ -13,8 +13,8 @@
 namespace e2e {
 namespace {
 
-constexpr int kSpider = 3250, kBag = 3251;
-const std::set<int> kToys = {3252, 3253, 3254};
+constexpr int kSpider = 3900, kBag = 3901;
+const std::set<int> kToys = {3902, 3903, 3904};
 constexpr double kX = 32.3, kTop = 9.36;
 const std::string kSpiderPicture = "art/props/spider/spider.svg";
 const std::string kGrabbing = "art/props/spider/spider_grabbing.svg";

@@ -9,7 +9,12 @@
 namespace game {
 
 void CandleSmoke::Start() {
+    // The flame above it, else the flame of its candle (the smoke authored beside the flame).
     AnimationOnClick2* flame = GetNode().GetComponentInParent<AnimationOnClick2>();
+    if (!flame) {
+        const auto* candle = GetNode().GetComponentInParent<game::MavuObject>();
+        flame = candle ? candle->GetMavuFunction<AnimationOnClick2>() : nullptr;
+    }
     if (!flame) return;
     flame_ = flame;
     if (game::MavuObject* candle = flame->MavuObject.Get())

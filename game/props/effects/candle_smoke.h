@@ -10,7 +10,7 @@ class AnimationOnClick2;
 
 class CandleSmoke : public engine::Component {
 public:
-    // Finds the flame above it and moves onto the candle.
+    // Finds its flame and moves onto the candle.
     void Start() override;
     void Update() override;
 
