@@ -69,9 +69,7 @@ TEST(Spider, FetchesAToyLetsTheOldOneGoAndKeepsItsCatchAcrossALaunch) {
     ASSERT_NE(thirdToy, 0);
     EXPECT_NE(thirdToy, secondToy) << "a toy out of the bag, not the one it held";
     EXPECT_EQ(ObjectIn(run.State, secondToy)["parent_object"], kBag) << "dropped back in";
-    int loops = 0;
-    for (const auto& sound : run.State["sounds"]) loops += sound == "43" ? 1 : 0;
-    EXPECT_EQ(loops, 3) << "the climbing sound, once a trip";
+    EXPECT_EQ(TimesPlayed(run.State, "43"), 3) << "the climbing sound, once a trip";
 
     // Launched again, the spider still holds its catch.
     GameRun again = RunGame(dir, "frames 30\n", {"--scene", "3"});

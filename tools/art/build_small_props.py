@@ -123,7 +123,7 @@ def lantern(glow):
     """A little tin lantern; its glow is a picture of its own, shown while it is carried."""
     s = Sheet()
     if glow:
-        fill = s.radial("lanternglow", [(0, "#FFF1B8", 0.8), (0.5, "#FFE39A", 0.3), (1, "#FFE39A", 0)])
+        fill = s.radial("lanternglow", [(0, "#FFF1B8", 0.95), (0.45, "#FFE39A", 0.6), (1, "#FFE39A", 0)])
         parts = [circle(0, -44, 60, fill)]
         box = (-62, -106, 62, 18)
     else:

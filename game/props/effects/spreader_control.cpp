@@ -22,11 +22,11 @@ void SpreaderControl::OnDisable() {
 
 engine::Sequence SpreaderControl::Emitter() {
     for (;;) {
+        // Nobody holds it: it waits without a wake, and draws nothing from the room's dice.
+        co_await engine::Until([this] { return Held(GetNode()); });
         engine::Random& random = GetWorld().Random();
-        if (Held(GetNode())) {
-            const int count = WideSpread ? random.Range(4, 8) : 1;
-            for (int i = 0; i < count; ++i) MakePuff();
-        }
+        const int count = WideSpread ? random.Range(4, 8) : 1;
+        for (int i = 0; i < count; ++i) MakePuff();
         co_await engine::Wait(WideSpread ? 0.5f : random.Range(0.05f, 0.15f));
     }
 }
