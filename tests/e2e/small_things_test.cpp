@@ -33,7 +33,7 @@ std::string HoldAt(double fromX, double fromY, double toX, double toY, const std
            " 15\nup 1\nframes 60\n";
 }
 
-TEST(SmallThings, PastTheGardenAnEggHatchesTheHenStandsOffHerNestAndTheHedgehogCarries) {
+TEST(SmallThings, AnEggHatchesTheHenStandsTheHedgehogCarriesTheWheelStopsAndTheBearWakes) {
     const std::string dir = FreshDir("small-things-street");
     std::string script = "frames 40\n" + Pan(0, -151) + "state " + dir + "/start.json\n";
     script += TapAt(-147.4, 1.75) + "frames 90\n";
@@ -42,6 +42,9 @@ TEST(SmallThings, PastTheGardenAnEggHatchesTheHenStandsOffHerNestAndTheHedgehogC
     script += Pan(-151, 186) + "state " + dir + "/wheel.json\n" + TapAt(190.6, 1.9) +
               "frames 30\n" + "state " + dir + "/stopped.json\n" + TapAt(190.6, 1.9) +
               "frames 30\n";
+    // The bear beside it woken, then asleep again 3 s later.
+    script += TapAt(194.0, 2.6) + "frames 30\nstate " + dir + "/awake.json\n" + TapAt(194.0, 2.6) +
+              "frames 200\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json start = ReadJson(dir + "/start.json");
@@ -76,6 +79,8 @@ TEST(SmallThings, PastTheGardenAnEggHatchesTheHenStandsOffHerNestAndTheHedgehogC
     EXPECT_NEAR(switchAngle(run.State), 0, 0.5);
     EXPECT_EQ(TimesPlayed(run.State, "62"), 2);
     EXPECT_EQ(TimesPlayed(run.State, "61"), 2) << "a new turning loop";
+    EXPECT_EQ(TimesPlayed(ReadJson(dir + "/awake.json"), "57"), 1) << "it snored until woken";
+    EXPECT_EQ(TimesPlayed(run.State, "57"), 2) << "asleep again, woken once";
 
     // Launched again: the chick stays, the egg does not come back.
     GameRun again = RunGame(dir, "frames 30\n", {"--scene", "1"});
@@ -84,10 +89,12 @@ TEST(SmallThings, PastTheGardenAnEggHatchesTheHenStandsOffHerNestAndTheHedgehogC
     ASSERT_NE(FindObject(again.State, (*chick)["ObjectID"].get<int>()), nullptr);
 }
 
-TEST(SmallThings, TheDwarfsOvenHumsTheCandleGoesOutTheViolinPlaysAndTheSoapLathers) {
+TEST(SmallThings, TheDwarfsOvenHumsTheCandleGoesOutTheJackSpringsTheViolinPlaysAndTheSoapLathers) {
     const std::string dir = FreshDir("small-things-dwarfs");
     std::string script = "frames 40\n" + Pan(0, 24) + "shot " + dir + "/lit.png\n";
     script += TapAt(27.6, 7.3) + "frames 10\nshot " + dir + "/out.png\n";
+    // The jack springs out; a second tap while it is out does nothing.
+    script += TapAt(23.4, 1.4) + "frames 20\n" + TapAt(23.4, 1.4) + "frames 100\n";
     script += HoldAt(31.0, 1.1, 29.9, 2.3, "state " + dir + "/bowing.json\n");
     script += "state " + dir + "/bowed.json\n";
     script += Pan(24, 43) + HoldAt(45.2, 1.1, 45.2, 2.5, "state " + dir + "/lathering.json\n");
@@ -95,6 +102,7 @@ TEST(SmallThings, TheDwarfsOvenHumsTheCandleGoesOutTheViolinPlaysAndTheSoapLathe
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
     EXPECT_EQ(TimesPlayed(run.State, "11"), 1) << "the shut oven hums from the start";
+    EXPECT_EQ(TimesPlayed(run.State, "30"), 1) << "one spring of the jack";
     // The flame over the candlestick (with its outline, no blue in it), then the wall behind.
     const SDL_Color lit = ColourAt(dir + "/lit.png", 24, 27.55, 7.94);
     const SDL_Color out = ColourAt(dir + "/out.png", 24, 27.55, 7.94);

@@ -2,11 +2,12 @@
 """Draws the rooms' little things that answer in a way of their own, and writes their
 descriptions: a bat and its perch, a sleepy bat, a mist bottle, a candlestick whose flame a tap
 puts out, a lantern that glows while carried, a toothbrush, a blower, a soap, a violin and its
-bow, a music box, an oven, a hedgehog, a hen, her nest and an egg that hatches, a chick, and the
-playground's basket wheel.
+bow, a music box, an oven, a hedgehog, a hen, her nest and an egg that hatches, a chick, the
+playground's basket wheel, and the skeletons of a sleeping bear, a jack-in-the-box and a toy frog.
 
 Run from the repository root:  python3 tools/art/build_small_props.py
-Writes content/art/props/small/*.svg and content/Prefabs2/descriptions/small_props.json (then:
+Writes content/art/props/small/*.svg and *.json (skeletons), and
+content/Prefabs2/descriptions/small_props.json (then:
 taletown-author prop make on that file). Deterministic: the same script gives the same files.
 Every picture is drawn around the middle of the line it stands on, y down, 100 px to a unit.
 """
@@ -346,6 +347,155 @@ def wheel_switch():
     return s, box
 
 
+# --- skeleton toys: their parts, and the skeletons that move them ----------------------------
+
+BEAR_LIGHT, BEAR = "#C28A55", "#8A5A2E"
+
+
+def bear_body():
+    """A big brown bear lying on its tummy, its head drawn apart."""
+    s = Sheet()
+    fill = dgrad(s, BEAR_LIGHT, BEAR)
+    parts = [ellipse(0, 2, 120, 10, "#4A3226", None, ' opacity="0.25"'),
+             path("M-118,0 Q-128,-90 -30,-100 Q60,-104 96,-60 Q116,-30 110,0Z", fill, "o"),
+             ellipse(-100, -10, 22, 12, fill, "o"), ellipse(70, -6, 26, 12, fill, "o"),
+             ellipse(-20, -30, 46, 22, "#E2B07A", None, ' opacity="0.5"')]
+    box = (-130, -108, 124, 14)
+    s.add(group(parts), box)
+    return s, box
+
+
+def bear_head():
+    s = Sheet()
+    fill = dgrad(s, BEAR_LIGHT, BEAR)
+    parts = [circle(-30, -34, 16, fill, "o"), circle(30, -34, 16, fill, "o"),
+             circle(-30, -34, 7, "#E2B07A"), circle(30, -34, 7, "#E2B07A"),
+             circle(0, 0, 42, fill, "o"), ellipse(0, 16, 20, 14, "#E2B07A", "t"),
+             ellipse(0, 9, 8, 5, "#4A3226")]
+    box = (-50, -54, 50, 46)
+    s.add(group(parts), box)
+    return s, box
+
+
+def bear_eyes(shut):
+    s = Sheet()
+    s.add(group(eyes(0, 0, 16, 6, shut=shut)), (-26, -10, 26, 10))
+    return s, (-26, -10, 26, 10)
+
+
+def jack_box():
+    """A wooden box with a star on its front; its lid and its jack are the skeleton's."""
+    s = Sheet()
+    parts = [ellipse(0, 2, 42, 6, "#4A3226", None, ' opacity="0.25"'),
+             path(rrect_d(-38, -64, 76, 64, 6), dgrad(s, "#8CCBEB", "#3E63B6"), "o"),
+             path("M0,-48 l6,12 l13,1 l-10,9 l4,13 l-13,-7 l-13,7 l4,-13 l-10,-9 l13,-1Z", GOLD, "t")]
+    box = (-44, -70, 44, 8)
+    s.add(group(parts), box)
+    return s, box
+
+
+def jack_lid():
+    s = Sheet()
+    s.add(path(rrect_d(0, -6, 80, 12, 4), dgrad(s, "#FFE59A", GOLD), "o"), (-2, -8, 82, 8))
+    return s, (-2, -8, 82, 8)
+
+
+def jack():
+    """A clown's head on a spring."""
+    s = Sheet()
+    parts = [line_path("M0,60 q-14,-6 0,-12 q14,-6 0,-12 q-14,-6 0,-12 q14,-6 0,-12 q-14,-6 0,-12", "#6E4B3A", 4),
+             circle(0, -20, 22, dgrad(s, "#FFFDF4", "#F6E7C8"), "o"),
+             path("M-20,-34 L0,-70 L20,-34Z", dgrad(s, "#F08A7E", RED), "o"), circle(0, -72, 6, GOLD, "t"),
+             circle(0, -16, 5, RED)] + eyes(0, -26, 8, 3.5) + [line_path("M-8,-8 q8,7 16,0", "#4A3226", 3)]
+    box = (-26, -80, 26, 62)
+    s.add(group(parts), box)
+    return s, box
+
+
+def frog_body():
+    s = Sheet()
+    fill = dgrad(s, "#B7D77A", "#4F7A3A")
+    parts = [path("M-40,0 Q-46,-50 0,-54 Q46,-50 40,0Z", fill, "o"),
+             circle(-20, -52, 13, fill, "o"), circle(20, -52, 13, fill, "o"),
+             circle(-20, -52, 6, "#4A3226"), circle(20, -52, 6, "#4A3226"),
+             line_path("M-16,-30 q16,10 32,0", "#4A3226", 3), ellipse(0, -14, 22, 10, "#E8F2C8", None)]
+    box = (-46, -68, 46, 4)
+    s.add(group(parts), box)
+    return s, box
+
+
+def frog_leg():
+    s = Sheet()
+    fill = dgrad(s, "#B7D77A", "#4F7A3A")
+    s.add(path("M0,-10 Q30,-24 40,-4 Q44,6 20,6 Q6,6 0,-10Z", fill, "o"), (-4, -26, 46, 10))
+    return s, (-4, -26, 46, 10)
+
+
+def region(name, picture_box, **rest):
+    """A skeleton attachment showing picture `name` at its drawn size, centred on (x, y)."""
+    _, (x0, y0, x1, y1) = picture_box
+    return dict({"picture": ART + name + ".svg", "width": round((x1 - x0) / 100, 3),
+                 "height": round((y1 - y0) / 100, 3)}, **rest)
+
+
+def key(time, **values):
+    return dict({"time": time}, **values)
+
+
+def skeletons():
+    """The toys' skeletons, by file name."""
+    bear = {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                  {"name": "head", "parent": "body", "x": 1.05, "y": 0.72}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "bear_body"},
+                  {"name": "head", "bone": "head", "attachment": "bear_head"},
+                  {"name": "eyes", "bone": "head", "attachment": "bear_eyes_shut"}],
+        "skins": {"default": {
+            "body": {"bear_body": region("bear_body", PICTURES["bear_body"], x=0.03, y=0.47)},
+            "head": {"bear_head": region("bear_head", PICTURES["bear_head"], y=-0.04)},
+            "eyes": {"bear_eyes_shut": region("bear_eyes_shut", PICTURES["bear_eyes_shut"], y=0.06),
+                     "bear_eyes_open": region("bear_eyes_open", PICTURES["bear_eyes_open"], y=0.06)}}},
+        "animations": {
+            "shuijiao": {"duration": 3.6, "bones": {
+                "body": {"scale": [key(0, y=1), key(1.8, y=1.05), key(3.6, y=1)]},
+                "head": {"rotate": [key(0, angle=-8), key(1.8, angle=-5), key(3.6, angle=-8)]}},
+                "slots": {"eyes": {"attachment": [key(0, name="bear_eyes_shut")]}}},
+            "zhengjian": {"duration": 1.0, "bones": {
+                "head": {"rotate": [key(0, angle=-8), key(0.4, angle=10), key(1.0, angle=6)]}},
+                "slots": {"eyes": {"attachment": [key(0, name="bear_eyes_open")]}}}},
+    }
+    jack_in_box = {
+        "bones": [{"name": "root"}, {"name": "jack", "parent": "root", "y": -0.5},
+                  {"name": "lid", "parent": "root", "x": -0.4, "y": 0.64}],
+        "slots": [{"name": "jack", "bone": "jack", "attachment": "jack"},
+                  {"name": "lid", "bone": "lid", "attachment": "jack_lid"}],
+        "skins": {"default": {"jack": {"jack": region("jack", PICTURES["jack"], y=0.09)},
+                              "lid": {"jack_lid": region("jack_lid", PICTURES["jack_lid"], x=0.4)}}},
+        "animations": {"Pop": {"duration": 1.6, "bones": {
+            "jack": {"translate": [key(0, y=-0.5), key(0.25, y=0.7), key(0.35, y=0.6), key(1.1, y=0.6),
+                                   key(1.6, y=-0.5)]},
+            "lid": {"rotate": [key(0, angle=0), key(0.2, angle=110), key(1.3, angle=110), key(1.6, angle=0)]}}}},
+    }
+    frog = {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                  {"name": "leg_left", "parent": "body", "x": -0.3, "y": 0.05},
+                  {"name": "leg_right", "parent": "body", "x": 0.3, "y": 0.05, "scaleX": -1}],
+        "slots": [{"name": "leg_left", "bone": "leg_left", "attachment": "frog_leg"},
+                  {"name": "leg_right", "bone": "leg_right", "attachment": "frog_leg"},
+                  {"name": "body", "bone": "body", "attachment": "frog_body"}],
+        "skins": {"default": {
+            "body": {"frog_body": region("frog_body", PICTURES["frog_body"], y=0.32)},
+            "leg_left": {"frog_leg": region("frog_leg", PICTURES["frog_leg"], x=-0.21, y=0.08, scaleX=-1)},
+            "leg_right": {"frog_leg": region("frog_leg", PICTURES["frog_leg"], x=-0.21, y=0.08, scaleX=-1)}}},
+        "animations": {"Jump": {"duration": 0.9, "bones": {
+            "body": {"translate": [key(0, y=0), key(0.35, y=0.7), key(0.7, y=0), key(0.9, y=0)],
+                     "scale": [key(0, y=1), key(0.1, y=0.85), key(0.3, y=1.1), key(0.7, y=0.9), key(0.9, y=1)]},
+            "leg_left": {"rotate": [key(0, angle=0), key(0.3, angle=-40), key(0.7, angle=0)]},
+            "leg_right": {"rotate": [key(0, angle=0), key(0.3, angle=-40), key(0.7, angle=0)]}}}},
+    }
+    return {"bear": bear, "jack_in_box": jack_in_box, "toy_frog": frog}
+
+
 PICTURES = {
     "bat_hanging": bat("hanging"), "bat_standing": bat("standing"), "bat_asleep": bat("asleep"),
     "bat_perch": perch(), "mist_bottle": mist_bottle(), "candlestick": candlestick(), "flame": flame(),
@@ -355,6 +505,9 @@ PICTURES = {
     "hen_standing": hen("standing"), "nest": nest(), "egg": egg(), "chick": chick(), "wheel": wheel(),
     "wheel_basket_red": wheel_basket("#F08A7E"), "wheel_basket_blue": wheel_basket("#8CCBEB"),
     "wheel_basket_yellow": wheel_basket("#FFE59A"), "wheel_switch": wheel_switch(),
+    "bear_body": bear_body(), "bear_head": bear_head(), "bear_eyes_shut": bear_eyes(True),
+    "bear_eyes_open": bear_eyes(False), "jack_box": jack_box(), "jack_lid": jack_lid(), "jack": jack(),
+    "frog_body": frog_body(), "frog_leg": frog_leg(),
 }
 
 
@@ -455,6 +608,10 @@ def description():
 def main():
     for name, (sheet, box) in PICTURES.items():
         sheet.write(os.path.join(OUT_DIR, name + ".svg"), box)
+    for name, skeleton in skeletons().items():
+        with open(os.path.join(OUT_DIR, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(skeleton, f, indent=1)
+            f.write("\n")
     d = description()
     ids_path = os.path.join("content", "Prefabs2", "ids.json")
     ids = json.load(open(ids_path, encoding="utf-8"))["objects"]

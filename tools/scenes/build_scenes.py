@@ -78,6 +78,24 @@ def touchable(name, sprite, at, size, components, bottom_y):
     }
 
 
+def skeleton_toy(name, skeleton, at, size, components, order=20, children=()):
+    """A fixed touchable thing drawn by a skeleton (art/props/small/<skeleton>.json), its root at
+    its foot: a box collider of `size` above it on the picking layer."""
+    return {
+        "name": name,
+        "layer": "Selection",
+        "position": [at[0], at[1], DEPTH],
+        "components": [
+            {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
+            {"type": "TouchControl"},
+            {"type": "SkeletonRenderer", "fields": {"SkeletonDataPath": "art/props/small/%s.json" % skeleton,
+                                                    "StartingAnimation": "", "OrderInLayer": order}},
+            {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, size[1] / 2]}},
+        ] + components,
+        "children": list(children),
+    }
+
+
 def effect(name, sprite, fields):
     """A short-lived particle effect drawn above the room."""
     f = {"Sprite": "art/effects/" + sprite, "SortingLayer": "Selection", "OrderInLayer": 30000}
@@ -479,7 +497,26 @@ def basket_wheel():
         "children": [{"name": "Marks", "children": marks}]}
     switch = touchable("Wheel switch", art + "wheel_switch.svg", (x + 2.6, 1.9), (0.8, 1.0),
                        [{"type": "BasketRotationSwitch", "fields": {"Basket": "Basket wheel:BasketRotation"}}], -0.48)
-    return [wheel] + baskets + [switch]
+    # A bear asleep past the wheel: a tap wakes it for a moment.
+    bear = skeleton_toy("Sleeping bear", "bear", (194.0, 2.0), (2.6, 1.4),
+                        [{"type": "BearAnimation", "fields": {"m_Skeleton": "Sleeping bear:SkeletonRenderer"}}])
+    return [wheel] + baskets + [switch, bear]
+
+
+def jack_in_the_box(at):
+    """A box whose jack springs out at a tap, with a burst of stars the first time."""
+    stars = {"name": "Stars", "active": False, "position": [0, 1.2, 0], "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "Burst": 10,
+            "Lifetime": 0.9, "LifetimeJitter": 0.2, "SpeedMin": 0.8, "SpeedMax": 1.8, "AngleMin": 30,
+            "AngleMax": 150, "SizeStart": 0.3, "SizeEnd": 0.1, "SpinMin": -180, "SpinMax": 180,
+            "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}]}
+    box = {"name": "Box", "position": [0, 0.31, 0], "components": [{"type": "SpriteRenderer", "fields": {
+        "Sprite": "art/props/small/jack_box.svg", "SortingLayer": "Objects", "OrderInLayer": 21}}]}
+    return skeleton_toy("Jack in the box", "jack_in_box", at, (0.9, 0.8), [
+        {"type": "AnimationOnClick3", "fields": {
+            "m_SkeletonAnimation": "Jack in the box:SkeletonRenderer", "targetAnimation": "Pop",
+            "ActiveObject": "Jack in the box/Stars", "SFXindex": 30}}], children=[box, stars])
 
 
 def read_json(relative):
@@ -728,8 +765,8 @@ def dwarf_house():
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
-    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
-            layout_exits("dwarfhouse")}
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes +
+            [panel, plate_bell(room), jack_in_the_box((23.4, 1.0))] + layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
@@ -865,6 +902,9 @@ def witch_house():
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
     spider = spider_corner(room)
+    # A toy frog by the lectern that jumps at every tap.
+    toy_frog = skeleton_toy("Toy frog", "toy_frog", (6.1, 0.9), (0.9, 0.8),
+                            [{"type": "AnimationOnClickControl", "fields": {"animationName": "Jump"}}])
     # A bat on its perch under the beam, a sleepy one in the loft, a mist bottle by the
     # cauldron and a lantern by the candles.
     small_props(room)
@@ -874,7 +914,7 @@ def witch_house():
     room.put("mist_bottle", "mist_bottle", 3908, on="Floor", x=-22.6, foot=1.2)
     room.put("tin_lantern", "tin_lantern", 3909, on="Floor", x=21.2, foot=0.8)
     return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
-            room.nodes + [witch, spider] +
+            room.nodes + [witch, spider, toy_frog] +
             layout_exits("witchhouse")}
 
 

@@ -9,6 +9,10 @@
 #include "../interaction/placement_room.h"
 #include "engine/content/content_library.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/skeleton/animation.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/track_entry.h"
 #include "game/core/global_parameter.h"
 #include "game/props/effects/animation_on_click2.h"
 #include "game/props/effects/basket_rotation.h"
@@ -20,6 +24,7 @@
 #include "game/props/effects/color_fade.h"
 #include "game/props/effects/perch_look.h"
 #include "game/props/effects/replace_control.h"
+#include "game/props/effects/skeleton_on_click.h"
 #include "game/props/effects/spreader_control.h"
 #include "game/props/effects/sprite_renderer_on_selection.h"
 #include "heard_sounds.h"
@@ -305,6 +310,102 @@ TEST_F(PropReactionsTest, TheWheelStepsMarkToMarkAndItsSwitchStopsItMidStep) {
     int clacks = 0;
     for (const std::string& n : heard.Numbers()) clacks += n == "62" ? 1 : 0;
     EXPECT_EQ(clacks, 2);
+}
+
+// A tappable prop drawn by the shipped skeleton `path`, with `add` on it; null when there is no
+// content folder.
+engine::SkeletonRenderer* SkeletonProp(PlacementRoom& room, Prop& prop, const std::string& path,
+                                       const std::function<void(engine::Node&)>& add) {
+    PropSpec spec;
+    spec.Selectable = false;
+    engine::SkeletonRenderer* skeleton = nullptr;
+    spec.Build = [&](engine::Node& root) {
+        root.AddComponent<TouchControl>();
+        skeleton = root.AddComponent<engine::SkeletonRenderer>();
+        skeleton->SkeletonDataPath = path;
+        add(root);
+    };
+    prop = room.Add(spec);
+    prop.Touch = prop.Node->GetComponent<TouchControl>();
+    return skeleton->Load() ? skeleton : nullptr;
+}
+
+std::string Playing(const engine::SkeletonRenderer& skeleton, int track = 0) {
+    const engine::TrackEntry* entry = skeleton.GetAnimationState()->GetCurrent(track);
+    return entry ? entry->GetAnimation().Name : "";
+}
+
+TEST_F(PropReactionsTest, TheJackSpringsOutOnceATapAndIsReadyAgainWhenItHasFinished) {
+    HeardSounds heard(room);
+    Prop box;
+    engine::Node* stars = nullptr;
+    engine::SkeletonRenderer* skeleton =
+        SkeletonProp(room, box, "art/props/small/jack_in_box.json", [&](engine::Node& root) {
+            stars = room.world.CreateNode("Stars", &root);
+            stars->SetActive(false);
+            auto* jack = root.AddComponent<AnimationOnClick3>();
+            jack->targetAnimation = "Pop";
+            jack->SFXindex = 30;
+            jack->ActiveObject = stars;
+        });
+    if (!skeleton) GTEST_SKIP() << "no content folder";
+    auto* jack = box.Node->GetComponent<AnimationOnClick3>();
+    jack->m_SkeletonAnimation = skeleton;
+    room.Frame();
+    Tap(box);
+    room.Seconds(0.5f);
+    Tap(box);  // mid-spring: nothing
+    EXPECT_EQ(Playing(*skeleton), "Pop");
+    EXPECT_TRUE(stars->ActiveSelf());
+    room.Seconds(1.2f);
+    EXPECT_EQ(Playing(*skeleton), "") << "cleared once played";
+    EXPECT_FALSE(jack->Playing());
+    Tap(box);
+    room.Frame();
+    EXPECT_EQ(Playing(*skeleton), "Pop");
+    EXPECT_EQ(heard.Numbers(), (std::vector<std::string>{"30", "30"}));
+}
+
+TEST_F(PropReactionsTest, TheFrogsJumpStartsAgainFromItsBeginningAtEveryTap) {
+    Prop frog;
+    engine::SkeletonRenderer* skeleton =
+        SkeletonProp(room, frog, "art/props/small/toy_frog.json", [](engine::Node& root) {
+            root.AddComponent<AnimationOnClickControl>()->animationName = "Jump";
+        });
+    if (!skeleton) GTEST_SKIP() << "no content folder";
+    room.Frame();
+    Tap(frog);
+    room.Seconds(0.5f);
+    const float midway = skeleton->GetAnimationState()->GetCurrent(0)->TrackTime();
+    EXPECT_NEAR(midway, 0.5f, 0.05f);
+    Tap(frog);
+    room.Frame();
+    EXPECT_EQ(Playing(*skeleton), "Jump");
+    EXPECT_LT(skeleton->GetAnimationState()->GetCurrent(0)->TrackTime(), 0.05f) << "from the start";
+}
+
+TEST_F(PropReactionsTest, TheBearSnoresUntilATapWakesItForThreeSeconds) {
+    HeardSounds heard(room);
+    Prop bear;
+    engine::SkeletonRenderer* skeleton =
+        SkeletonProp(room, bear, "art/props/small/bear.json",
+                     [](engine::Node& root) { root.AddComponent<BearAnimation>(); });
+    if (!skeleton) GTEST_SKIP() << "no content folder";
+    auto* sleeper = bear.Node->GetComponent<BearAnimation>();
+    sleeper->m_Skeleton = skeleton;
+    room.Frames(2);
+    EXPECT_EQ(Playing(*skeleton), BearAnimation::Asleep);
+    EXPECT_EQ(heard.StillLooping(), std::vector<std::string>{"57"});
+    Tap(bear);
+    room.Frame();
+    EXPECT_EQ(Playing(*skeleton), BearAnimation::Awake);
+    EXPECT_TRUE(heard.StillLooping().empty()) << "no snoring while awake";
+    room.Seconds(2);
+    Tap(bear);  // awake already: nothing
+    room.Seconds(1.1f);
+    EXPECT_EQ(Playing(*skeleton), BearAnimation::Asleep);
+    EXPECT_EQ(heard.StillLooping(), std::vector<std::string>{"57"}) << "snoring again";
+    EXPECT_EQ(heard.made.size(), 2u) << "one snore before, one after";
 }
 
 TEST_F(PropReactionsTest, TheAuthoringHelpersMakeCoinsOnceAndKeepOneCategoryRegistry) {
