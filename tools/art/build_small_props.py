@@ -35,6 +35,12 @@ RED = "#D9483B"
 TEAL = "#2F7F79"
 
 
+def drawn(sheet, parts, box):
+    """The picture of `parts` on `sheet`, to be written as the view `box`."""
+    sheet.add(group(parts), box)
+    return sheet, box
+
+
 def eyes(x, y, gap, r=6, shut=False):
     """Two friendly eyes (or two closed arcs)."""
     if shut:
@@ -67,8 +73,7 @@ def bat(pose):
             parts.append(path("M-28,-10 Q-40,-36 -20,-46 Q-10,-20 -28,-10Z M28,-10 Q40,-36 20,-46 Q10,-20 28,-10Z",
                               PLUM, "t"))
         box = (-70, -70, 70, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def perch():
@@ -78,8 +83,7 @@ def perch():
              path(rrect_d(-60, -24, 120, 16, 8), dgrad(s, WOOD_LIGHT, WOOD), "o"),
              circle(0, -62, 6, GOLD, "t")]
     box = (-64, -70, 64, 0)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def mist_bottle():
@@ -93,8 +97,7 @@ def mist_bottle():
              circle(40, -46, 11, dgrad(s, "#F08A7E", RED), "o"),
              line_path("M-16,-40 q-4,10 0,20", "#FFFFFF", 4, 0.7)]
     box = (-36, -80, 54, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def candlestick():
@@ -106,8 +109,7 @@ def candlestick():
              path(rrect_d(-10, -74, 20, 56, 4), dgrad(s, "#FFFDF4", "#F1E4C4"), "o"),
              line_path("M0,-74 v-6", "#4A3226", 3)]
     box = (-30, -84, 30, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def flame():
@@ -116,8 +118,7 @@ def flame():
              path("M0,-30 q-11,13 -7,21 q3,5 7,5 q4,0 7,-5 q4,-8 -7,-21Z", "#F4B942", "t"),
              path("M0,-22 q-5,8 -3,11 q3,3 3,3 q2,0 3,-3 q2,-3 -3,-11Z", "#FFF6D0")]
     box = (-18, -32, 18, 4)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def lantern(glow):
@@ -135,8 +136,7 @@ def lantern(glow):
                  line_path("M-6,-70 V-12 M6,-70 V-12", "#6E4B3A", 2),
                  path(rrect_d(-22, -14, 44, 12, 4), TEAL, "o")]
         box = (-30, -100, 30, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def toothbrush():
@@ -145,8 +145,7 @@ def toothbrush():
              path(rrect_d(20, -26, 26, 14, 3), "#FFFFFF", "t"),
              line_path("M26,-24 v10 M33,-24 v10 M40,-24 v10", "#BFE3F2", 2)]
     box = (-48, -30, 50, 2)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def blower():
@@ -158,8 +157,7 @@ def blower():
              circle(-4, -52, 12, "#F6E7C8", "t"),
              line_path("M-12,-52 h16 M-4,-60 v16", "#6E4B3A", 2)]
     box = (-36, -84, 56, 4)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def soap():
@@ -170,8 +168,7 @@ def soap():
              circle(18, -34, 6, "#FFFFFF", "t", ' fill-opacity="0.6"'),
              circle(6, -40, 4, "#FFFFFF", "t", ' fill-opacity="0.6"')]
     box = (-32, -44, 32, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def violin():
@@ -186,8 +183,7 @@ def violin():
              line_path("M-12,-58 q-4,8 0,14 M12,-58 q4,8 0,14", "#4A3226", 2),
              path(rrect_d(-12, -20, 24, 6, 2), "#4A3226")]
     box = (-36, -162, 36, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def bow():
@@ -196,8 +192,7 @@ def bow():
              line_path("M-54,-4 L54,-4", "#F6F1E8", 2),
              path(rrect_d(-62, -14, 12, 14, 3), "#4A3226")]
     box = (-64, -18, 62, 2)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def music_box():
@@ -208,8 +203,7 @@ def music_box():
              line_path("M34,-22 h10 M44,-30 v16", "#6E4B3A", 4),
              path("M-10,-28 l4,-8 l4,8 l8,0 l-6,6 l2,8 l-8,-4 l-8,4 l2,-8 l-6,-6Z", GOLD, "t")]
     box = (-42, -54, 50, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def oven(opened):
@@ -233,8 +227,7 @@ def oven(opened):
                   circle(0, -62, 16, "#FFE39A"),
                   path(rrect_d(-30, -100, 60, 8, 4), "#C9A23B", "t")]
     box = (-90, -186, 90, 24)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def hedgehog():
@@ -249,8 +242,7 @@ def hedgehog():
              circle(80, -10, 5, "#4A3226"), circle(60, -16, 4, "#4A3226"),
              path("M-30,0 v6 M20,0 v6", "#4A3226", "t")]
     box = (-62, -90, 86, 10)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def hen(pose):
@@ -269,8 +261,7 @@ def hen(pose):
         circle(20, -52 - lift, 3.5, "#4A3226"),
         line_path("M-18,%d q12,10 24,0" % (-32 - lift), "#C9C2B6", 3)]
     box = (-50, -84, 44, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def nest():
@@ -278,8 +269,7 @@ def nest():
     parts = [path("M-56,-22 Q0,-6 56,-22 Q52,4 0,6 Q-52,4 -56,-22Z", dgrad(s, "#E2B07A", "#9C6B3F"), "o"),
              line_path("M-46,-12 q20,8 40,0 M6,-8 q20,8 40,-2 M-40,-2 q30,6 70,0", "#6E4B3A", 2)]
     box = (-60, -30, 60, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def egg():
@@ -289,8 +279,7 @@ def egg():
                   dgrad(s, "#FFFDF4", "#F1E4C4"), "o"),
              ellipse(-6, -30, 4, 7, "#FFFFFF", None, ' opacity="0.8"')]
     box = (-22, -48, 22, 6)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def chick():
@@ -302,8 +291,7 @@ def chick():
              path("M15,-38 l7,3 l-7,3Z", "#E8A23A", "t"),
              circle(9, -38, 2.5, "#4A3226")]
     box = (-20, -50, 26, 6)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 WHEEL_RADIUS = 180  # px: the circle the baskets' hooks follow
@@ -323,8 +311,7 @@ def wheel():
               circle(0, 0, r, "none", None, ' stroke="#3E63B6" stroke-width="6"'),
               circle(0, 0, 16, dgrad(s, "#FFE59A", GOLD), "o")]
     box = (-r - 8, -r - 8, r + 8, r + 36)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def wheel_basket(colour):
@@ -333,8 +320,7 @@ def wheel_basket(colour):
              path("M-28,-40 H28 L22,0 H-22Z", dgrad(s, "#FFFFFF", colour), "o"),
              line_path("M-26,-28 H26 M-24,-14 H24", "#6E4B3A", 2)]
     box = (-32, -62, 32, 4)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def wheel_switch():
@@ -343,8 +329,7 @@ def wheel_switch():
     parts = [line_path("M0,-20 V-78", "#6E4B3A", 8), circle(0, -82, 12, dgrad(s, "#F08A7E", RED), "o"),
              path("M-26,0 Q-26,-26 0,-26 Q26,-26 26,0Z", dgrad(s, "#8CCBEB", "#3E63B6"), "o")]
     box = (-30, -96, 30, 4)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 # --- skeleton toys: their parts, and the skeletons that move them ----------------------------
@@ -361,8 +346,7 @@ def bear_body():
              ellipse(-100, -10, 22, 12, fill, "o"), ellipse(70, -6, 26, 12, fill, "o"),
              ellipse(-20, -30, 46, 22, "#E2B07A", None, ' opacity="0.5"')]
     box = (-130, -108, 124, 14)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def bear_head():
@@ -373,8 +357,7 @@ def bear_head():
              circle(0, 0, 42, fill, "o"), ellipse(0, 16, 20, 14, "#E2B07A", "t"),
              ellipse(0, 9, 8, 5, "#4A3226")]
     box = (-50, -54, 50, 46)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def bear_eyes(shut):
@@ -390,8 +373,7 @@ def jack_box():
              path(rrect_d(-38, -64, 76, 64, 6), dgrad(s, "#8CCBEB", "#3E63B6"), "o"),
              path("M0,-48 l6,12 l13,1 l-10,9 l4,13 l-13,-7 l-13,7 l4,-13 l-10,-9 l13,-1Z", GOLD, "t")]
     box = (-44, -70, 44, 8)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def jack_lid():
@@ -408,8 +390,7 @@ def jack():
              path("M-20,-34 L0,-70 L20,-34Z", dgrad(s, "#F08A7E", RED), "o"), circle(0, -72, 6, GOLD, "t"),
              circle(0, -16, 5, RED)] + eyes(0, -26, 8, 3.5) + [line_path("M-8,-8 q8,7 16,0", "#4A3226", 3)]
     box = (-26, -80, 26, 62)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def frog_body():
@@ -420,8 +401,7 @@ def frog_body():
              circle(-20, -52, 6, "#4A3226"), circle(20, -52, 6, "#4A3226"),
              line_path("M-16,-30 q16,10 32,0", "#4A3226", 3), ellipse(0, -14, 22, 10, "#E8F2C8", None)]
     box = (-46, -68, 46, 4)
-    s.add(group(parts), box)
-    return s, box
+    return drawn(s, parts, box)
 
 
 def frog_leg():

@@ -55,45 +55,44 @@ def backdrop(room):
     return layout, {"name": "Backdrop", "children": children}
 
 
-def touchable(name, sprite, at, size, components, bottom_y):
-    """A fixed touchable thing with the standard layout: its modules on the root, the foot
-    ("Bottom") with the finder, a box collider on the picking layer."""
+def fixed_thing(name, at, components, children, object_id=None):
+    """A thing of the room's fixed layout on the picking layer, its modules on the root; saved
+    objects refer to it by `object_id` when something sits on it."""
+    record = {"PrefabID": 0} if object_id is None else {"ObjectID": object_id, "PrefabID": 0}
     return {
         "name": name,
         "layer": "Selection",
         "position": [at[0], at[1], DEPTH],
-        "components": [
-            {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
-            {"type": "LayerControl"},
-            {"type": "TouchControl"},
-            {"type": "SpriteRenderer", "fields": {"Sprite": sprite, "SortingLayer": "Objects"}},
-            {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
-        ] + components,
-        "children": [{
-            "name": "Bottom",
-            "position": [0, bottom_y],
-            "components": [{"type": "FindControl"},
-                           {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, -bottom_y]}}],
-        }],
+        "components": [{"type": "MavuObject", "fields": {"MavuSave": record}}] + components,
+        "children": list(children),
     }
+
+
+def touchable(name, sprite, at, size, components, bottom_y):
+    """A fixed touchable thing with the standard layout: its modules on the root, the foot
+    ("Bottom") with the finder, a box collider on the picking layer."""
+    return fixed_thing(name, at, [
+        {"type": "LayerControl"},
+        {"type": "TouchControl"},
+        {"type": "SpriteRenderer", "fields": {"Sprite": sprite, "SortingLayer": "Objects"}},
+        {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
+    ] + components, [{
+        "name": "Bottom",
+        "position": [0, bottom_y],
+        "components": [{"type": "FindControl"},
+                       {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, -bottom_y]}}],
+    }])
 
 
 def skeleton_toy(name, skeleton, at, size, components, order=20, children=()):
     """A fixed touchable thing drawn by a skeleton (art/props/small/<skeleton>.json), its root at
     its foot: a box collider of `size` above it on the picking layer."""
-    return {
-        "name": name,
-        "layer": "Selection",
-        "position": [at[0], at[1], DEPTH],
-        "components": [
-            {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
-            {"type": "TouchControl"},
-            {"type": "SkeletonRenderer", "fields": {"SkeletonDataPath": "art/props/small/%s.json" % skeleton,
-                                                    "StartingAnimation": "", "OrderInLayer": order}},
-            {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, size[1] / 2]}},
-        ] + components,
-        "children": list(children),
-    }
+    return fixed_thing(name, at, [
+        {"type": "TouchControl"},
+        {"type": "SkeletonRenderer", "fields": {"SkeletonDataPath": "art/props/small/%s.json" % skeleton,
+                                                "StartingAnimation": "", "OrderInLayer": order}},
+        {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, size[1] / 2]}},
+    ] + components, children)
 
 
 def effect(name, sprite, fields):
@@ -934,31 +933,24 @@ def spider_corner(room):
     for name, object_id, dx in SPIDER_GIFTS:
         room.put("gift_" + name, name, object_id, on="gift_bag", base="inside", dx=dx)
     art = "art/props/spider/"
-    return {
-        "name": "Spider",
-        "layer": "Selection",
-        "position": [SPIDER_X, 9.36, DEPTH],
-        "components": [
-            {"type": "MavuObject", "fields": {"MavuSave": {"ObjectID": 3900, "PrefabID": 0}}},
-            {"type": "TouchControl"},
-            {"type": "SpriteRenderer", "fields": {"Sprite": art + "spider.svg", "SortingLayer": "Objects",
-                                                  "OrderInLayer": 20}},
-            {"type": "BoxCollider2D", "fields": {"Size": [1.3, 1.1]}},
-            {"type": "SpiderControl", "fields": {"GrabbingSpider": art + "spider_grabbing.svg",
-                                                 "SpiderLine": "Spider/Thread:SpriteRenderer",
-                                                 "GiftBag": "gift_bag/Base:BaseControl"}},
-        ],
-        "children": [
-            {"name": "Hang", "layer": "Base", "position": [0, -0.95, 0], "components": [
-                {"type": "BaseControl", "fields": {
-                    "BaseID": 390001, "SnapWithProp": True, "IgnoreLimit": True, "SnapLimit": 1,
-                    "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap"}},
-                {"type": "BoxCollider2D", "fields": {"Size": [0.6, 0.4]}}]},
-            {"name": "Thread", "components": [{"type": "SpriteRenderer", "fields": {
-                "Sprite": art + "thread.svg", "SortingLayer": "Objects", "OrderInLayer": 19, "Mode": "Sliced",
-                "Size": [0.06, 0.1]}}]},
-        ],
-    }
+    return fixed_thing("Spider", (SPIDER_X, 9.36), [
+        {"type": "TouchControl"},
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "spider.svg", "SortingLayer": "Objects",
+                                              "OrderInLayer": 20}},
+        {"type": "BoxCollider2D", "fields": {"Size": [1.3, 1.1]}},
+        {"type": "SpiderControl", "fields": {"GrabbingSpider": art + "spider_grabbing.svg",
+                                             "SpiderLine": "Spider/Thread:SpriteRenderer",
+                                             "GiftBag": "gift_bag/Base:BaseControl"}},
+    ], [
+        {"name": "Hang", "layer": "Base", "position": [0, -0.95, 0], "components": [
+            {"type": "BaseControl", "fields": {
+                "BaseID": 390001, "SnapWithProp": True, "IgnoreLimit": True, "SnapLimit": 1,
+                "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap"}},
+            {"type": "BoxCollider2D", "fields": {"Size": [0.6, 0.4]}}]},
+        {"name": "Thread", "components": [{"type": "SpriteRenderer", "fields": {
+            "Sprite": art + "thread.svg", "SortingLayer": "Objects", "OrderInLayer": 19, "Mode": "Sliced",
+            "Size": [0.06, 0.1]}}]},
+    ], object_id=3900)
 
 
 def write_json(relative, value):

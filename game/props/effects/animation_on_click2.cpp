@@ -2,15 +2,13 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
-#include "game/core/mavu_object.h"
 #include "game/interaction/touch_control.h"
+#include "game/props/effects/prop_state.h"
 
 namespace game {
 
 void AnimationOnClick2::Start() {
-    const game::MavuObject* object = MavuObject.Get();
-    if (TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr)
-        touch->AddClick(*this, [this] { OnClick(); });
+    if (TouchControl* touch = ObjectTouch(GetNode())) touch->AddClick(*this, [this] { OnClick(); });
 }
 
 void AnimationOnClick2::OnClick() {

@@ -8,13 +8,12 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/sound_effects.h"
 #include "game/interaction/touch_control.h"
+#include "game/props/effects/prop_state.h"
 
 namespace game {
 
 void ReplaceControl::Start() {
-    const game::MavuObject* object = MavuObject.Get();
-    if (TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr)
-        touch->AddClick(*this, [this] { OnClick(); });
+    if (TouchControl* touch = ObjectTouch(GetNode())) touch->AddClick(*this, [this] { OnClick(); });
 }
 
 void ReplaceControl::OnClick() {

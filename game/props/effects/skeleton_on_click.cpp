@@ -6,7 +6,6 @@
 #include "engine/skeleton/animation.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_renderer.h"
-#include "game/core/mavu_object.h"
 #include "game/interaction/sound_effects.h"
 #include "game/interaction/touch_control.h"
 #include "game/props/effects/prop_state.h"
@@ -34,9 +33,7 @@ void AnimationOnClick3::OnClick() {
 }
 
 void AnimationOnClickControl::Start() {
-    const game::MavuObject* object = MavuObject.Get();
-    if (TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr)
-        touch->AddClick(*this, [this] { OnClick(); });
+    if (TouchControl* touch = ObjectTouch(GetNode())) touch->AddClick(*this, [this] { OnClick(); });
 }
 
 void AnimationOnClickControl::OnClick() {

@@ -2,15 +2,18 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
-#include "engine/core/world.h"
 #include "engine/render/particle_emitter.h"
 #include "game/props/effects/prop_state.h"
 
 namespace game {
 
+bool SoapSFX::Wanted() {
+    return Held(GetNode());
+}
+
 void SoapSFX::Update() {
+    ToolSound::Update();
     const bool held = Held(GetNode());
-    loop_.Set(held, Lather, GetNode().WorldPosition(), GetWorld());
     engine::ParticleEmitter* bubbles = Particle.Get();
     if (!bubbles) return;
     if (held && !bubbles->Loop) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+// A looping effect played while Wanted() says so, at the prop.
 class ToolSound : public engine::Component {
 public:
     void Update() override;

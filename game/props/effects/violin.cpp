@@ -4,7 +4,6 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/node.h"
-#include "engine/core/world.h"
 #include "game/props/effects/prop_state.h"
 
 namespace game {
@@ -15,13 +14,11 @@ void VoilinInstance::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void ViolinSound::Update() {
+bool ViolinSound::Wanted() {
     const VoilinInstance* violin = VoilinInstance::Instance.Get();
-    const glm::vec3 at = GetNode().WorldPosition();
-    const bool playing =
-        violin && Held(GetNode()) &&
-        glm::distance(glm::vec2(at), glm::vec2(violin->GetNode().WorldPosition())) <= Reach;
-    loop_.Set(playing, Tune, at, GetWorld());
+    return violin && Held(GetNode()) &&
+           glm::distance(glm::vec2(GetNode().WorldPosition()),
+                         glm::vec2(violin->GetNode().WorldPosition())) <= Reach;
 }
 
 namespace {

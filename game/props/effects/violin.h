@@ -4,7 +4,7 @@
 // needs no link to it; a violin that goes leaves no stale mark behind.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/props/effects/looping_sound.h"
+#include "game/props/effects/tool_sounds.h"
 
 namespace game {
 
@@ -16,19 +16,15 @@ public:
     void OnDestroy() override;
 };
 
-class ViolinSound : public engine::Component {
+class ViolinSound : public ToolSound {
 public:
     static constexpr int Tune = 47;
     static constexpr float Reach = 1.0f;
 
+protected:
     // Looks for the violin every frame: it may come and go with the room.
-    void Update() override;
-    void OnDisable() override { loop_.Stop(GetWorld()); }
-    void OnDestroy() override { loop_.Stop(GetWorld()); }
-    bool Playing() const { return loop_.Playing(); }
-
-private:
-    LoopingSound loop_;
+    bool Wanted() override;
+    int Sound() const override { return Tune; }
 };
 
 }  // namespace game
