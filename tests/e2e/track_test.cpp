@@ -406,5 +406,71 @@ TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
 }
 
+// The room is saved half a second after the apple is moved; the tray is opened just before, so
+// the save comes while the page and the cup are being brought on. The cup still lands in its
+// holder's hand.
+TEST(Track, TheRoomSavedWhileAPageComesOntoTheTrayLeavesThePageAndItsPropsAlone) {
+    for (int wait : {24, 26, 28}) {
+        const std::string dir = FreshDir("track-save-mid-spawn-" + std::to_string(wait));
+        GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+        ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+        GiveCup(first.DataDir());
+        const std::string script =
+            "frames 150\ndown 0 590 258\nframes 12\nmove 0 700 258 5\nup 0\n"
+            "frames " +
+            std::to_string(wait) + "\n" + kTapOpen + kWalk;
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json* held = FindObject(run.State, kCup);
+        ASSERT_TRUE(held) << wait;
+        EXPECT_EQ((*held)["parent_object"], kHolder) << wait;
+        EXPECT_EQ((*held)["parent_base"], kRightHand) << wait;
+        const nlohmann::json* record = TrackRecord(run.State, kHolderId);
+        ASSERT_TRUE(record) << wait;
+        EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup})) << wait;
+    }
+}
+
+// How many characters the track file in `dataDir` holds.
+size_t TrackFileCharacters(const std::string& dataDir) {
+    SaveManager::SetFolders(dataDir, "");
+    auto pages = SaveManager::LoadTrackData();
+    size_t count = 0;
+    if (pages && *pages)
+        for (const RecordList& page : **pages) count += page.size();
+    SaveManager::SetFolders("", "");
+    return count;
+}
+
+// A guest let go at the very bottom of the screen, where the closed tray waits below the view,
+// stays in the room, and the track keeps every character it holds.
+TEST(Track, ACharacterLetGoOverTheClosedTrayStaysInTheRoomAndTheTrackLosesNoOne) {
+    const char* drops[] = {"900 10", "428 5"};
+    for (const char* drop : drops) {
+        const std::string dir = FreshDir(std::string("track-closed-drop-") + drop[0]);
+        // Guest 2301 stands at the left of the dwarfs' house, taken by the body.
+        const std::string script = "frames 30\nstate " + dir +
+                                   "/before.json\ndown 0 323 133\nframes 12\nmove 0 " + drop +
+                                   " 8\nframes 5\nup 0\nframes 60\n";
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json before = ReadJson(dir + "/before.json");
+        const nlohmann::json* guest = FindObject(run.State, 2301);
+        ASSERT_TRUE(guest) << drop;
+        EXPECT_FALSE((*guest)["on_track"].get<bool>()) << drop;
+        EXPECT_EQ(run.State["track"]["characters"].size(), before["track"]["characters"].size())
+            << drop;
+
+        EXPECT_EQ(TrackFileCharacters(run.DataDir()),
+                  TrackFileCharacters(TALETOWN_SOURCE_DIR "/content/startdata"))
+            << drop;
+        SaveManager::SetFolders(run.DataDir(), "");
+        EXPECT_TRUE(
+            CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))).contains(2401))
+            << drop;
+        SaveManager::SetFolders("", "");
+    }
+}
+
 }  // namespace
 }  // namespace e2e
