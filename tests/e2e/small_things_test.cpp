@@ -26,6 +26,14 @@ std::string Pan(double from, double to) {
     return script + "frames 20\n";
 }
 
+// The snapshot's object named `name` (a fixed thing of the room has no ObjectID of its own).
+nlohmann::json Named(const nlohmann::json& state, const std::string& name) {
+    for (const auto& object : state["objects"])
+        if (object["name"] == name) return object;
+    ADD_FAILURE() << "no " << name;
+    return nlohmann::json::object();
+}
+
 // Held there for a moment, then let go where it was taken.
 std::string HoldAt(double fromX, double fromY, double toX, double toY, const std::string& during) {
     return "down 1 " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove 1 " + W(toX) + " " + W(toY) +
@@ -39,12 +47,12 @@ TEST(SmallThings, AnEggHatchesTheHenStandsTheHedgehogCarriesTheWheelStopsAndTheB
     script += TapAt(-147.4, 1.75) + "frames 90\n";
     script += DragTo(1, -149.2, 2.95, -151.2, 1.2);
     script += DragTo(1, -153.0, 1.7, -156.0, 1.4);
-    script += Pan(-151, 186) + "state " + dir + "/wheel.json\n" + TapAt(190.6, 1.9) +
-              "frames 30\n" + "state " + dir + "/stopped.json\n" + TapAt(190.6, 1.9) +
-              "frames 30\n";
-    // The bear beside it woken, then asleep again 3 s later.
-    script += TapAt(194.0, 2.6) + "frames 30\nstate " + dir + "/awake.json\n" + TapAt(194.0, 2.6) +
-              "frames 200\n";
+    // The bear by the windmill woken, then asleep again 3 s later.
+    script += Pan(-151, -117) + TapAt(-117.0, 2.4) + "frames 30\nstate " + dir + "/awake.json\n" +
+              TapAt(-117.0, 2.4) + "frames 200\n";
+    // The basket wheel in the forest, its switch pressed twice.
+    script += Pan(-117, 137) + "state " + dir + "/wheel.json\n" + TapAt(142.1, 1.9) +
+              "frames 30\nstate " + dir + "/stopped.json\n" + TapAt(142.1, 1.9) + "frames 30\n";
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json start = ReadJson(dir + "/start.json");
@@ -70,16 +78,18 @@ TEST(SmallThings, AnEggHatchesTheHenStandsTheHedgehogCarriesTheWheelStopsAndTheB
 
     // The wheel turns from the start; its switch stops it and starts it again.
     EXPECT_EQ(TimesPlayed(ReadJson(dir + "/wheel.json"), "61"), 1);
-    const auto switchAngle = [](const nlohmann::json& state) {
-        for (const auto& object : state["objects"])
-            if (object["name"] == "Wheel switch") return object["angle"].get<double>();
-        return 1e9;
-    };
-    EXPECT_NEAR(switchAngle(ReadJson(dir + "/stopped.json")), -90, 0.5);
-    EXPECT_NEAR(switchAngle(run.State), 0, 0.5);
+    EXPECT_NEAR(Named(ReadJson(dir + "/stopped.json"), "Wheel switch")["angle"].get<double>(), -90,
+                0.5);
+    EXPECT_NEAR(Named(run.State, "Wheel switch")["angle"].get<double>(), 0, 0.5);
     EXPECT_EQ(TimesPlayed(run.State, "62"), 2);
     EXPECT_EQ(TimesPlayed(run.State, "61"), 2) << "a new turning loop";
-    EXPECT_EQ(TimesPlayed(ReadJson(dir + "/awake.json"), "57"), 1) << "it snored until woken";
+    const nlohmann::json awake = ReadJson(dir + "/awake.json");
+    EXPECT_EQ(TimesPlayed(awake, "57"), 1) << "it snored until woken";
+    EXPECT_EQ(Named(awake, "Sleeping bear")["skeleton"]["tracks"]["0"], "zhengjian");
+    EXPECT_EQ(Named(awake, "Sleeping bear")["skeleton"]["slots"]["eyes"], "bear_eyes_open");
+    EXPECT_EQ(Named(run.State, "Sleeping bear")["skeleton"]["tracks"]["0"], "shuijiao");
+    EXPECT_FALSE(Named(run.State, "Sleeping bear").contains("character"))
+        << "a toy, not a villager";
     EXPECT_EQ(TimesPlayed(run.State, "57"), 2) << "asleep again, woken once";
 
     // Launched again: the chick stays, the egg does not come back.

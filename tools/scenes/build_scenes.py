@@ -545,13 +545,14 @@ def street_furniture(layout):
     room.put("hen", "hen", 1904, on="nest", base="hollow")
     room.put("egg", "egg", 1905, -147.4, 1.5, on="Floor")
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
-    return street_well.nodes(CONTENT) + room.nodes + basket_wheel()
+    return street_well.nodes(CONTENT) + room.nodes + basket_wheel() + [sleeping_bear()]
 
 
 def basket_wheel():
-    """Past the playground: a wheel turning three baskets round, and its switch beside it."""
+    """In the forest past the mushroom houses: a wheel turning three baskets round, and its
+    switch beside it."""
     art = "art/props/small/"
-    x, y, radius = 188.0, 5.0, 1.8
+    x, y, radius = 139.5, 5.0, 1.8
     hub = 0.14  # the hub stands this far above the picture's middle (its stand reaches lower)
     marks = [{"name": "Mark%d" % k, "position": [round(radius * math.cos(math.radians(90 - 60 * k)), 4),
                                                   round(hub + radius * math.sin(math.radians(90 - 60 * k)), 4), 0]}
@@ -568,10 +569,13 @@ def basket_wheel():
         "children": [{"name": "Marks", "children": marks}]}
     switch = touchable("Wheel switch", art + "wheel_switch.svg", (x + 2.6, 1.9), (0.8, 1.0),
                        [{"type": "BasketRotationSwitch", "fields": {"Basket": "Basket wheel:BasketRotation"}}], -0.48)
-    # A bear asleep past the wheel: a tap wakes it for a moment.
-    bear = skeleton_toy("Sleeping bear", "bear", (194.0, 2.0), (2.6, 1.4),
+    return [wheel] + baskets + [switch]
+
+
+def sleeping_bear():
+    """A bear asleep on the path by the windmill: a tap wakes it for a moment."""
+    return skeleton_toy("Sleeping bear", "bear", (-117.0, 1.8), (2.6, 1.4),
                         [{"type": "BearAnimation", "fields": {"m_Skeleton": "Sleeping bear:SkeletonRenderer"}}])
-    return [wheel] + baskets + [switch, bear]
 
 
 def jack_in_the_box(at):
