@@ -447,14 +447,16 @@ def skeletons():
     jack_in_box = {
         "bones": [{"name": "root"}, {"name": "jack", "parent": "root", "y": -0.5},
                   {"name": "lid", "parent": "root", "x": -0.4, "y": 0.64}],
-        "slots": [{"name": "jack", "bone": "jack", "attachment": "jack"},
+        # The jack shows only while it springs: at rest it is down in the box.
+        "slots": [{"name": "jack", "bone": "jack"},
                   {"name": "lid", "bone": "lid", "attachment": "jack_lid"}],
         "skins": {"default": {"jack": {"jack": region("jack", PICTURES["jack"], y=0.09)},
                               "lid": {"jack_lid": region("jack_lid", PICTURES["jack_lid"], x=0.4)}}},
         "animations": {"Pop": {"duration": 1.6, "bones": {
             "jack": {"translate": [key(0, y=-0.5), key(0.25, y=0.7), key(0.35, y=0.6), key(1.1, y=0.6),
                                    key(1.6, y=-0.5)]},
-            "lid": {"rotate": [key(0, angle=0), key(0.2, angle=110), key(1.3, angle=110), key(1.6, angle=0)]}}}},
+            "lid": {"rotate": [key(0, angle=0), key(0.2, angle=110), key(1.3, angle=110), key(1.6, angle=0)]}},
+            "slots": {"jack": {"attachment": [key(0, name="jack"), key(1.6, name=None)]}}}},
     }
     frog = {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"},

@@ -16,7 +16,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
+import room_finds  # noqa: E402
 import street_sky  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
@@ -545,6 +547,7 @@ def street_furniture(layout):
     room.put("hen", "hen", 1904, on="nest", base="hollow")
     room.put("egg", "egg", 1905, -147.4, 1.5, on="Floor")
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
     return street_well.nodes(CONTENT) + room.nodes + basket_wheel() + [sleeping_bear()]
 
 
@@ -837,11 +840,13 @@ def dwarf_house():
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
     kitchen = kitchen_corner.nodes(CONTENT)
     kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 2)
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
     return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes +
-            [panel, plate_bell(room), jack_in_the_box((23.4, 1.0))] + layout_exits("dwarfhouse")}
+            [panel, plate_bell(room), jack_in_the_box((23.4, 1.0))] + hanging_basket.nodes() +
+            layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
@@ -976,6 +981,7 @@ def witch_house():
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 3)
     spider = spider_corner(room)
     # A toy frog by the lectern that jumps at every tap.
     toy_frog = skeleton_toy("Toy frog", "toy_frog", (6.1, 0.9), (0.9, 0.8),
