@@ -5,6 +5,9 @@
 namespace engine {
 
 void Input::FingerDown(int fingerId, glm::vec2 position) {
+    // A finger comes down on the screen; a press reported past its edge is taken at the edge.
+    // It may move off the screen afterwards (edge scrolling follows it there).
+    position = glm::clamp(position, glm::vec2(0), glm::vec2(screenSize_ - 1));
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.Id == fingerId; });
     if (it != fingers_.end() && !it->Lifted) {

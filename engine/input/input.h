@@ -28,7 +28,8 @@ public:
     explicit Input(World&) {}
 
     // --- filled by the app before each frame --------------------------------------------------
-    // Puts a finger down, moves it or lifts it; the phases of the next frame follow from these.
+    // Puts a finger down (on the screen: a press past its edge is taken at the edge), moves it or
+    // lifts it; the phases of the next frame follow from these.
     void FingerDown(int fingerId, glm::vec2 position);
     void FingerMove(int fingerId, glm::vec2 position);
     void FingerUp(int fingerId);

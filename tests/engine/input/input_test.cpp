@@ -52,6 +52,27 @@ TEST(Input, AFingerUpBeforeAnyFrameStillPressesOnce) {
     EXPECT_EQ(Phases(input), "3E ");
 }
 
+TEST(Input, AFingerComesDownOnTheScreenAndMayMoveOffIt) {
+    struct Case {
+        glm::vec2 down, expected;
+    };
+    const Case cases[] = {{{-4289, 300}, {0, 300}},
+                          {{2000, -5}, {1279, 0}},
+                          {{640, 900}, {640, 719}},
+                          {{100, 200}, {100, 200}}};
+    for (const Case& c : cases) {
+        World world;
+        Input& input = world.Service<Input>();
+        input.FingerDown(0, c.down);
+        input.BeginFrame();
+        ASSERT_EQ(input.Touches().size(), 1u);
+        EXPECT_EQ(input.Touches()[0].Position, c.expected) << c.down.x << " " << c.down.y;
+        input.FingerMove(0, {90000, 300});
+        input.BeginFrame();
+        EXPECT_EQ(input.Touches()[0].Position, glm::vec2(90000, 300));
+    }
+}
+
 TEST(Input, MouseClickFasterThanAFrameIsAPressThenARelease) {
     World world;
     Input& input = world.Service<Input>();
