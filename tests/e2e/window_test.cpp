@@ -232,6 +232,11 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     ClickAt(window, layout.Navi[4]);
     ClickAt(window, layout.DwarfDoor);
     ASSERT_TRUE(LogSays(log, "entered scene 2", deadline)) << ReadLog(log);
+    // The display's GL draws on the processor into a back buffer that it keeps from one frame
+    // to the next: the game finds that out, and draws what moves straight into the window.
+    EXPECT_NE(ReadLog(log).find("small changes are drawn straight into the window"),
+              std::string::npos)
+        << ReadLog(log);
 
     const int status = processes.Stop(game);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadLog(log);
