@@ -112,11 +112,17 @@ void CharacterTrack::SavePropsData(bool writeToFile) {
 void CharacterTrack::AddDataFromOtherScene(int thisScene) {
     if (!IsRoom(thisScene)) return;
     if (Characters.empty()) Characters.emplace_back();
+    // What is on the track already (the room entered again before the tray's riders were put
+    // back) stays as the tray left it: a second copy would be put back into a room twice.
+    auto onAPage = [this](const ObjectSaveData& character) {
+        return std::ranges::any_of(
+            Characters, [&](const RecordList& page) { return CompareID(character, page); });
+    };
     RecordList picked;
     for (int scene = 1; scene <= 3; ++scene) {
         if (scene == thisScene) continue;
         for (const auto& character : RoomCharacters(scene)) {
-            Characters.front().push_back(character);
+            if (!onAPage(*character)) Characters.front().push_back(character);
             picked.push_back(character);
         }
     }
@@ -126,7 +132,8 @@ void CharacterTrack::AddDataFromOtherScene(int thisScene) {
         if (scene == thisScene) continue;
         RecordList props = ReadRoom(scene).value_or(RecordList());
         std::erase_if(props, [](const auto& r) { return r->PrefabID == SaveManager::CharacterID; });
-        for (const auto& prop : GetMatchDatas(picked, props)) TrackProps.push_back(prop);
+        for (const auto& prop : GetMatchDatas(picked, props))
+            if (!CompareObjectID(*prop, TrackProps)) TrackProps.push_back(prop);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
 #include "game/creation/track_control.h"
+#include "game/creation/track_matching.h"
 #include "game/creation/track_sort.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
@@ -212,6 +213,17 @@ void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters
     if (Characters.empty()) Characters.emplace_back();
     CurrentActiveGroup = std::clamp(CurrentActiveGroup, 0, int(Characters.size()) - 1);
     RecordList& page = Characters[size_t(CurrentActiveGroup)];
+    // A closed tray shows none of its page: whatever came onto it joins the page, and the page's
+    // characters that were never shown stay on it.
+    if (!Opened) {
+        for (const MavuObject* character : characters) {
+            const ObjectSaveData& record = *character->MavuSave;
+            const bool onAPage = std::ranges::any_of(
+                Characters, [&](const RecordList& other) { return CompareID(record, other); });
+            if (record.My_CharacterData && !onAPage) page.push_back(character->MavuSave);
+        }
+        return;
+    }
     page.clear();
     for (const MavuObject* character : characters) {
         if (character->MavuSave->My_CharacterData) page.push_back(character->MavuSave);

@@ -92,6 +92,8 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
         // Deep enough to reach below the room's own floor, which takes what overlaps both.
         collider->Size = {BaseWidth, BaseDepth};
         collider->Offset = {0, -BaseDepth / 2};
+        // The tray starts closed, below the view: opening it lets things onto it.
+        collider->SetEnabled(false);
     }
     track->Track = tray;
 

@@ -11,6 +11,10 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/open_control.h"
 #include "game/props/garden/swap_sprite_control.h"
+#include "game/props/island/island_sun_control.h"
+#include "game/props/toys/bear_btn_control.h"
+#include "game/props/toys/sun_control.h"
+#include "game/props/toys/ufo_control.h"
 
 namespace game {
 
@@ -38,6 +42,18 @@ nlohmann::json CollectPropLooks(engine::World& world) {
     for (OpenControl* open : AllInWorld<OpenControl>(world)) {
         if (!open->IsDestroying()) looks[KeyOf(*open)]["open"] = open->Opening;
     }
+    for (SunControl* sun : AllInWorld<SunControl>(world)) {
+        if (!sun->IsDestroying()) looks[KeyOf(*sun)]["day"] = sun->IsDay;
+    }
+    for (IslandSunControl* sun : AllInWorld<IslandSunControl>(world)) {
+        if (!sun->IsDestroying()) looks[KeyOf(*sun)]["day"] = sun->IsDay;
+    }
+    for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
+        if (!saucer->IsDestroying()) looks[KeyOf(*saucer)]["down"] = !saucer->OnTop;
+    }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (!show->IsDestroying()) looks[KeyOf(*show)]["on"] = show->Active;
+    }
     return {{"looks", std::move(looks)}};
 }
 
@@ -56,6 +72,18 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
     }
     for (OpenControl* open : AllInWorld<OpenControl>(world)) {
         if (const nlohmann::json* opened = look(*open, "open")) open->SetOpen(*opened);
+    }
+    for (SunControl* sun : AllInWorld<SunControl>(world)) {
+        if (const nlohmann::json* day = look(*sun, "day")) sun->SetDay(*day);
+    }
+    for (IslandSunControl* sun : AllInWorld<IslandSunControl>(world)) {
+        if (const nlohmann::json* day = look(*sun, "day")) sun->SetDay(*day);
+    }
+    for (UFOcontrol* saucer : AllInWorld<UFOcontrol>(world)) {
+        if (const nlohmann::json* down = look(*saucer, "down")) saucer->SetDown(*down);
+    }
+    for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
+        if (const nlohmann::json* on = look(*show, "on")) show->SetOn(*on);
     }
 }
 

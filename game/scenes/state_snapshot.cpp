@@ -181,6 +181,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["scene"] = scene;
     engine::Camera* camera = world.Service<engine::RenderWorld>().MainCamera();
     state["camera_x"] = camera ? camera->GetNode().WorldPosition().x : 0.0f;
+    const glm::vec4 light = world.Service<engine::RenderWorld>().CurrentLight();
+    state["light"] = {light.x, light.y, light.z, light.w};
     nlohmann::json objects = nlohmann::json::array();
     std::vector<MavuObject*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);

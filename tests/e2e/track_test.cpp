@@ -406,5 +406,46 @@ TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
 }
 
+// How many characters the track file in `dataDir` holds.
+size_t TrackFileCharacters(const std::string& dataDir) {
+    SaveManager::SetFolders(dataDir, "");
+    auto pages = SaveManager::LoadTrackData();
+    size_t count = 0;
+    if (pages && *pages)
+        for (const RecordList& page : **pages) count += page.size();
+    SaveManager::SetFolders("", "");
+    return count;
+}
+
+// A guest let go at the very bottom of the screen, where the closed tray waits below the view,
+// stays in the room, and the track keeps every character it holds.
+TEST(Track, ACharacterLetGoOverTheClosedTrayStaysInTheRoomAndTheTrackLosesNoOne) {
+    const char* drops[] = {"900 10", "428 5"};
+    for (const char* drop : drops) {
+        const std::string dir = FreshDir(std::string("track-closed-drop-") + drop[0]);
+        // Guest 2301 stands at the left of the dwarfs' house, taken by the body.
+        const std::string script = "frames 30\nstate " + dir +
+                                   "/before.json\ndown 0 323 133\nframes 12\nmove 0 " + drop +
+                                   " 8\nframes 5\nup 0\nframes 60\n";
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json before = ReadJson(dir + "/before.json");
+        const nlohmann::json* guest = FindObject(run.State, 2301);
+        ASSERT_TRUE(guest) << drop;
+        EXPECT_FALSE((*guest)["on_track"].get<bool>()) << drop;
+        EXPECT_EQ(run.State["track"]["characters"].size(), before["track"]["characters"].size())
+            << drop;
+
+        EXPECT_EQ(TrackFileCharacters(run.DataDir()),
+                  TrackFileCharacters(TALETOWN_SOURCE_DIR "/content/startdata"))
+            << drop;
+        SaveManager::SetFolders(run.DataDir(), "");
+        EXPECT_TRUE(
+            CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))).contains(2401))
+            << drop;
+        SaveManager::SetFolders("", "");
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kitchen_corner  # noqa: E402
+import street_sky  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
 
@@ -219,8 +220,11 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp, playground_lever()] +
-            street_furniture(layout) + sliding_puzzle() + doors}
+    services = room_services()
+    # The island's sun turns the street's light between these.
+    services["components"][2]["fields"].update({"LightColor_Day": street_sky.DAY, "LightColor_Night": street_sky.NIGHT})
+    return {"nodes": [services, back, street_ambience(layout), bell, lamp, playground_lever()] +
+            street_furniture(layout) + sliding_puzzle() + street_sky.nodes() + doors}
 
 
 # The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the

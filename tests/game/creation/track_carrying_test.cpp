@@ -119,6 +119,25 @@ TEST_F(TrackCarrying, ATrackPropOnACharacterInARoomMovesIntoThatRoom) {
     EXPECT_EQ(RoomIds(1), (std::vector<int32_t>{11, 12, 13, 14, 15}));
 }
 
+// The cup that character 11 holds came onto the tray earlier and was carried about there; the
+// room is then entered again (a room change with the tray's props not yet put back). The cup and
+// its spoon ride on the track once, as the tray left them, and go back into the street once;
+// no character is on a page twice.
+TEST_F(TrackCarrying, APropAlreadyOnTheTrackIsNotTakenASecondTime) {
+    auto carried = Prop(12, 11);
+    carried->x = 7.5f;
+    track->TrackProps = {carried};
+    track->AddDataFromOtherScene(2);
+    track->AddDataFromOtherScene(2);
+    EXPECT_EQ(Ids(track->Characters[0]), (std::vector<int32_t>{90, 11, 13, 31, 32}));
+    EXPECT_EQ(Ids(track->TrackProps), (std::vector<int32_t>{12, 15, 33}));
+    EXPECT_EQ(track->TrackProps.front(), carried);
+    track->TrimData(2);
+    EXPECT_EQ(RoomIds(1), (std::vector<int32_t>{11, 13, 14, 12, 15}));
+    EXPECT_EQ(RoomIds(3), (std::vector<int32_t>{31, 32, 33}));
+    EXPECT_TRUE(track->TrackProps.empty());
+}
+
 TEST_F(TrackCarrying, ADamagedRoomIsLeftAsItIs) {
     testing::WriteBytes(folders.User(SaveManager::NvwuFang), "junk");
     track->AddDataFromOtherScene(2);
