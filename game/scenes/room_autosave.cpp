@@ -5,6 +5,7 @@
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/save_manager.h"
@@ -48,6 +49,13 @@ void RoomAutosave::RequestSave() {
 bool RoomAutosave::SaveRoomNow() {
     const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
     if (!loading || loading->Loading) return false;
+    // A page coming onto the tray is in the room but on no base yet: saved now, its characters
+    // and their props would be written into the room and drop from their carriers. The save
+    // waits for the page to arrive.
+    if (CharacterTrackBusy()) {
+        if (!IsInvoking("SaveRoom")) Invoke("SaveRoom", BusyRetry, [this] { SaveRoomNow(); });
+        return false;
+    }
     const std::string_view room = SaveManager::RoomFile(loading->CurrentScene);
     if (room.empty()) return false;
     lastSave_ = GetWorld().Time().Now;

@@ -20,6 +20,8 @@ public:
     float MinInterval = 3.0f;
     // Wait after a release, so the prop has settled on its base when it is saved.
     float SettleTime = 0.5f;
+    // How soon a save put off while the tray brings a page on is tried again.
+    static constexpr float BusyRetry = 0.1f;
     // Test hook for the crash test: every frame, save the room and rewrite the other save files
     // with alternating contents ("/TrackProps": empty or three records; "/CharacterCreation":
     // empty slots or one look; "/CharacterTrack": as read), logging "save loop: frame N".
@@ -37,7 +39,8 @@ public:
     // save when that is later; releases meanwhile join the pending save.
     void RequestSave();
     // Saves the room shown now into its room file; false when no room is shown, a scene change
-    // is running or the file cannot be written.
+    // is running, a page is coming onto the character tray (the save is then made once it is
+    // on) or the file cannot be written.
     bool SaveRoomNow();
 
 private:

@@ -33,6 +33,7 @@
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 #include "game/scenes/parental_gate.h"
+#include "game/scenes/toy_snapshot.h"
 
 namespace game {
 namespace {
@@ -229,6 +230,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         entry["on_track"] = IsOnTrack(*object);
         if (const FloatControl* water = object->GetMavuFunction<FloatControl>())
             entry["floaters"] = Floaters(*water);
+        AddToyState(*object, entry);
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
@@ -255,6 +257,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
                          {"pending", pictures.Pending}};
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
+                          {"playing", sound->MusicPlaying()},
                           {"button", sound->MusicButton.Image.Sprite},
                           {"track", MusicTrack(*sound)}};
     }

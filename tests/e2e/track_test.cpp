@@ -406,6 +406,31 @@ TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
 }
 
+// The room is saved half a second after the apple is moved; the tray is opened just before, so
+// the save comes while the page and the cup are being brought on. The cup still lands in its
+// holder's hand.
+TEST(Track, TheRoomSavedWhileAPageComesOntoTheTrayLeavesThePageAndItsPropsAlone) {
+    for (int wait : {24, 26, 28}) {
+        const std::string dir = FreshDir("track-save-mid-spawn-" + std::to_string(wait));
+        GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+        ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+        GiveCup(first.DataDir());
+        const std::string script =
+            "frames 150\ndown 0 590 258\nframes 12\nmove 0 700 258 5\nup 0\n"
+            "frames " +
+            std::to_string(wait) + "\n" + kTapOpen + kWalk;
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json* held = FindObject(run.State, kCup);
+        ASSERT_TRUE(held) << wait;
+        EXPECT_EQ((*held)["parent_object"], kHolder) << wait;
+        EXPECT_EQ((*held)["parent_base"], kRightHand) << wait;
+        const nlohmann::json* record = TrackRecord(run.State, kHolderId);
+        ASSERT_TRUE(record) << wait;
+        EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup})) << wait;
+    }
+}
+
 // How many characters the track file in `dataDir` holds.
 size_t TrackFileCharacters(const std::string& dataDir) {
     SaveManager::SetFolders(dataDir, "");

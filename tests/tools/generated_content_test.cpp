@@ -61,6 +61,7 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_track_art.py",
         "tools/art/build_rides.py",
         "tools/art/build_sky.py",
+        "tools/art/build_machines.py",
         "tools/characters/build_characters.py",
         "tools/characters/cloth_props.py",
         "tools/characters/emote_icons.py",

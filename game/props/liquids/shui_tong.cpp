@@ -38,6 +38,14 @@ void ShuiTong::Update() {
     Counter = 0;
 }
 
+void ShuiTong::OnDisable() {
+    // Hiding the bucket has stopped the pour for good; nothing else would clear the flag.
+    StopSequence("Shake");
+    Shaking = false;
+    Counter = 0;
+    GetNode().SetLocalEulerZ(0);
+}
+
 engine::Sequence ShuiTong::Shake() {
     PlayEffect(PourSound, true, GetNode().WorldPosition());
     engine::Node& bucket = GetNode();
