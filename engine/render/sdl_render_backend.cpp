@@ -311,6 +311,11 @@ void SdlRenderBackend::PresentAndCheckKeeping() {
     for (size_t i = 0; i < marked.size() / 4; ++i) marked[i * 4 + i % 3] ^= 1;
     WritePatch(marked);
     SDL_RenderPresent(renderer_);
+    // A draw that changes no pixel first (a clear point): GL takes in a window resized since
+    // the last frame on drawing, and reading a window's buffer that it has not taken in yet
+    // crashes Mesa's software driver.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(renderer_, 0, 0);
     // The alpha channel is left out: a window's buffer may have none.
     bool kept = ReadPatch(seen) && seen.size() == marked.size();
     for (size_t i = 0; kept && i < seen.size(); ++i) kept = i % 4 == 3 || seen[i] == marked[i];
