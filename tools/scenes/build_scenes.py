@@ -15,7 +15,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
+import room_finds  # noqa: E402
 import street_sky  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
@@ -519,6 +521,7 @@ def street_furniture(layout):
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
     return street_well.nodes(CONTENT) + room.nodes
 
 
@@ -748,11 +751,12 @@ def dwarf_house():
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
     kitchen = kitchen_corner.nodes(CONTENT)
     kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 2)
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
     return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
-            layout_exits("dwarfhouse")}
+            hanging_basket.nodes() + layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
@@ -887,6 +891,7 @@ def witch_house():
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 3)
     return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
             room.nodes + [witch] +
             layout_exits("witchhouse")}
