@@ -47,6 +47,10 @@ void Input::KeyPressed(std::string name) {
     keysPending_.push_back(std::move(name));
 }
 
+void Input::MouseWheel(glm::vec2 notches) {
+    wheelPending_ += notches;
+}
+
 void Input::BeginFrame() {
     touches_.clear();
     std::vector<Finger> kept;
@@ -86,6 +90,8 @@ void Input::BeginFrame() {
             mousePosition_ != mouseLastFramePosition_ ? TouchPhase::Moved : TouchPhase::Stationary};
     }
     mouseLastFramePosition_ = mousePosition_;
+    wheel_ = wheelPending_ * wheelSensitivity_;
+    wheelPending_ = glm::vec2(0.0f);
     keys_ = std::move(keysPending_);
     keysPending_.clear();
 }

@@ -166,6 +166,11 @@ void Runner::PumpEvents() {
                     input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                // As the system reports it: a player's "natural" scrolling stays natural.
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    input.MouseWheel({e.wheel.preciseX, e.wheel.preciseY});
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.KeyPressed(SDL_GetKeyName(e.key.keysym.sym));
                 break;

@@ -33,15 +33,16 @@ def person(name, eye, mouth, **kw):
 
 
 PEOPLE = [
-    person("baixuegongzhu", 1, 1, head={"jaw": 0.1, "width": 1.0},
-           eyes={"shape": "round", "r": 0.125, "iris": "#4A2C22", "lashes": 2},
-           brows={"color": HAIR["black"], "arch": 0.035, "thick": 5}, nose={"kind": "dot"},
-           mouth_st={"kind": "lips", "w": 0.085, "lip": "#D6404B"},
-           hair={"fringe": "bangs", "sides": "jaw", "back": "bob", "color": HAIR["black"], "volume": 1.05},
-           bow=RED,
-           outfit={"top": {"style": "longdress", "color": YELLOW, "collar": WHITE, "second": "#E7B640"},
-                   "bodice": {"color": BLUE}, "sleeves": {"length": "puff", "color": BLUE, "cuff": RED},
-                   "shoes": {"color": RED}}),
+    # the gardener's girl: a chestnut ponytail, freckles, green dungarees over a butter shirt
+    person("baixuegongzhu", 1, 1, head={"jaw": 0.25, "cheeks": 0.15, "width": 1.0}, freckles=True,
+           eyes={"shape": "round", "r": 0.125, "iris": "#6B7A2E", "lashes": 1},
+           brows={"color": "#7A4424", "arch": 0.03, "thick": 5}, nose={"kind": "button", "size": 0.9},
+           mouth_st={"kind": "grin", "w": 0.09},
+           hair={"fringe": "swoop", "sides": "ear", "back": "ponytail", "color": HAIR["chestnut"], "tie": YELLOW},
+           outfit={"top": {"style": "overalls", "color": "#F8E2A0", "second": "#5E9A5A"},
+                   "sleeves": {"length": "short", "color": "#F8E2A0", "cuff": "#E9C870"},
+                   "legs": {"length": "knee", "color": "#5E9A5A", "cuff": "#4F8A4C"},
+                   "shoes": {"color": "#8A5A34", "kind": "boot"}}),
     person("gongzhu1", 15, 15, head={"jaw": 0.0, "height": 1.03, "chin": 0.08},
            eyes={"shape": "oval", "r": 0.13, "iris": "#3F8A5A", "lashes": 3},
            brows={"color": "#B98A3A", "arch": 0.04, "thick": 4}, nose={"kind": "snub", "size": 0.8},
