@@ -230,11 +230,12 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         if (const OpenControl* open = object->GetMavuFunction<OpenControl>())
             entry["open"] = open->Opening;
         if (auto* skeleton = object->GetNode().GetComponent<engine::SkeletonRenderer>()) {
-            nlohmann::json character =
-                CharacterEntry(*skeleton, object->GetNode().GetComponent<CharacterRigModule>());
-            entry["sorting_layer"] = character["sorting_layer"];
-            entry["order"] = character["order"];
-            entry["character"] = std::move(character);
+            const auto* rig = object->GetNode().GetComponent<CharacterRigModule>();
+            nlohmann::json drawn = CharacterEntry(*skeleton, rig);
+            entry["sorting_layer"] = drawn["sorting_layer"];
+            entry["order"] = drawn["order"];
+            // A toy drawn by a skeleton (the bear, the jack) is no character.
+            entry[rig ? "character" : "skeleton"] = std::move(drawn);
         }
         if (const FindControl* find = object->GetMavuFunction<FindControl>()) {
             if (const BaseControl* base = find->CurrentAttachment.Get()) {
