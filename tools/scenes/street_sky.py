@@ -23,7 +23,7 @@ HOUSES = [  # name, scene, the house's middle on the island, its size, its shake
 ]
 ISLAND_SUN = (0.3, 3.45)
 
-SKY_ARC_Y = 4.8
+SKY_ARC_Y = 5.6
 SKY_RADIUS = 3.6
 SAUCER = (-112.0, 8.3)
 # The sun can be tapped all along the street but over the saucer's stretch of the meadow.
@@ -42,15 +42,18 @@ def sprite(picture, layer, order, lit=True, colour=None):
     return {"type": "SpriteRenderer", "fields": fields}
 
 
-def tap_target(name, at, size, module, layer="Selection", children=(), extra=()):
-    """Something only tapped, never carried: a drag that starts on it scrolls the room."""
+def tap_target(name, at, size, module, layer="Selection", children=(), extra=(), in_sky=False):
+    """Something only tapped, never carried: a drag that starts on it scrolls the room. One in the
+    sky keeps its pictures' own places behind the houses; the rest are drawn among the room's
+    objects."""
+    layering = [] if in_sky else [{"type": "LayerControl"}]
     return {
         "name": name,
         "layer": layer,
         "position": [round(at[0], 4), round(at[1], 4), DEPTH],
         "components": [
             {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
-            {"type": "LayerControl"},
+        ] + layering + [
             {"type": "TouchControl"},
             {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
         ] + list(extra) + [module],
@@ -82,7 +85,7 @@ def sky_sun():
     sun = tap_target("Sky sun", (0, SKY_ARC_Y + SKY_RADIUS), (1.6, 1.6), {"type": "SunControl", "fields": {
         "DayColor": DAY, "NightColor": NIGHT, "IsDay": True, "CenterPoint": "Sky sun arc", "Radius": SKY_RADIUS,
         "Sun": "Sky sun/Sun", "Moon": "Sky sun/Moon", "Days": ["Sky sun/Sun/Glow:SpriteRenderer"],
-        "Nights": ["Sky sun arc/Night stars:SpriteRenderer"], "ActiveRanges": SUN_RANGES}}, layer="Default",
+        "Nights": ["Sky sun arc/Night stars:SpriteRenderer"], "ActiveRanges": SUN_RANGES}}, layer="Default", in_sky=True,
         children=[
             {"name": "Sun", "components": [sprite("sky_sun.svg", "Background", 51)],
              "children": [{"name": "Glow", "components": [sprite("sky_sun_glow.svg", "Background", 50)]}]},
