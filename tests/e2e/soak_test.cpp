@@ -124,6 +124,8 @@ std::string RandomPlay(std::mt19937& random, const std::vector<Target>& targets,
 
 // Through a door (or the home button) out of `scene`; returns the room it leads to.
 int Leave(int scene, std::mt19937& random, const FrameLayout& layout, std::string& script) {
+    // A tray opened by the last taps brings its page on for 1.75 s, and no door opens meanwhile.
+    script += "frames 110\n";
     if (scene == kStreet) {
         const bool dwarfs = random() % 2;
         script += "key P\nframes 45\n" + TapAt(dwarfs ? layout.Navi[4] : layout.Navi[0]) +
