@@ -38,6 +38,10 @@ void ShuiTong::Update() {
     Counter = 0;
 }
 
+void ShuiTong::SetFull(bool full) {
+    if (engine::Node* water = Water.Get()) water->SetActive(full);
+}
+
 engine::Sequence ShuiTong::Shake() {
     PlayEffect(PourSound, true, GetNode().WorldPosition());
     engine::Node& bucket = GetNode();
@@ -47,7 +51,7 @@ engine::Sequence ShuiTong::Shake() {
         co_await engine::NextFrame();
     }
     if (ShuiGang* vat = ShuiGang::Instance.Get()) vat->FillWaterUp();
-    if (engine::Node* water = Water.Get()) water->SetActive(false);
+    SetFull(false);
     while (ClampAngle(bucket.LocalEulerZ()) < 270) {
         bucket.SetLocalEulerZ(bucket.LocalEulerZ() - TipSpeed * GetWorld().Time().DeltaTime);
         co_await engine::NextFrame();
