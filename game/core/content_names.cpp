@@ -5,7 +5,7 @@ namespace game::content_names {
 const std::vector<ContentName>& AllContentNames() {
     static const std::vector<ContentName> names = [] {
         std::vector<ContentName> all = {
-            {FishKey, false},   {Pot, false},           {WoodPot, false},
+            {FishKey, false},   {Pot, true},           {WoodPot, false},
             {WineTag, false},   {UnsavedParent, false}, {HipBone, true},
             {DwarfKey, true},   {DazedFoodTag, false},  {SadFoodTag, false},
             {SilentBed, false}, {BubbleWornTag, false}, {DizzyWornTag, false},

@@ -629,8 +629,9 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
-    room.put("carrots", "carrots", 2213, on="pot", base="inside")
+    # The pot is "Pot": the name a pot cover sits on.
+    room.put("Pot", "Pot", 2212, on="stew_hearth", base="pot_hook")
+    room.put("carrots", "carrots", 2213, on="Pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
     room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper")
