@@ -633,6 +633,10 @@ def dwarf_house():
     room.put("Pot", "Pot", 2212, on="stew_hearth", base="pot_hook")
     room.put("carrots", "carrots", 2213, on="Pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
+    # Logs for the fire, by the hearth; the description file is the hearth's own.
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/hearth.json")["objects"]})
+    room.put("fire_log_1", "fire_log", 2241, on="Floor", x=-38.5, foot=2.7)
+    room.put("fire_log_2", "fire_log", 2242, on="Floor", x=-37.6, foot=2.5)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
     room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper")
     room.put("bread", "bread", 2218, on="wall_shelf", base="lower")

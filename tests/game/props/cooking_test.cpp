@@ -9,6 +9,7 @@
 #include "game/props/food/combine_control.h"
 #include "game/props/food/coockable_control.h"
 #include "game/props/food/cooking_pot_control.h"
+#include "game/props/food/fire_wood.h"
 #include "game/props/food/potcover.h"
 #include "game/props/food/stew_control.h"
 #include "heard_sounds.h"
@@ -251,6 +252,51 @@ TEST_P(PotcoverTest, OnlyOnAPotNamedPotItSitsOnTheRimInFrontOfWhatIsInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pots, PotcoverTest, ::testing::Values("Pot", "pan"));
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A log let go at some offset from the fire: nearer than 1 unit in three dimensions, it burns.
+struct LogCase {
+    const char* Name;
+    glm::vec3 FromFire;  // where the log's node is let go, from the fire point
+    bool Burns;
+};
+
+class FireWoodTest : public ::testing::TestWithParam<LogCase> {};
+
+TEST_P(FireWoodTest, ALogLetGoInTheFireBurnsUp) {
+    const LogCase& c = GetParam();
+    PlacementRoom room;
+    Prop floor = room.Floor(0.5f);
+    engine::Node* parameters = room.world.CreateNode("parameters");
+    parameters->AddComponent<GlobalParameter>();
+    const glm::vec3 fire(3, 2, 50);
+    PropSpec spec;
+    spec.Name = "fire_log";
+    spec.Foot = {-4, 0.5f};
+    spec.Size = {1, 0.4f};
+    spec.Build = [&](engine::Node& root) { root.AddComponent<fireWood>()->FirePoint = fire; };
+    Prop log = room.Add(spec);
+    engine::Handle<engine::Node> node = log.Node;
+    room.Frame();
+    room.Grab(log, log.FootPosition());
+    room.DragTo(log, glm::vec2(fire + c.FromFire) - (log.Position() - log.FootPosition()));
+    log.Node->SetWorldPosition(fire + c.FromFire);
+    room.Release(log);
+    room.Frame();
+    EXPECT_EQ(bool(node), !c.Burns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FireWoodTest,
+                         ::testing::Values(LogCase{"AtTheFire", {0, 0, 0}, true},
+                                           LogCase{"JustInside", {0.6f, -0.7f, 0}, true},
+                                           LogCase{"JustOutside", {0.8f, 0.7f, 0}, false},
+                                           LogCase{"InFrontOfItInDepth", {0, 0, 1.2f}, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace game::testing
