@@ -23,7 +23,7 @@ void BM_BasePreview(benchmark::State& state) {
     cup.Touch->OnTouchPositionChanged({0.2f, 3, 50});
     room.Frames(5);
     for (auto _ : state) {
-        cup.Find->SelectedUpdate();
+        cup.Find->SelectedUpdate({0.2f, 3});
         benchmark::DoNotOptimize(cup.Find->BasePreview.Get());
     }
     if (!cup.Find->BasePreview) state.SkipWithError("no base previewed");

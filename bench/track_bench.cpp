@@ -1,6 +1,6 @@
 // The character tray's costs with what the game ships: bringing a page of seven characters, each
 // holding a cup, onto the tray until every cup is back in its hand; and one frame of the open
-// tray with that page on it.
+// tray with that page on it, at rest and being swiped.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
+#include "game/creation/track_control.h"
 #include "game/creation/track_layout.h"
 #include "game/interaction/camera_controller.h"
 #include "game/scenes/save_manager.h"
@@ -99,5 +100,24 @@ void BM_TrackFrame(benchmark::State& state) {
     for (auto _ : state) tray.World->Step(kFrame);
 }
 BENCHMARK(BM_TrackFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the open tray while a finger swipes it back and forth within its reach: the shelf
+// and the seven characters on it follow the finger.
+void BM_TrackFrameMidSwipe(benchmark::State& state) {
+    Tray tray;
+    tray.Open();
+    for (int frame = 0; frame < 120; ++frame) tray.World->Step(kFrame);  // walked in
+    game::TrackControl& shelf = *game::TrackControl::Instance;
+    shelf.OnTouch({0, 1, 50});
+    float x = 0, step = 0.1f;
+    for (auto _ : state) {
+        x += step;
+        if (x > 2 || x < -2) step = -step;
+        shelf.PositionChange({x, 1, 50});
+        tray.World->Step(kFrame);
+    }
+    state.counters["offset"] = shelf.PositionOffset;
+}
+BENCHMARK(BM_TrackFrameMidSwipe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "game/characters/spine_control.h"
+#include "game/characters/spine_control_airen.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/scenes/save_manager.h"
@@ -34,6 +36,12 @@ constexpr TrackEntry kTrackTable[28] = {
 constexpr int kFirstDwarfEntry = 24;
 constexpr int kCharactersPerPage = 6;
 constexpr int32_t kIdsPerScene = 1000000;
+
+// A human's or a dwarf's rig makes a character, whatever number its record was given.
+bool HasCharacterRig(const MavuObject& object) {
+    return object.GetMavuFunction<game::SpineControl>() ||
+           object.GetMavuFunction<game::SpineControlAiRen>();
+}
 
 bool HasBase(const MavuObject& carrier, int32_t baseId) {
     for (const game::BaseControl* base : carrier.GetMavuFunctions<game::BaseControl>())
@@ -70,9 +78,14 @@ game::RecordList RoomStartRecords(const std::string& contentDir, int scene,
     game::RecordList records;
     int32_t next = scene * kIdsPerScene;
     for (MavuObject* object : all) {
-        if (!object->IsActiveAndEnabled() || !SaveManager::IsSavedObject(*object)) continue;
+        if (!object->IsActiveAndEnabled()) continue;
         const std::string name =
             "scene " + std::to_string(scene) + ": '" + object->GetNode().Name + "'";
+        if (HasCharacterRig(*object) && object->MavuSave->PrefabID != SaveManager::CharacterID) {
+            notes.push_back(name + " has a character rig: it is saved as a character");
+            object->MavuSave->PrefabID = SaveManager::CharacterID;
+        }
+        if (!SaveManager::IsSavedObject(*object)) continue;
         auto record = std::make_shared<game::ObjectSaveData>(*object->MavuSave);
         const glm::vec3 p = object->GetNode().WorldPosition();
         record->x = p.x;

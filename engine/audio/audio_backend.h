@@ -40,8 +40,11 @@ public:
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     // Stops a voice; ignored for voices that ended.
     virtual void Stop(VoiceId voice) = 0;
-    // True while the voice plays (a one-shot voice ends with its clip).
+    // True while the voice plays (a one-shot voice ends with its clip); a paused voice still
+    // plays.
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // Holds a voice where it is, or lets it go on from there; ignored for voices that ended.
+    virtual void SetPaused(VoiceId voice, bool paused) = 0;
     // Game time went on by `seconds` (once per frame). A device keeps its own time; the null
     // backend ends one-shot voices by it.
     virtual void Advance(float seconds) {}

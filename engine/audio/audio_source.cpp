@@ -34,6 +34,13 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     if (voice_) Backend().Stop(voice_);
     voice_ = 0;
+    paused_ = false;
+}
+
+void AudioSource::SetPaused(bool paused) {
+    if (!voice_) return;
+    paused_ = paused;
+    Backend().SetPaused(voice_, paused);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -27,8 +27,11 @@ public:
     void Play();
     // Ends the sound, if any.
     void Stop();
-    // True while the sound plays; a one-shot sound ends with its clip.
+    // True while the sound plays; a one-shot sound ends with its clip. A paused sound plays.
     bool IsPlaying() const;
+    // Holds the sound where it is, or lets it go on from there; Play and Stop end a pause.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
 
     void OnDisable() override { Stop(); }
 
@@ -38,6 +41,7 @@ private:
 
     float volume_ = 1.0f;
     bool muted_ = false;
+    bool paused_ = false;
     VoiceId voice_ = 0;
 };
 

@@ -101,6 +101,16 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        if (paused) {
+            Mix_Pause(channel);
+        } else {
+            Mix_Resume(channel);
+        }
+    }
+}
+
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
     const int channel = int(voice & ((1u << ChannelBits) - 1));

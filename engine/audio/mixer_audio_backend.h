@@ -32,6 +32,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
+    void SetPaused(VoiceId voice, bool paused) override;
 
 private:
     MixerAudioBackend() = default;

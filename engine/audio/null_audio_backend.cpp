@@ -35,9 +35,22 @@ void NullAudioBackend::Stop(VoiceId voice) {
     if (it != voices_.end()) End(size_t(it - voices_.begin()), Event::Kind::Stop);
 }
 
+void NullAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.Id == voice; });
+    if (it == voices_.end() || it->Paused == paused) return;
+    it->Paused = paused;
+    events_.push_back({paused ? Event::Kind::Pause : Event::Kind::Resume, voice, it->Clip,
+                       it->Volume, it->Loop, it->Channel});
+}
+
 void NullAudioBackend::Advance(float seconds) {
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
+        if (v.Paused) {
+            ++i;
+            continue;
+        }
         if (v.Fresh) {
             v.Fresh = false;
         } else if (!v.Loop) {

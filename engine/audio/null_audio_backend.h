@@ -13,7 +13,7 @@ class NullAudioBackend final : public AudioBackend {
 public:
     // One request, or the natural end of a one-shot voice.
     struct Event {
-        enum class Kind { Play, Volume, Stop, End } Type;
+        enum class Kind { Play, Volume, Stop, End, Pause, Resume } Type;
         VoiceId Voice = 0;  // 0 for a silent clip's play
         std::string Clip;   // the clip's name
         float Volume = 0.0f;
@@ -30,6 +30,7 @@ public:
         AudioChannel Channel = AudioChannel::Effects;
         float Remaining = 0.0f;  // seconds left of a one-shot voice
         bool Fresh = true;       // started this frame: it ages from the next one
+        bool Paused = false;     // held where it is: it does not age
     };
 
     std::string_view Name() const override { return "null"; }
@@ -41,6 +42,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override { return Find(voice) != nullptr; }
+    void SetPaused(VoiceId voice, bool paused) override;
     void Advance(float seconds) override;
 
     // Every request since the start (or the last ClearEvents), in order.

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/app_requests.h"
+#include "engine/platform/window_points.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_composer.h"
 #include "engine/render/frame_stats.h"
@@ -28,11 +29,6 @@ std::atomic<bool> stopRequested{false};
 
 void OnSignal(int) {
     stopRequested = true;
-}
-
-// Turns SDL's window coordinates (top-left origin) into the game's (bottom-left, y up).
-glm::vec2 FromWindow(float x, float y, glm::ivec2 size) {
-    return {x, float(size.y) - y};
 }
 
 class Runner {
@@ -97,10 +93,15 @@ bool Runner::OpenWindow() {
     }
     Log::Info("video driver '{}'", driver);
     const bool fullscreen = options_.Fullscreen || options_.Kiosk;
-    window_ = SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.Width, options_.Height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                                   (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    // A fullscreen window is made at the screen's size from the start: without a window manager
+    // a window grown later keeps taking pointer events only where it first was.
+    glm::ivec2 size(options_.Width, options_.Height);
+    if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        size = {desktop.w, desktop.h};
+    window_ =
+        SDL_CreateWindow("taletown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
         Log::Error("cannot open a window ({}); run with --headless to play without one",
                    SDL_GetError());
@@ -124,6 +125,9 @@ bool Runner::OpenWindow() {
 void Runner::PumpEvents() {
     Input& input = world_.Service<Input>();
     const glm::ivec2 size = world_.Service<RenderWorld>().ViewportSize();
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    auto mouseAt = [&](int x, int y) { return WindowPointToScreen({x, y}, points, size); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -137,7 +141,7 @@ void Runner::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const glm::vec2 p = FromWindow(e.tfinger.x * size.x, e.tfinger.y * size.y, size);
+                const glm::vec2 p = WindowPointToScreen({e.tfinger.x, e.tfinger.y}, {1, 1}, size);
                 const int id = int(e.tfinger.fingerId & 0x7fffffff);
                 if (e.type == SDL_FINGERDOWN)
                     input.FingerDown(id, p);
@@ -149,12 +153,12 @@ void Runner::PumpEvents() {
             }
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.MouseMove(FromWindow(e.motion.x, e.motion.y, size));
+                    input.MouseMove(mouseAt(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                    input.MouseMove(FromWindow(e.button.x, e.button.y, size));
+                    input.MouseMove(mouseAt(e.button.x, e.button.y));
                     input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;

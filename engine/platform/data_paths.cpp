@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -22,11 +24,49 @@ std::string ResolveContentDir() {
     return TALETOWN_SOURCE_DIR "/content";
 }
 
+std::optional<std::string> PicturesDirInUserDirs(const std::string& text, const std::string& home) {
+    std::istringstream lines(text);
+    const std::string key = "XDG_PICTURES_DIR=";
+    std::optional<std::string> found;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string value = line.substr(start + key.size());
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.pop_back();
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+        value = value.substr(1, value.size() - 2);
+        const std::string homeVar = "$HOME";
+        if (value.compare(0, homeVar.size(), homeVar) == 0) {
+            const std::string rest = value.substr(homeVar.size());
+            // The home folder itself means the user turned the pictures folder off.
+            if (rest.find_first_not_of('/') == std::string::npos || home.empty()) {
+                found.reset();
+                continue;
+            }
+            value = home + rest;
+        }
+        if (!value.empty() && value.front() == '/') found = value;
+    }
+    return found;
+}
+
 std::string ResolvePicturesDir() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
         return (fs::path(xdg) / "taletown").string();
-    const char* home = std::getenv("HOME");
-    const fs::path base = home && *home ? fs::path(home) : fs::temp_directory_path();
+    const char* homeEnv = std::getenv("HOME");
+    const std::string home = homeEnv ? homeEnv : "";
+    const char* configEnv = std::getenv("XDG_CONFIG_HOME");
+    const fs::path config = configEnv && *configEnv ? fs::path(configEnv)
+                            : home.empty()          ? fs::path()
+                                                    : fs::path(home) / ".config";
+    if (!config.empty()) {
+        std::ifstream file(config / "user-dirs.dirs");
+        std::stringstream text;
+        text << file.rdbuf();
+        if (auto dir = PicturesDirInUserDirs(text.str(), home))
+            return (fs::path(*dir) / "taletown").string();
+    }
+    const fs::path base = !home.empty() ? fs::path(home) : fs::temp_directory_path();
     return (base / "Pictures" / "taletown").string();
 }
 

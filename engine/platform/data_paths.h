@@ -1,5 +1,6 @@
 #pragma once
 // Where the game keeps the player's files, and where the shipped content is.
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,9 +20,13 @@ struct DataPaths {
 // a folder under the system temp directory and logs why.
 DataPaths ResolveDataPaths(const std::string& overrideDir);
 
-// The folder of the player's pictures from the game: taletown/ in $XDG_PICTURES_DIR, else in
-// ~/Pictures (not made here).
+// The folder of the player's pictures from the game: taletown/ in $XDG_PICTURES_DIR, else in the
+// pictures folder named in the desktop's user-dirs.dirs, else in ~/Pictures (not made here).
 std::string ResolvePicturesDir();
+
+// The pictures folder that a user-dirs.dirs file's text names ("$HOME/..." or an absolute path),
+// or none when it names none, names the home folder itself, or a line is malformed.
+std::optional<std::string> PicturesDirInUserDirs(const std::string& text, const std::string& home);
 
 // The content folder: TALETOWN_CONTENT_DIR when set, else content/ beside the executable's
 // install, else the source tree's content/.

@@ -52,6 +52,8 @@ void ClothControl::Start() {
     m_SpriteRenderer = GetNode().GetComponent<engine::SpriteRenderer>();
     if (const game::MavuObject* object = MavuObject.Get()) {
         m_FindControl = object->GetMavuFunction<FindControl>();
+        // The outfit taken off falls from the wearer's body: beside the wearer, in sight.
+        if (FindControl* find = m_FindControl.Get()) find->LandsBeside = true;
         m_MoveControl = object->GetMavuFunction<game::MoveControl>();
     }
     std::vector<game::BaseControl*> bases;

@@ -115,6 +115,15 @@ engine::Sequence GlobalParameter::StarEffects(engine::Handle<engine::Node> made)
     }
 }
 
+glm::vec4 GlobalParameter::RoomLight() {
+    const GlobalParameter* parameters = Instance.Get();
+    return parameters ? parameters->GlobalLight : glm::vec4(1.0f);
+}
+
+void GlobalParameter::SetRoomLight(const glm::vec4& colour) {
+    if (GlobalParameter* parameters = Instance.Get()) parameters->GlobalLight = colour;
+}
+
 bool GlobalParameter::UpdateMovement(const BaseControl& t) {
     return game::UpdateMovement(t);
 }
@@ -137,6 +146,8 @@ const bool registered = [] {
     return engine::RegisterComponent<GlobalParameter>("GlobalParameter", [](auto& type) {
         using G = GlobalParameter;
         type.Field("GlobalLight", &G::GlobalLight)
+            .Field("LightColor_Day", &G::LightColor_Day)
+            .Field("LightColor_Night", &G::LightColor_Night)
             .Field("RunTimeEffects", &G::RunTimeEffects)
             .Field("MusicSymbols", &G::MusicSymbols)
             .Field("ToastSausage", &G::ToastSausage)

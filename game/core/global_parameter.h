@@ -26,6 +26,8 @@ public:
 
     // The scene's global 2D light colour.
     glm::vec4 GlobalLight{1.0f};
+    // Its colours by day and by night, where the room has both (the street's island sun).
+    glm::vec4 LightColor_Day{1.0f}, LightColor_Night{1.0f};
     // Short-lived effects spawned by index (see the constants above).
     std::vector<engine::TemplateRef> RunTimeEffects;
     // Music-note pictures shown by a music wheel.
@@ -48,6 +50,10 @@ public:
     // (MavuObjectsLoader::NewObjectID) and the room's autosave watches its releases. Returns it
     // (still hidden).
     engine::Node* CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
+    // The room's light now (white without a room), and setting it (nothing without a room).
+    static glm::vec4 RoomLight();
+    static void SetRoomLight(const glm::vec4& colour);
+
     // Spawns effect `index` at `pos`, destroyed after `lifetime` seconds; null when missing.
     engine::Node* SpawnEffect(int index, const glm::vec3& pos, float lifetime);
 

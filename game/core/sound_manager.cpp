@@ -86,6 +86,15 @@ void SoundManager::StopBGM() {
     StartSequence("DisableAudio", DisableAudio(BackGroundMusic));
 }
 
+void SoundManager::SetMusicPaused(bool paused) {
+    if (engine::AudioSource* music = BackGroundMusic.Get()) music->SetPaused(paused);
+}
+
+bool SoundManager::MusicPlaying() const {
+    const engine::AudioSource* music = BackGroundMusic.Get();
+    return music && music->IsPlaying() && !music->Paused();
+}
+
 engine::Sequence SoundManager::EnableAudio(engine::Handle<engine::AudioSource> source) {
     if (!source) co_return;
     source->Play();

@@ -97,6 +97,10 @@ public:
     void PlayBGM(int index);
     // Fades the music out and stops it.
     void StopBGM();
+    // Holds the music where it is, or lets it go on from there (the music wheel).
+    void SetMusicPaused(bool paused);
+    // The music plays and is not paused (muted music still plays).
+    bool MusicPlaying() const;
     // The music button: in the long scene it cycles track 1, track 4 and mute; elsewhere it
     // toggles mute.
     void OnClickMusicButton();

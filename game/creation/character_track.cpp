@@ -44,6 +44,16 @@ std::optional<RecordList> ReadRoom(int scene) {
     return std::nullopt;
 }
 
+void WritePages(const TrackPages& pages) {
+    const SaveStatus saved = SaveManager::SaveTrackData(pages);
+    if (!saved) engine::Log::Error("the character track was not saved: {}", saved.Err().Message);
+}
+
+void WriteProps(const RecordList& props) {
+    const SaveStatus saved = SaveManager::SaveTrackProps(props);
+    if (!saved) engine::Log::Error("the track's props were not saved: {}", saved.Err().Message);
+}
+
 void WriteRoom(int scene, const RecordList& records) {
     const SaveStatus saved =
         SaveManager::SaveToFile(SaveManager::UserFile(SaveManager::RoomFile(scene)), records);
@@ -84,16 +94,18 @@ void CharacterTrack::ResetData() {
 }
 
 void CharacterTrack::SaveData() {
-    const SaveStatus saved = SaveManager::SaveTrackData(Characters);
-    if (!saved) engine::Log::Error("the character track was not saved: {}", saved.Err().Message);
+    WritePages(Characters);
 }
 
 void CharacterTrack::SavePropsData(bool writeToFile) {
     if (writeToFile) {
-        const SaveStatus saved = SaveManager::SaveTrackProps(TrackProps);
-        if (!saved) engine::Log::Error("the track's props were not saved: {}", saved.Err().Message);
-        return;
+        WriteProps(TrackProps);
+    } else {
+        CollectTrayProps(TrackProps);
     }
+}
+
+void CharacterTrack::CollectTrayProps(RecordList& into) const {
     engine::Node* tray = Track.Get();
     if (!tray) return;
     std::vector<MavuObject*> objects;
@@ -101,22 +113,53 @@ void CharacterTrack::SavePropsData(bool writeToFile) {
     for (MavuObject* object : objects) {
         ObjectSaveData& record = *object->MavuSave;
         if (record.ObjectID == 0 || record.PrefabID <= 0) continue;
-        const bool held = std::ranges::any_of(
-            TrackProps, [&](const auto& kept) { return kept->ObjectID == record.ObjectID; });
-        if (held) continue;
+        if (CompareObjectID(record, into)) continue;
         SaveManager::UpdateRecord(*object);
-        TrackProps.push_back(object->MavuSave);
+        into.push_back(object->MavuSave);
     }
+}
+
+void CharacterTrack::SaveNow(int thisScene) {
+    if (!IsRoom(thisScene)) return;
+    RecordList standing = SaveManager::CurrentSceneRecords(GetWorld());
+    for (int scene = 1; scene <= 3; ++scene) {
+        if (scene == thisScene) continue;
+        RecordList room = ReadRoom(scene).value_or(RecordList());
+        standing.insert(standing.end(), room.begin(), room.end());
+    }
+    const RecordList inRooms = CharacterRecords(standing);
+    TrackPages pages = Characters;
+    for (RecordList& page : pages)
+        RemoveWhere(page, [&](const ObjectSaveData& r) { return CompareID(r, inRooms); });
+    // The props on the tray now, and those kept for characters not on it.
+    RecordList props = TrackProps;
+    CollectTrayProps(props);
+    RemoveWhere(props, [&](const ObjectSaveData& r) { return CompareObjectID(r, standing); });
+    WritePages(pages);
+    WriteProps(props);
 }
 
 void CharacterTrack::AddDataFromOtherScene(int thisScene) {
     if (!IsRoom(thisScene)) return;
+    // What stands in this room is not on the track as well (a game killed between writing the
+    // room and the track may have left it in both files).
+    const RecordList room = ReadRoom(thisScene).value_or(RecordList());
+    const RecordList here = CharacterRecords(room);
+    for (RecordList& page : Characters)
+        RemoveWhere(page, [&](const ObjectSaveData& r) { return CompareID(r, here); });
+    RemoveWhere(TrackProps, [&](const ObjectSaveData& r) { return CompareObjectID(r, room); });
     if (Characters.empty()) Characters.emplace_back();
+    // What is on the track already (the room entered again before the tray's riders were put
+    // back) stays as the tray left it: a second copy would be put back into a room twice.
+    auto onAPage = [this](const ObjectSaveData& character) {
+        return std::ranges::any_of(
+            Characters, [&](const RecordList& page) { return CompareID(character, page); });
+    };
     RecordList picked;
     for (int scene = 1; scene <= 3; ++scene) {
         if (scene == thisScene) continue;
         for (const auto& character : RoomCharacters(scene)) {
-            Characters.front().push_back(character);
+            if (!onAPage(*character)) Characters.front().push_back(character);
             picked.push_back(character);
         }
     }
@@ -126,7 +169,8 @@ void CharacterTrack::AddDataFromOtherScene(int thisScene) {
         if (scene == thisScene) continue;
         RecordList props = ReadRoom(scene).value_or(RecordList());
         std::erase_if(props, [](const auto& r) { return r->PrefabID == SaveManager::CharacterID; });
-        for (const auto& prop : GetMatchDatas(picked, props)) TrackProps.push_back(prop);
+        for (const auto& prop : GetMatchDatas(picked, props))
+            if (!CompareObjectID(*prop, TrackProps)) TrackProps.push_back(prop);
     }
 }
 

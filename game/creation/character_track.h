@@ -4,8 +4,12 @@
 // game, reads the files when it starts and writes them after every change. It opens and closes
 // the tray (track_control.h) and brings the characters of one page onto it, with what they hold.
 #include <memory>
+#include <set>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
@@ -40,6 +44,10 @@ public:
     std::vector<engine::Handle<engine::Node>> SortButtons;
     // The tray's pictures, drawn only while it is open.
     std::vector<engine::Handle<engine::SpriteRenderer>> TrackRenderers;
+    // The tray's cloud puff (a TrackFX template), and the effect played with the puffs where a
+    // child puts a character on the tray or takes one off.
+    engine::TemplateRef CloudEffect;
+    int32_t CloudSound = 45;
 
     // The characters on the track, page by page, in display order. Only characters.
     TrackPages Characters;
@@ -54,6 +62,8 @@ public:
     bool Opened = false;
     // The order the pages are built in.
     TrackSort CurrentSort = TrackSort::Interaction;
+    // The identities the SelfDress order puts first.
+    std::set<int32_t> SelfDressIDs;
     // The page shown on the tray.
     int32_t CurrentActiveGroup = 0;
     // One flag per page: the page can be reached by paging.
@@ -74,6 +84,11 @@ public:
     // every prop beneath the tray (closed containers' contents too) that it does not hold yet,
     // with its place and what it hangs on.
     void SavePropsData(bool writeToFile);
+    // Writes both files while room `thisScene` is shown, as leaving it would write them, the
+    // rooms left as they are: what rides on the track and stands in no room (the room shown
+    // counted by its live objects, the others by their files). So a game killed now finds
+    // everyone in one place.
+    void SaveNow(int thisScene);
     // Entering room `thisScene` (1 to 3; any other scene does nothing): every character standing
     // in one of the other two rooms joins page 0, and the props it holds, at any depth, join
     // TrackProps, so that the player can fetch it from here.
@@ -105,16 +120,26 @@ public:
     // A sort button (TrackSort 0 to 3): the pages are built in that order and the first shown.
     // The order already chosen only clicks.
     void SortCharacters(int method);
+    // Builds the pages again in CurrentSort and shows the first from then on (brought onto the
+    // tray at once when it is open); nothing while the tray or the track is busy.
+    void ForceSort();
     // The previous (left) or next page replaces the one on the tray; false, and nothing changes,
     // past the first or the last page reached, or while the tray or the track is busy.
     bool SwapPage(bool left);
     // Brings page `index` onto the tray (when the tray opens).
     void SpawnCharacters(int index);
+    // `count` cloud puffs around `at`, each up to a unit off along x and, apart, along y.
+    void PuffAround(const glm::vec3& at, int count);
+    // A child put `character` on the tray or took it off: a few puffs where it is, with a sound.
+    void CharacterMoved(const MavuObject& character);
     // The characters on the tray changed (one taken off, one or more put on): the page shown
     // becomes their records, left to right. Nothing while a page is being brought on.
     void UpdateCharacters(const std::vector<MavuObject*>& characters);
 
 private:
+    // Adds to `into` the record of every prop beneath the tray that it does not hold yet, with
+    // its place and what it hangs on.
+    void CollectTrayProps(RecordList& into) const;
     // Brings page `index` onto the tray: walking in from the screen edges, or straight into the
     // slots (after a sort or a page change).
     engine::Sequence SpawnPage(int index, bool fromEdges);

@@ -2,6 +2,7 @@
 // characters onto it with the props they hold.
 #include <algorithm>
 
+#include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -14,11 +15,13 @@
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
 #include "game/creation/track_control.h"
+#include "game/creation/track_matching.h"
 #include "game/creation/track_sort.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
+#include "game/interaction/sound_effects.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/mavu_objects_loader.h"
 #include "game/scenes/room_rebuild.h"
@@ -28,6 +31,8 @@ namespace {
 
 // The tray's buttons click like the other UI buttons.
 constexpr int ButtonSound = 9;
+// Puffs around each character a page change or a sort brings on, and around one a child moves.
+constexpr int PagePuffs = 8, MovePuffs = 4;
 
 int PageCapacity() {
     const CameraController* camera = CameraController::Instance.Get();
@@ -55,13 +60,14 @@ void DestroyAll(engine::World& world, const std::vector<MavuObject*>& objects) {
 void CharacterTrack::RearrangeDatas() {
     RecordList all;
     for (RecordList& page : Characters) all.insert(all.end(), page.begin(), page.end());
-    std::ranges::sort(
-        all, [this](const auto& x, const auto& y) { return SortsBefore(CurrentSort, *x, *y); });
+    std::ranges::sort(all, [this](const auto& x, const auto& y) {
+        return SortsBefore(CurrentSort, *x, *y, SelfDressIDs);
+    });
     Characters.clear();
     PageActive.clear();
     const size_t capacity = size_t(PageCapacity());
     // The order's first part fills the pages a child reaches; the rest fills pages beyond them.
-    bool splitPending = CurrentSort != TrackSort::Interaction;
+    bool splitPending = true;
     bool active = true;
     RecordList page;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -103,6 +109,17 @@ void CharacterTrack::SortCharacters(int method) {
     RearrangeDatas();
     CurrentActiveGroup = 0;
     ShowChosenSort();
+    StartSequence("SpawnHelper", SpawnPage(0, false));
+}
+
+void CharacterTrack::ForceSort() {
+    const TrackControl* tray = TrackControl::Instance.Get();
+    if (LOCK || (tray && tray->LOCK)) return;
+    SavePropsData(false);
+    RearrangeDatas();
+    CurrentActiveGroup = 0;
+    if (!Opened) return;
+    LOCK = true;
     StartSequence("SpawnHelper", SpawnPage(0, false));
 }
 
@@ -212,6 +229,17 @@ void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters
     if (Characters.empty()) Characters.emplace_back();
     CurrentActiveGroup = std::clamp(CurrentActiveGroup, 0, int(Characters.size()) - 1);
     RecordList& page = Characters[size_t(CurrentActiveGroup)];
+    // A closed tray shows none of its page: whatever came onto it joins the page, and the page's
+    // characters that were never shown stay on it.
+    if (!Opened) {
+        for (const MavuObject* character : characters) {
+            const ObjectSaveData& record = *character->MavuSave;
+            const bool onAPage = std::ranges::any_of(
+                Characters, [&](const RecordList& other) { return CompareID(record, other); });
+            if (record.My_CharacterData && !onAPage) page.push_back(character->MavuSave);
+        }
+        return;
+    }
     page.clear();
     for (const MavuObject* character : characters) {
         if (character->MavuSave->My_CharacterData) page.push_back(character->MavuSave);
@@ -266,6 +294,8 @@ engine::Sequence CharacterTrack::SpawnPage(int index, bool fromEdges) {
     StartSequence("InitProps", InitProps(characters));
     co_await engine::Until([this] { return !PropLock; });
     for (MavuObject* character : characters) {
+        // A page brought straight into the slots appears in a burst of clouds.
+        if (!fromEdges) PuffAround(character->GetNode().WorldPosition(), PagePuffs);
         if (FindControl* find = character->GetMavuFunction<FindControl>()) {
             find->CurrentAttachment = base;
             find->Attach(*base);
@@ -279,6 +309,21 @@ engine::Sequence CharacterTrack::SpawnPage(int index, bool fromEdges) {
         tray->Settle();
     }
     LOCK = false;
+}
+
+void CharacterTrack::PuffAround(const glm::vec3& at, int count) {
+    engine::World& world = GetWorld();
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 offset(world.Random().Range(-1.0f, 1.0f), world.Random().Range(-1.0f, 1.0f),
+                               0);
+        engine::Instantiate(world, CloudEffect, nullptr, at + offset);
+    }
+}
+
+void CharacterTrack::CharacterMoved(const MavuObject& character) {
+    const glm::vec3 at = character.GetNode().WorldPosition();
+    PuffAround(at, MovePuffs);
+    PlayEffect(CloudSound, true, at);
 }
 
 void CharacterTrack::SpawnProps(const std::vector<MavuObject*>& characters) {

@@ -93,17 +93,36 @@ void TrackControl::Update() {
     const int count = base ? base->Count() : 0;
     if (count != CountCache) {
         LayOut(count);
+        const std::vector<FindControl*> sorted = SortedAttachments();
         // A page being brought on does not rewrite itself; a child's drops and picks do.
         CharacterTrack* track = CharacterTrack::Instance.Get();
         if (track && CountCache >= 0 && !track->LOCK) {
             std::vector<game::MavuObject*> characters;
-            for (FindControl* find : SortedAttachments()) {
+            for (FindControl* find : sorted) {
                 if (game::MavuObject* object = find->MavuObject.Get()) characters.push_back(object);
             }
             track->UpdateCharacters(characters);
+            if (!track->PropLock) ShowMoves(*track, sorted);
         }
+        laidOut_.assign(sorted.begin(), sorted.end());
     }
     CountCache = count;
+}
+
+void TrackControl::ShowMoves(CharacterTrack& track, const std::vector<FindControl*>& now) {
+    const auto laidOut = [&](const FindControl* find) {
+        return std::ranges::any_of(laidOut_, [&](const auto& h) { return h.Get() == find; });
+    };
+    for (FindControl* find : now) {
+        const game::MavuObject* object = find->MavuObject.Get();
+        if (object && !laidOut(find)) track.CharacterMoved(*object);
+    }
+    for (const auto& handle : laidOut_) {
+        const FindControl* find = handle.Get();
+        const game::MavuObject* object = find ? find->MavuObject.Get() : nullptr;
+        if (object && !object->IsDestroying() && std::ranges::find(now, find) == now.end())
+            track.CharacterMoved(*object);
+    }
 }
 
 std::vector<FindControl*> TrackControl::SortedAttachments() const {

@@ -14,6 +14,7 @@
 namespace game {
 
 class BaseControl;
+class CharacterTrack;
 class FindControl;
 
 class TrackControl : public MavuFunction {
@@ -69,6 +70,9 @@ public:
 
 private:
     void LayOut(int count);
+    // A puff over each character a child put on the tray (in `now`, not laid out before) or
+    // took off it (laid out before, not in `now`).
+    void ShowMoves(CharacterTrack& track, const std::vector<FindControl*>& now);
     // Back to rest in 0.5 s.
     engine::Sequence OffsetToZero();
     bool Busy() const;
@@ -76,6 +80,9 @@ private:
     static void SendTo(FindControl& find, const glm::vec3& target);
     // The busy time restarts with every walk.
     void LockWhileWalking();
+
+    // The finders on the base at the last layout, to tell which characters a child moved.
+    std::vector<engine::Handle<FindControl>> laidOut_;
 };
 
 // Xcompare: the finders' objects in world x order (exact, so sorting by it is well defined).

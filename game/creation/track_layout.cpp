@@ -24,6 +24,7 @@ constexpr const char* ClosePicture = "art/track/track_close.svg";
 constexpr const char* PrevPicture = "art/track/track_page_prev.svg";
 constexpr const char* NextPicture = "art/track/track_page_next.svg";
 constexpr const char* ChosenPicture = "art/track/track_sort_chosen.svg";
+constexpr const char* CloudTemplate = "Effects/TrackCloud";
 constexpr const char* SortPictures[TrackSortCount] = {
     "art/track/track_sort_0.svg", "art/track/track_sort_1.svg", "art/track/track_sort_2.svg",
     "art/track/track_sort_3.svg"};
@@ -92,8 +93,11 @@ void BuildTray(engine::World& world, engine::Node& canvas, const TrayLayout& lay
         // Deep enough to reach below the room's own floor, which takes what overlaps both.
         collider->Size = {BaseWidth, BaseDepth};
         collider->Offset = {0, -BaseDepth / 2};
+        // The tray starts closed, below the view: opening it lets things onto it.
+        collider->SetEnabled(false);
     }
     track->Track = tray;
+    track->CloudEffect = engine::TemplateRef(CloudTemplate);
 
     engine::Node* closed = ButtonHolder(canvas, "OpenTrack");
     PictureButton(*closed, "TrackOpen", {0.5f, 0}, {0, 64}, {110, 110}, OpenPicture,

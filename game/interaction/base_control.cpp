@@ -30,6 +30,8 @@ constexpr float ProbeCastLength = 9999;  // how far a probe looks for the base
 constexpr float DropRayLength = 99;      // how far below a dropped object its base may be
 constexpr float CoverClearance = 0.2f;   // contents stick out at least this above a cover
 constexpr float InFrontOfFeet = 0.15f;   // a prop falling from over a character lands here
+// An emptied bottle or a taken-off outfit lands this many half widths of the body to its side.
+constexpr float BesideBody = 1.0f;
 // Props landing closer than SameSpot to another on the same base are put beside it, a step of
 // MinSpreadStep or half their width to one side, at a place that is SpreadClearance steps clear
 // of every other; at most MaxSpreadTries places are tried.
@@ -68,14 +70,18 @@ const std::string& ObjectName(const MavuFunction& module) {
     return object ? object->GetNode().Name : module.GetNode().Name;
 }
 
-// The foot height of a character other than `find`'s object whose body is at `point`, or none.
-std::optional<float> FeetUnder(glm::vec2 point, const FindControl& find) {
+// The body of a character other than `find`'s object at `point`: its feet and its box.
+struct BodyAt {
+    float Feet;
+    engine::Bounds2D Box;
+};
+std::optional<BodyAt> BodyUnder(glm::vec2 point, const FindControl& find) {
     engine::Physics2D& physics = find.GetWorld().Service<engine::Physics2D>();
     const uint32_t bodies = engine::PhysicsLayers::MaskOf(physics.Layers.NameToLayer("Selection"));
     for (engine::Collider2D* hit : physics.OverlapPointAll(point, bodies)) {
         const game::MavuObject* object = hit->GetNode().GetComponentInParent<game::MavuObject>();
         if (object && object != find.MavuObject.Get() && PreferredRig(*object))
-            return object->BottomNode().WorldPosition().y;
+            return BodyAt{object->BottomNode().WorldPosition().y, hit->Bounds()};
     }
     return std::nullopt;
 }
@@ -169,23 +175,39 @@ glm::vec3 BaseControl::FindSnapPosition(FindControl& find) {
     glm::vec3 p = find.BottomCenter();
     if (engine::Collider2D* collider = Collider()) {
         OnlyOneLayer only(GetNode());
-        if (only.Physics().OverlapPointAll(glm::vec2(p), only.Mask()).empty()) {
+        auto onBase = [&](glm::vec2 q) {
+            return !only.Physics().OverlapPointAll(q, only.Mask()).empty();
+        };
+        const std::optional<BodyAt> body =
+            !find.IsHuman && !RigAbove(GetNode()) ? BodyUnder(glm::vec2(p), find) : std::nullopt;
+        glm::vec2 landing(p);
+        if (!onBase(landing)) {
             // Dropped outside the base: onto the base straight below, else its nearest point.
             const auto hit =
                 only.Physics().Raycast(glm::vec2(p), {0, -1}, DropRayLength, only.Mask());
-            glm::vec2 landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
+            landing = hit ? hit->Point : collider->ClosestPoint(glm::vec2(p));
             // Straight down from over a character it would land behind the character, out of
             // sight: it lands in front of the character's feet when the base reaches there.
-            const std::optional<float> feet = hit && !find.IsHuman && !RigAbove(GetNode())
-                                                  ? FeetUnder(glm::vec2(p), find)
-                                                  : std::nullopt;
-            if (feet && *feet < landing.y) {
-                const glm::vec2 front(landing.x, *feet - InFrontOfFeet);
-                if (!only.Physics().OverlapPointAll(front, only.Mask()).empty()) landing = front;
+            if (hit && body && body->Feet < landing.y) {
+                const glm::vec2 front(landing.x, body->Feet - InFrontOfFeet);
+                if (onBase(front)) landing = front;
             }
-            p.x = landing.x;
-            p.y = landing.y;
         }
+        if (body && find.LandsBeside) {
+            // Beside the character on the side it was let go, else the other, in front.
+            const float middle = body->Box.Center().x;
+            const float side = p.x < middle ? -1.0f : 1.0f;
+            for (const float s : {side, -side}) {
+                const glm::vec2 beside(middle + s * BesideBody * body->Box.Extents().x,
+                                       body->Feet - InFrontOfFeet);
+                if (onBase(beside)) {
+                    landing = beside;
+                    break;
+                }
+            }
+        }
+        p.x = landing.x;
+        p.y = landing.y;
     }
     const bool human = find.IsHuman;
     const glm::vec3 snap = SnapNode(human).WorldPosition();

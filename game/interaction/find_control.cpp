@@ -129,7 +129,7 @@ bool FindControl::BaseConditionCheck(BaseControl* baseControl) {
     return baseControl->CanbeSnapped(*this);
 }
 
-BaseControl* FindControl::FindBaseNearBy() {
+BaseControl* FindControl::FindBaseNearBy(std::optional<glm::vec2> finger) {
     float radius = MinSearchRadius;
     if (engine::Collider2D* collider = ThisCollider.Get()) {
         const glm::vec2 extents = collider->Bounds().Extents();
@@ -137,15 +137,23 @@ BaseControl* FindControl::FindBaseNearBy() {
     }
     const game::MavuObject* object = MavuObject.Get();
     const glm::vec2 center(object ? object->GetNode().WorldPosition() : GetNode().WorldPosition());
+    // A surface whose bottom is higher than this over the finger is not under it.
+    const float reach = std::max(MinSearchRadius, 0.5f * ObjectHeight());
+    auto overFinger = [&](engine::Collider2D& hit, const BaseControl& base) {
+        return finger && !RigAbove(base.GetNode()) && hit.Bounds().Min.y > finger->y + reach;
+    };
     engine::Physics2D& physics = GetWorld().Service<engine::Physics2D>();
     BaseControl* best = nullptr;
+    bool bestOver = false;
     int bestOrder = INT_MIN;
     for (engine::Collider2D* hit : physics.OverlapCircleAll(center, radius, BaseMask(physics))) {
         BaseControl* base = hit->GetNode().GetComponentInParent<BaseControl>();
         if (!BaseConditionCheck(base)) continue;
+        const bool over = overFinger(*hit, *base);
         const int order = CarrierOrder(*base);
-        if (!best || order > bestOrder) {
+        if (!best || (bestOver && !over) || (over == bestOver && order > bestOrder)) {
             best = base;
+            bestOver = over;
             bestOrder = order;
         }
     }
@@ -163,8 +171,8 @@ BaseControl* FindControl::FindBaseByDirection(glm::vec2 direction) {
     return nullptr;
 }
 
-void FindControl::SelectedUpdate() {
-    BaseControl* preview = FindBaseNearBy();
+void FindControl::SelectedUpdate(glm::vec2 finger) {
+    BaseControl* preview = FindBaseNearBy(finger);
     BasePreview = preview;
     if (preview) {
         // The character that owns a hand under the object reaches for it.

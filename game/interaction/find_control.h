@@ -22,6 +22,7 @@
 //   SaveManager.SaveCurrentScene from CurrentAttachment when the room is saved, read back by
 //   MavuObject.InitalizeMavuobject on restore; objects made while the game runs (a glove copy)
 //   fill them in before they are first put down. Between two saves the record may be stale.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     engine::Handle<BaseControl> CurrentAttachment;
     // The base found at the last position change while carried; cleared after each attach.
     engine::Handle<BaseControl> BasePreview;
+    // Let go over a character, it lands beside the character rather than in front of its feet
+    // (an emptied bottle, a taken-off outfit): set by the modules of such props.
+    bool LandsBeside = false;
     // The object has reached its place on CurrentAttachment.
     bool Arrived = false;
     // A carried character shows its seated pose because it hovers over a chair.
@@ -77,8 +81,8 @@ public:
     // The foot point (GetBottomCenter).
     glm::vec3 BottomCenter() { return GetBottomCenter(); }
 
-    // While carried: previews the base the object would go to here.
-    void SelectedUpdate();
+    // While carried by a finger at `finger`: previews the base the object would go to here.
+    void SelectedUpdate(glm::vec2 finger);
     // On release: leaves any base it still sits on, then attaches to the preview when that base
     // still takes it (checked again: another finger may have filled it), else to the best base
     // around, below or above. With none it falls straight down to the floor line.
@@ -93,8 +97,10 @@ public:
     // Records the object on `bc` and nothing else (the character track sets the rest).
     void Attach(BaseControl& bc);
 
-    // The frontmost base overlapping the object that passes the base check, or null.
-    BaseControl* FindBaseNearBy();
+    // The frontmost base overlapping the object that passes the base check, or null. Carried by
+    // a finger, a surface that lies well above the finger is taken only when no other base there
+    // does: a big prop lands on the surface under the finger, not on one its size reaches up to.
+    BaseControl* FindBaseNearBy(std::optional<glm::vec2> finger = std::nullopt);
     // The nearest base along `direction` from the foot that passes the base check, or null.
     BaseControl* FindBaseByDirection(glm::vec2 direction);
     // Whether `baseControl` may take this object: not its own, of the right kind, not carried by

@@ -67,7 +67,7 @@ void TouchControl::OnTouchPositionChanged(glm::vec3 worldPosition) {
         }
         selection->UpdateSelectionPos(worldPosition);
     }
-    if (FindControl* find = Find.Get()) find->SelectedUpdate();
+    if (FindControl* find = Find.Get()) find->SelectedUpdate(glm::vec2(worldPosition));
 }
 
 void TouchControl::OnDeTouch() {

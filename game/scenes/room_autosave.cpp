@@ -5,6 +5,9 @@
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/mavu_object.h"
+#include "game/creation/character_track.h"
+#include "game/interaction/placement_companions.h"
 #include "game/interaction/touch_control.h"
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/save_manager.h"
@@ -35,23 +38,50 @@ void RoomAutosave::Watch(TouchControl& touch) {
     for (const auto& entry : touch.DeTouchCallBacks) {
         if (entry.Owner.Get() == this) return;
     }
-    touch.AddDeTouch(*this, [this] { RequestSave(); });
+    touch.AddDeTouch(*this, [this, handle = engine::Handle<TouchControl>(&touch)] {
+        if (TouchControl* released = handle.Get()) Released(*released);
+    });
+}
+
+void RoomAutosave::Released(TouchControl& touch) {
+    const MavuObject* object = touch.MavuObject.Get();
+    const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
+    CharacterTrack* track = CharacterTrack::Instance.Get();
+    if (object && !touch.CallbackOnly && track && loading && !loading->Loading &&
+        IsOnTrack(*object)) {
+        track->SaveNow(loading->CurrentScene);
+        SaveRoomNow();
+    }
+    RequestSave();
 }
 
 void RoomAutosave::RequestSave() {
     if (IsInvoking("SaveRoom")) return;
     const double now = GetWorld().Time().Now;
     const float delay = std::max(SettleTime, float(lastSave_ + MinInterval - now));
-    Invoke("SaveRoom", delay, [this] { SaveRoomNow(); });
+    Invoke("SaveRoom", delay, [this] { SaveRoomAndTrack(); });
 }
 
 bool RoomAutosave::SaveRoomNow() {
     const LoadingCtrl* loading = LoadingCtrl::Instance.Get();
     if (!loading || loading->Loading) return false;
+    // A page coming onto the tray is in the room but on no base yet: saved now, its characters
+    // and their props would be written into the room and drop from their carriers. The save
+    // waits for the page to arrive.
+    if (CharacterTrackBusy()) {
+        if (!IsInvoking("SaveRoom")) Invoke("SaveRoom", BusyRetry, [this] { SaveRoomAndTrack(); });
+        return false;
+    }
     const std::string_view room = SaveManager::RoomFile(loading->CurrentScene);
     if (room.empty()) return false;
     lastSave_ = GetWorld().Time().Now;
     return bool(SaveManager::SaveCurrentScene(GetWorld(), SaveManager::UserFile(room)));
+}
+
+void RoomAutosave::SaveRoomAndTrack() {
+    if (!SaveRoomNow()) return;
+    if (CharacterTrack* track = CharacterTrack::Instance.Get())
+        track->SaveNow(LoadingCtrl::Instance->CurrentScene);
 }
 
 void RoomAutosave::SaveLoopFrame() {

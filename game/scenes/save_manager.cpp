@@ -223,7 +223,7 @@ void SaveManager::UpdateRecord(MavuObject& object) {
     }
 }
 
-SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string& dataPath) {
+RecordList SaveManager::CurrentSceneRecords(engine::World& world) {
     std::vector<MavuObject*> objects;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(objects);
     RecordList records;
@@ -235,7 +235,11 @@ SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string
         UpdateRecord(*object);
         records.push_back(object->MavuSave);
     }
-    SaveStatus saved = SaveToFile(dataPath, records);
+    return records;
+}
+
+SaveStatus SaveManager::SaveCurrentScene(engine::World& world, const std::string& dataPath) {
+    SaveStatus saved = SaveToFile(dataPath, CurrentSceneRecords(world));
     if (!saved) return saved;
     return SavePropLooks(world, dataPath);
 }

@@ -87,8 +87,10 @@ public:
     // Brings the object's own record up to date: its world position, and the base it hangs on
     // (Attaching false when none; the parent fields keep the last base).
     static void UpdateRecord(MavuObject& object);
-    // Collects the room's movable objects (IsSavedObject, with an ObjectID), brings their own
-    // records up to date (position; base when on one) and writes them to `dataPath`.
+    // The records of the room's movable objects (IsSavedObject, with an ObjectID, not riding on
+    // the tray), each brought up to date (position; base when on one): what its file keeps.
+    static RecordList CurrentSceneRecords(engine::World& world);
+    // Writes CurrentSceneRecords to `dataPath`, and the room's looks beside it.
     static SaveStatus SaveCurrentScene(engine::World& world, const std::string& dataPath);
     // Gives every record of the character `data` (same UNIQUE_ID) in the three room files that
     // very look, and writes the files back. A file that cannot be read is left alone.

@@ -33,6 +33,7 @@
 #include "game/scenes/loading_ctrl.h"
 #include "game/scenes/main_frame.h"
 #include "game/scenes/parental_gate.h"
+#include "game/scenes/toy_snapshot.h"
 
 namespace game {
 namespace {
@@ -181,6 +182,8 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
     state["scene"] = scene;
     engine::Camera* camera = world.Service<engine::RenderWorld>().MainCamera();
     state["camera_x"] = camera ? camera->GetNode().WorldPosition().x : 0.0f;
+    const glm::vec4 light = world.Service<engine::RenderWorld>().CurrentLight();
+    state["light"] = {light.x, light.y, light.z, light.w};
     nlohmann::json objects = nlohmann::json::array();
     std::vector<MavuObject*> all;
     for (const auto& root : world.Roots()) root->GetComponentsInChildren(all);
@@ -227,6 +230,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         entry["on_track"] = IsOnTrack(*object);
         if (const FloatControl* water = object->GetMavuFunction<FloatControl>())
             entry["floaters"] = Floaters(*water);
+        AddToyState(*object, entry);
         objects.push_back(std::move(entry));
     }
     state["objects"] = std::move(objects);
@@ -253,6 +257,7 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
                          {"pending", pictures.Pending}};
     if (const SoundManager* sound = SoundManager::Instance.Get()) {
         state["music"] = {{"muted", sound->Muted()},
+                          {"playing", sound->MusicPlaying()},
                           {"button", sound->MusicButton.Image.Sprite},
                           {"track", MusicTrack(*sound)}};
     }

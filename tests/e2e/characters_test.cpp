@@ -84,11 +84,6 @@ void ExpectOn(const nlohmann::json& object, int carrier, int base) {
     EXPECT_EQ(object["parent_base"], base) << object.dump();
 }
 
-bool Heard(const nlohmann::json& state, const std::string& clip) {
-    const auto& sounds = state["sounds"];
-    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
-}
-
 TEST(Characters, ACarriedCharacterSwingsItsLimbsSitsOnAChairByItsHipAndStandsWhenPickedUp) {
     GameRun run = House("sit", [](const GameRun& r) {
         return State(r, "rest") +
@@ -259,7 +254,6 @@ TEST(Characters, AClothPropOnTheBodyDressesTheCharacterAndTheOldOutfitBecomesAFo
         ASSERT_NE(old, nullptr) << "no " << c.TakenOff;
         EXPECT_EQ((*old)["sprite"], c.Folded);
         EXPECT_TRUE((*old)["shown"].get<bool>());
-        EXPECT_NEAR((*old)["x"].get<double>(), c.WearerX, 0.5);
         ExpectOn(*old, kFloor, kFloorBase);
     }
 }
@@ -384,6 +378,53 @@ TEST(Characters, AJugLetGoOverAStandingGuestsFaceLandsInFrontOfHerFeet) {
     // Its foot just in front of her feet (at 1.4), not on the floor's back line behind her.
     EXPECT_LT(jug["y"].get<double>(), guest["y"].get<double>() + 0.5);
     EXPECT_GT(jug["order"].get<int>(), guest["order"].get<int>()) << "drawn in front of her";
+}
+
+// An outfit a character takes off, and a potion let go after a drink at the mouth, land beside
+// the character on the floor in front of its feet, drawn in front of it: never behind it.
+TEST(Characters, AnOutfitTakenOffAndAnEmptiedPotionLandBesideTheCharacterInFront) {
+    struct Case {
+        const char* Name;
+        const char* Scene;
+        double Camera;
+        double FromX, FromY, ToX, ToY;  // carried from there to the body or the mouth
+        int HeldFrames;                 // held there before it is let go
+        const char* Dropped;            // the prop that lands beside the character
+        int Character, Floor, FloorBase;
+    };
+    const Case cases[] = {
+        {"seated-guest-outfit", "2", 0, -8.8, 0.62, -4.75, 2.5, 5, "cloth_5", kSeatedGuest, kFloor,
+         kFloorBase},
+        {"dwarf-outfit", "2", 0, -7.9, 0.62, -6.6, 2.4, 5, "dwarf_cloth_2", kDwarf, kFloor,
+         kFloorBase},
+        // The blue potion from the witch's shelf, held with its neck at her mouth.
+        {"witch-potion", "3", -12, -14.86, 4.55, -9.85, 3.13, 70, "potion_blue", 3301, 3001,
+         300101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = FreshDir(std::string("characters-beside-") + c.Name);
+        const std::string script = kSettle + ScrollTo(0, c.Camera) + "frames 20\n" +
+                                   Hold(c.FromX, c.FromY, c.ToX, c.ToY) + "frames " +
+                                   std::to_string(c.HeldFrames) + "\nup 0\nframes 60\nshot " + dir +
+                                   "/beside.png\n";
+        const GameRun run = RunGame(dir, script, {"--scene", c.Scene});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json* dropped = nullptr;
+        for (const auto& object : run.State["objects"]) {
+            if (object["name"] == c.Dropped) dropped = &object;
+        }
+        ASSERT_NE(dropped, nullptr) << "no " << c.Dropped;
+        const nlohmann::json character = ObjectIn(run.State, c.Character);
+        ExpectOn(*dropped, c.Floor, c.FloorBase);
+        const double aside = std::abs((*dropped)["x"].get<double>() - character["x"].get<double>());
+        EXPECT_GT(aside, 0.5) << "to one side, not hidden in front of the middle of the body";
+        EXPECT_LT(aside, 1.2) << "near the character";
+        EXPECT_LT((*dropped)["y"].get<double>(), character["y"].get<double>() + 0.5)
+            << "on the floor in front of the feet, not on its back line";
+        EXPECT_GT((*dropped)["order"].get<int>(), character["order"].get<int>())
+            << "drawn in front of the character";
+    }
 }
 
 TEST(Characters, APropInASeatedGuestsRaisedHandComesBackExactlyWhereItWas) {

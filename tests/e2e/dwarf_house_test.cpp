@@ -295,5 +295,30 @@ TEST(DwarfHouse, ABlownOutCandleAndAnOpenDresserAreAsTheyWereLeftAfterARelaunch)
     EXPECT_TRUE(std::filesystem::exists(room + ".looks.damaged"));
 }
 
+// The bedroom's hanging basket: the teddy put in it, the basket slid along its rail, the lever
+// pulled so the rope lets it down. Started again, the basket is where it was left, teddy inside.
+TEST(DwarfHouse, TheHangingBasketCarriesTheTeddyAlongItsRailAndDownAndStaysThere) {
+    constexpr int kTeddy = 2231, kBasket = 2551, kBasketBase = 255101;
+    const std::string script =
+        ScrollTo(0, 37.5) + Carry(38.5, 5.2, 37.9, 9.05) + "down 0 " + W(37.9) + " " + W(8.7) +
+        "\nframes 3\nmove 0 " + W(33.9) + " " + W(8.7) + " 20\nframes 3\nup 0\nframes 5\n" +
+        Tap(33.2, 6.0) + "frames 200\nshot " + FreshDir("dwarf-basket-shot") + "/lowered.png\n";
+    GameRun run = House("basket", script);
+    const nlohmann::json teddy = ObjectIn(run.State, kTeddy);
+    ExpectOn(teddy, kBasket, kBasketBase);
+    // Four units left, less the few pixels a drag takes to begin.
+    EXPECT_NEAR(teddy["x"].get<double>(), 33.9, 0.3);
+    EXPECT_LT(teddy["y"].get<double>(), 6.6) << "lowered on the rope";
+    EXPECT_EQ(std::ranges::count(run.State["sounds"], nlohmann::json("62")), 1)
+        << "the lever clacks";
+
+    GameRun again = RunGame(run.Dir, "frames 30\n", {"--scene", "2"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    const nlohmann::json kept = ObjectIn(again.State, kTeddy);
+    ExpectOn(kept, kBasket, kBasketBase);
+    EXPECT_NEAR(kept["x"].get<double>(), teddy["x"].get<double>(), 0.05);
+    EXPECT_NEAR(kept["y"].get<double>(), teddy["y"].get<double>(), 0.05);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -30,6 +30,12 @@ void StillRooms(const std::string& dir);
 GameRun RunGame(const std::string& dir, const std::string& script,
                 std::vector<std::string> args = {});
 
+// Runs the game as RunGame does (no snapshot is read), and kills it (SIGKILL) the moment it has
+// written one of the files `names` of its data folder. True when it was killed so; false, and a
+// test failure, when it ended before writing any of them.
+bool RunGameKilledOnWrite(const std::string& dir, const std::string& script,
+                          std::vector<std::string> args, const std::vector<std::string>& names);
+
 // A test failure for each problem the snapshot's "attachment_problems" lists (what every run
 // checks once it has ended).
 void ExpectAttachmentsHold(const nlohmann::json& state);

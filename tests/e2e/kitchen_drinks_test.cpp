@@ -21,11 +21,6 @@ std::string Slot(const nlohmann::json& state, const char* slot) {
     return ObjectIn(state, kSeatedGuest)["character"]["slots"].value(slot, "");
 }
 
-bool Heard(const nlohmann::json& state, const char* clip) {
-    const auto& sounds = state["sounds"];
-    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
-}
-
 TEST(KitchenDrinks, JuicePouredIntoAGlassIsDrunkByAGuestWithItsMouthOpen) {
     const std::string dir = FreshDir("kitchen-drinks");
     const std::string script =

@@ -271,6 +271,34 @@ TEST(Saves, AGameKilledWhileSavingLeavesEveryFileWholeOldOrNew) {
     EXPECT_EQ(after.State["objects"].size(), 3u);
 }
 
+TEST(AuthorSaves, EveryCharacterRigStartsAsACharacterWhateverNumberItWasGiven) {
+    const std::string dir = FreshDir("author-rigs");
+    const fs::path content = dir + "/content";
+    // A human rig numbered like a prop and a dwarf rig with no number at all.
+    const auto rig = [](const char* name, const char* module, int objectId, int prefab) {
+        return fmt::format(R"({{"name": "{0}", "layer": "Selection", "components": [
+   {{"type": "MavuObject", "fields": {{"MavuSave": {{"ObjectID": {2}, "PrefabID": {3}}}}}}},
+   {{"type": "SelectionControl"}}, {{"type": "MoveControl"}}, {{"type": "{1}"}}],
+ "children": [{{"name": "Bottom", "components": [{{"type": "FindControl"}}]}}]}})",
+                           name, module, objectId, prefab);
+    };
+    Write(content / "scenes/1.json", "{\"nodes\": [" + rig("villager", "SpineControl", 21, 5) +
+                                         ", " + rig("dwarf", "SpineControlAiRen", 22, 0) + "]}");
+    std::string output;
+    ASSERT_EQ(RunProgram({TALETOWN_AUTHOR_EXE, "save", "startdata", "--content", content.string()},
+                         output),
+              0)
+        << output;
+    EXPECT_NE(output.find("'dwarf' has a character rig"), std::string::npos) << output;
+    const RecordList room =
+        Room(content.string() + "/startdata" + std::string(SaveManager::LongScene));
+    ASSERT_EQ(room.size(), 2u);
+    for (const auto& record : room) {
+        EXPECT_EQ(record->PrefabID, SaveManager::CharacterID) << record->ObjectID;
+        EXPECT_TRUE(record->My_CharacterData) << record->ObjectID;
+    }
+}
+
 TEST(AuthorSaves, StartDataIsTheSameEveryTimeAndEveryFileChecks) {
     const std::string dir = FreshDir("author-startdata");
     TestContent content(dir);

@@ -130,5 +130,53 @@ TEST(Pictures, ANavigationJumpShowsThePlaceItLandsOnDrawn) {
     }
 }
 
+// The columns of `shot` between the rows at fractions `top` and `bottom` of its height that
+// stand out from both neighbours, the same way, in most rows: a seam through a plain stretch.
+std::vector<int> SeamColumns(const Shot& shot, double top, double bottom) {
+    std::vector<int> seams;
+    const int y0 = int(shot.H * top), y1 = int(shot.H * bottom);
+    auto shade = [&](int x, int y) {
+        const Uint8* p = shot.At(x, y);
+        return int(p[0]) + p[1] + p[2];
+    };
+    for (int x = 1; x + 1 < shot.W; ++x) {
+        int lighter = 0, darker = 0;
+        for (int y = y0; y < y1; ++y) {
+            const double d = shade(x, y) - (shade(x - 1, y) + shade(x + 1, y)) / 2.0;
+            lighter += d > 2;
+            darker += d < -2;
+        }
+        if (2 * std::max(lighter, darker) > y1 - y0) seams.push_back(x);
+    }
+    return seams;
+}
+
+TEST(Pictures, TheDirtRoadShowsNoSeamsAtCommonSizes) {
+    // The road by the mushroom houses, plain dirt and pebbles, where the street's long bands are
+    // drawn in pieces that meet.
+    const int sizes[][2] = {{1280, 720}, {1920, 1080}, {2560, 1600}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const double ppu = h / 10.8, y = 0.78 * h;
+        std::string script = "frames 5\n";
+        for (double pixels = 120 * ppu; pixels > 0.5;) {
+            const double step = std::min(pixels, 0.85 * w);
+            script += "down 0 " + std::to_string(w / 2 + step / 2) + " " + std::to_string(y) +
+                      "\nmove 0 " + std::to_string(w / 2 - step / 2) + " " + std::to_string(y) +
+                      " 20\nframes 10\nup 0\nframes 2\n";
+            pixels -= step;
+        }
+        const std::string dir = FreshDir("pictures-road-" + std::to_string(w));
+        script += "frames 30\nshot " + dir + "/road.png\n";
+        const GameRun run = RunGame(
+            dir, script, {"--scene", "1", "--size", std::to_string(w) + "x" + std::to_string(h)});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        EXPECT_NEAR(run.State["camera_x"].get<double>(), 120, 0.05);
+        const std::vector<int> seams = SeamColumns(Shot(dir + "/road.png"), 0.75, 0.9);
+        EXPECT_TRUE(seams.empty()) << seams.size() << " seams, the first at x " << seams.front();
+    }
+}
+
 }  // namespace
 }  // namespace e2e

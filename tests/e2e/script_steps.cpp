@@ -30,6 +30,11 @@ std::string ScrollTo(double fromX, double cameraX) {
     return script;
 }
 
+bool Heard(const nlohmann::json& state, const std::string& clip) {
+    const auto& sounds = state["sounds"];
+    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
+}
+
 const nlohmann::json* FindObject(const nlohmann::json& state, int objectId) {
     if (!state.is_object() || !state.contains("objects")) return nullptr;
     for (const auto& object : state["objects"]) {

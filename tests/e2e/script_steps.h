@@ -26,6 +26,8 @@ nlohmann::json ObjectIn(const nlohmann::json& state, int objectId);
 // How many records of character `id` the character track in the data folder `dataDir` holds; -1
 // when the track cannot be read.
 int TrackRecordsOf(const std::string& dataDir, int32_t id);
+// Whether effect `clip` was played up to the snapshot `state`.
+bool Heard(const nlohmann::json& state, const std::string& clip);
 // A JSON file's contents, or a discarded value when it is missing or damaged.
 nlohmann::json ReadJson(const std::string& path);
 

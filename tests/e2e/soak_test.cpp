@@ -210,6 +210,8 @@ struct SavedObject {
 struct Saved {
     std::map<std::string, std::map<int, SavedObject>> objects;  // room file -> ObjectID -> it
     std::map<int, std::string> characters;                      // UNIQUE_ID -> where
+    std::map<int, std::string> fileOf;                          // ObjectID -> its room file
+    std::set<int> onTrack;  // ObjectIDs of the props riding on the track
 
     static Saved Read(const std::string& data, const std::string& when) {
         Saved saved;
@@ -232,6 +234,10 @@ struct Saved {
             }
             std::map<int, int> carriers;
             for (const auto& record : **read) {
+                auto [in, alone] = saved.fileOf.try_emplace(record->ObjectID, name);
+                EXPECT_TRUE(alone || in->second == name)
+                    << when << ": object " << record->ObjectID << " in " << in->second << " and in "
+                    << name;
                 const bool travels =
                     record->My_CharacterData && record->My_CharacterData->UNIQUE_ID != 0;
                 auto [at, fresh] = saved.objects[name].try_emplace(
@@ -255,16 +261,19 @@ struct Saved {
         if (auto pages = SaveManager::LoadTrackData(); pages && *pages) {
             for (const RecordList& page : **pages) characters(page, "the character track");
         }
+        if (auto props = SaveManager::LoadFromFile(data + "/TrackProps"); props && *props) {
+            for (const auto& record : **props) saved.onTrack.insert(record->ObjectID);
+        }
         return saved;
     }
 
-    // Nothing that was saved before is gone, but what play uses up.
+    // Nothing that was saved before is gone, but what play uses up. A prop may have gone to
+    // another room with the character holding it, or ride on the track.
     void KeepsAllOf(const Saved& before, const std::string& when) const {
         for (const auto& [room, saved] : before.objects) {
-            const auto now = objects.find(room);
             for (const auto& [id, object] : saved) {
                 if (object.Travels || UsedUpInPlay(object.PrefabID)) continue;
-                EXPECT_TRUE(now != objects.end() && now->second.contains(id))
+                EXPECT_TRUE(fileOf.contains(id) || onTrack.contains(id))
                     << when << ": object " << id << " (template " << object.PrefabID
                     << ") lost from " << room;
             }

@@ -110,5 +110,25 @@ TEST(StreetProps, PropsCarriedAlongTheStreetLandWhereTheyFitAndStayAfterAVisitTo
     }
 }
 
+// The market cart let go over the cobbles near the fountain lands there, under the finger,
+// not up on the fountain's rim that its size reaches, where it would cover the duck.
+TEST(StreetProps, TheCartLetGoOverTheCobblesLandsUnderTheFinger) {
+    constexpr int kCart = 1178, kStreet = 1002, kStreetBase = 100201;
+    constexpr int kFountain = 1014, kRim = 101401, kDuck = 1183;
+    const std::string dir = FreshDir("street-cart");
+    const std::string script = "frames 40\n" + Scroll(0, 20.0) + Carry(17.6, 2.4, 20.8, 3.0) +
+                               "shot " + dir + "/cart.png\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    const nlohmann::json cart = ObjectIn(run.State, kCart);
+    EXPECT_EQ(cart["parent_object"], kStreet) << cart.dump();
+    EXPECT_EQ(cart["parent_base"], kStreetBase) << cart.dump();
+    EXPECT_NEAR(cart["x"].get<double>(), 20.8, 5e-3);
+    EXPECT_LT(cart["y"].get<double>(), 3.0 + 1.0) << "not lifted onto the rim";
+    const nlohmann::json duck = ObjectIn(run.State, kDuck);
+    EXPECT_EQ(duck["parent_object"], kFountain);
+    EXPECT_EQ(duck["parent_base"], kRim);
+}
+
 }  // namespace
 }  // namespace e2e

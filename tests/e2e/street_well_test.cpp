@@ -21,11 +21,6 @@ constexpr double kBucketGrabY = 4.9, kOverVatY = 3.8;
 // A point of the vat's water once a bucket has raised it (above the vat's front).
 constexpr double kWaterX = 50.35, kWaterY = 3.92;
 
-bool Heard(const nlohmann::json& state, const char* clip) {
-    const auto& sounds = state["sounds"];
-    return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
-}
-
 bool Blue(SDL_Color c) {
     return c.b > c.r + 40;
 }

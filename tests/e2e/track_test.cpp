@@ -82,6 +82,17 @@ void GiveCup(const std::string& dataDir) {
     SaveManager::SetFolders("", "");
 }
 
+// How often the character `uniqueId` is in the snapshot: on the track, and standing in the room.
+int TimesShown(const nlohmann::json& state, int uniqueId) {
+    int times = TrackRecord(state, uniqueId) ? 1 : 0;
+    for (const auto& object : state["objects"]) {
+        if (object.contains("character") && object["character"]["UNIQUE_ID"] == uniqueId &&
+            !object["on_track"].get<bool>())
+            ++times;
+    }
+    return times;
+}
+
 TEST(Track, OpensAPageOfCharactersOnTheShelfClosesThemOffTheScreenAndLeavesTheRoomAlone) {
     const std::string dir = FreshDir("track-open");
     const std::string script = "frames 10\nstate " + dir + "/closed.json\n" + kTapOpen + kWalk +
@@ -208,6 +219,9 @@ TEST(Track, TwoCharactersDroppedOnTheTrayInOneFrameJoinItsPageAndStayOnItAfterAR
     EXPECT_EQ(onTray.size(), 7u);
     EXPECT_TRUE(onTray.contains(2401) && onTray.contains(2402)) << run.State["track"].dump();
     EXPECT_EQ(onPage, onTray);
+    // Each puts up a puff of cloud with a soft poof.
+    EXPECT_EQ(std::ranges::count(run.State["sounds"], nlohmann::json("45")), 2)
+        << run.State["sounds"].dump();
     for (int guest : {2301, 2302}) {
         const nlohmann::json* object = FindObject(run.State, guest);
         ASSERT_TRUE(object);
@@ -404,6 +418,162 @@ TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     EXPECT_EQ(run.State["scene"], 2);
     EXPECT_TRUE(run.State["track"]["open"].get<bool>());
     EXPECT_EQ(run.State["track"]["slots"].size(), 5u);
+}
+
+// The cup's holder is fetched on the tray from the street into the witch's house, then from the
+// witch's house back into the street; each time the room it left no longer holds it.
+TEST(Track, ACharacterFetchedFromTheStreetIntoTheWitchsHouseAndBackTakesItsCupAlong) {
+    const std::string dir = FreshDir("track-fetch");
+    GameRun first = RunGame(dir, "", {"--scene", "1", "--frames", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    GiveCup(first.DataDir());
+    // The first slot's character (the one played with last) lifted off the shelf into the room.
+    const std::string takeFirst =
+        "down 1 173 250\nframes 12\nmove 1 640 450 20\nframes 5\nup 1\n"
+        "frames 40\n";
+    const std::string state = "state " + dir + "/";
+    GameRun street = RunGame(dir, "frames 10\n" + kTapOpen + kWalk + takeFirst, {"--scene", "1"});
+    ASSERT_EQ(street.ExitStatus, 0) << street.Output;
+    SaveManager::SetFolders(street.DataDir(), "");
+    ASSERT_TRUE(
+        CharactersIn(Read(SaveManager::UserFile(SaveManager::LongScene))).contains(kHolderId));
+    SaveManager::SetFolders("", "");
+
+    const std::string script =
+        "frames 10\n" + kTapOpen + kWalk + state + "witch_open.json\n" + takeFirst + state +
+        "witch.json\n" + "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
+        "down 0 " + W(-31.6) + " " + W(5.65) + "\nframes 3\nup 0\nframes 200\n" + state +
+        "street_back.json\n" + kTapOpen + kWalk + takeFirst;
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+
+    // In the witch's house the holder is on the tray (it stands in the street), cup in hand.
+    const nlohmann::json witchOpen = ReadJson(dir + "/witch_open.json");
+    const nlohmann::json* record = TrackRecord(witchOpen, kHolderId);
+    ASSERT_TRUE(record) << witchOpen["track"].dump();
+    EXPECT_TRUE((*record)["spawned"].get<bool>());
+    EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup}));
+    // Fetched, it stands in the house, off the track, still holding it.
+    const nlohmann::json witch = ReadJson(dir + "/witch.json");
+    EXPECT_EQ(TrackRecord(witch, kHolderId), nullptr);
+    const nlohmann::json holder = ObjectIn(witch, kHolder);
+    EXPECT_FALSE(holder["on_track"].get<bool>());
+    EXPECT_EQ(ObjectIn(witch, kCup)["parent_object"], kHolder);
+
+    // Back in the street it is on the track again, standing in the witch's house, and the street
+    // holds neither it nor its cup.
+    const nlohmann::json back = ReadJson(dir + "/street_back.json");
+    EXPECT_EQ(back["scene"], 1);
+    record = TrackRecord(back, kHolderId);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup}));
+    EXPECT_EQ(TimesShown(back, kHolderId), 1);
+
+    // Fetched back into the street: it and its cup are in the street's file only.
+    EXPECT_EQ(run.State["scene"], 1);
+    EXPECT_EQ(TimesShown(run.State, kHolderId), 1);
+    EXPECT_EQ(ObjectIn(run.State, kCup)["parent_object"], kHolder);
+    SaveManager::SetFolders(run.DataDir(), "");
+    const RecordList streetFile = Read(SaveManager::UserFile(SaveManager::LongScene));
+    EXPECT_TRUE(CharactersIn(streetFile).contains(kHolderId));
+    EXPECT_TRUE(std::ranges::any_of(streetFile, [](const auto& r) { return r->ObjectID == kCup; }));
+    for (const auto& left : Read(SaveManager::UserFile(SaveManager::NvwuFang))) {
+        EXPECT_NE(left->ObjectID, kHolder);
+        EXPECT_NE(left->ObjectID, kCup);
+    }
+    SaveManager::SetFolders("", "");
+    EXPECT_EQ(TrackRecordsOf(run.DataDir(), kHolderId), 0);
+}
+
+// A guest put on the tray leaves the room's file for the track's at once: the game killed right
+// after that write, or after the room's, keeps her, once, when it starts again.
+TEST(Track, ACharacterPutOnTheTrayIsKeptByAGameKilledRightAfter) {
+    const std::string dir = FreshDir("track-killed");
+    GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+    ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+    constexpr int kGuest = 2402;
+    const std::string script = "frames 10\n" + kTapOpen + kWalk + "down 1 " + W(5.85) + " " +
+                               W(2.8) + "\nframes 12\nmove 1 " + W(1.75) + " " + W(0.7) +
+                               " 20\nframes 5\nup 1\nframes 120\n";
+    ASSERT_TRUE(RunGameKilledOnWrite(dir, script, {"--scene", "2"},
+                                     {std::string(SaveManager::CharacterTrack.substr(1)),
+                                      std::string(SaveManager::AirenFang.substr(1))}));
+
+    GameRun again = RunGame(dir, "", {"--scene", "2", "--frames", "3"});
+    ASSERT_EQ(again.ExitStatus, 0) << again.Output;
+    EXPECT_EQ(TimesShown(again.State, kGuest), 1) << again.State["track"].dump();
+    // Closed normally, she is in one file: the track's (or, killed between, the house's).
+    SaveManager::SetFolders(again.DataDir(), "");
+    const int inHouse =
+        int(CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))).count(kGuest));
+    EXPECT_EQ(inHouse + TrackRecordsOf(again.DataDir(), kGuest), 1);
+    SaveManager::SetFolders("", "");
+}
+
+// The room is saved half a second after the apple is moved; the tray is opened just before, so
+// the save comes while the page and the cup are being brought on. The cup still lands in its
+// holder's hand.
+TEST(Track, TheRoomSavedWhileAPageComesOntoTheTrayLeavesThePageAndItsPropsAlone) {
+    for (int wait : {24, 26, 28}) {
+        const std::string dir = FreshDir("track-save-mid-spawn-" + std::to_string(wait));
+        GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
+        ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+        GiveCup(first.DataDir());
+        const std::string script =
+            "frames 150\ndown 0 590 258\nframes 12\nmove 0 700 258 5\nup 0\n"
+            "frames " +
+            std::to_string(wait) + "\n" + kTapOpen + kWalk;
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json* held = FindObject(run.State, kCup);
+        ASSERT_TRUE(held) << wait;
+        EXPECT_EQ((*held)["parent_object"], kHolder) << wait;
+        EXPECT_EQ((*held)["parent_base"], kRightHand) << wait;
+        const nlohmann::json* record = TrackRecord(run.State, kHolderId);
+        ASSERT_TRUE(record) << wait;
+        EXPECT_EQ((*record)["props"], nlohmann::json::array({kCup})) << wait;
+    }
+}
+
+// How many characters the track file in `dataDir` holds.
+size_t TrackFileCharacters(const std::string& dataDir) {
+    SaveManager::SetFolders(dataDir, "");
+    auto pages = SaveManager::LoadTrackData();
+    size_t count = 0;
+    if (pages && *pages)
+        for (const RecordList& page : **pages) count += page.size();
+    SaveManager::SetFolders("", "");
+    return count;
+}
+
+// A guest let go at the very bottom of the screen, where the closed tray waits below the view,
+// stays in the room, and the track keeps every character it holds.
+TEST(Track, ACharacterLetGoOverTheClosedTrayStaysInTheRoomAndTheTrackLosesNoOne) {
+    const char* drops[] = {"900 10", "428 5"};
+    for (const char* drop : drops) {
+        const std::string dir = FreshDir(std::string("track-closed-drop-") + drop[0]);
+        // Guest 2301 stands at the left of the dwarfs' house, taken by the body.
+        const std::string script = "frames 30\nstate " + dir +
+                                   "/before.json\ndown 0 323 133\nframes 12\nmove 0 " + drop +
+                                   " 8\nframes 5\nup 0\nframes 60\n";
+        GameRun run = RunGame(dir, script, {"--scene", "2"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        const nlohmann::json before = ReadJson(dir + "/before.json");
+        const nlohmann::json* guest = FindObject(run.State, 2301);
+        ASSERT_TRUE(guest) << drop;
+        EXPECT_FALSE((*guest)["on_track"].get<bool>()) << drop;
+        EXPECT_EQ(run.State["track"]["characters"].size(), before["track"]["characters"].size())
+            << drop;
+
+        EXPECT_EQ(TrackFileCharacters(run.DataDir()),
+                  TrackFileCharacters(TALETOWN_SOURCE_DIR "/content/startdata"))
+            << drop;
+        SaveManager::SetFolders(run.DataDir(), "");
+        EXPECT_TRUE(
+            CharactersIn(Read(SaveManager::UserFile(SaveManager::AirenFang))).contains(2401))
+            << drop;
+        SaveManager::SetFolders("", "");
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ std::string Px(double x, double y) {
     return out.str();
 }
 
-// The things called `first` and `second` in `state`, where a finger takes them: props where they
-// stand, characters by the body, above the feet.
+// The things called `first` and `second` on the screen in `state`, where a finger takes them:
+// props where they stand, characters by the body, above the feet.
 std::vector<Thing> Named(const nlohmann::json& state, const char* first, const char* second) {
     std::vector<Thing> found;
     for (const char* name : {first, second}) {
@@ -33,7 +33,8 @@ std::vector<Thing> Named(const nlohmann::json& state, const char* first, const c
             const bool taken = std::any_of(found.begin(), found.end(), [&](const Thing& t) {
                 return t.ObjectID == int(object["ObjectID"]);
             });
-            if (object["name"] != name || taken) continue;
+            const double x = object["screen"][0];
+            if (object["name"] != name || taken || x < 20 || x > 1260) continue;
             found.push_back(
                 {object["ObjectID"], object["screen"][0],
                  double(object["screen"][1]) + (object.contains("character") ? 70 : 0)});
@@ -58,26 +59,36 @@ TEST(TwoChildren, TwoFingersCarryTwoThingsAtOnceAndScrollingDoesNotTearAPropFrom
         const char* first;
         const char* second;
         bool characters;
+        // The street has one character in each stretch and the witch lives alone: there the two
+        // children take two characters off the tray.
+        bool fromTray;
     };
-    const Case cases[] = {{"1", "play_ball", "letter", false},
-                          {"2", "apple", "jug", false},
-                          {"3", "teapot", "spellbook", false},
-                          {"2", "Human", "Human", true}};
+    const Case cases[] = {{"1", "play_ball", "letter", false, false},
+                          {"2", "apple", "jug", false, false},
+                          {"3", "teapot", "spellbook", false, false},
+                          {"2", "Human", "Human", true, false},
+                          {"1", "Human", "Human", true, true},
+                          {"3", "Human", "Human", true, true}};
+    // The tray's open button at the bottom centre; its characters walk in for 1.75 s.
+    const std::string kOpenTray = "down 0 640 43\nframes 2\nup 0\nframes 130\n";
     for (const Case& c : cases) {
-        const std::string name =
-            std::string("two-children-") + c.scene + (c.characters ? "c" : "p");
+        const std::string name = std::string("two-children-") + c.scene +
+                                 (c.characters ? "c" : "p") + (c.fromTray ? "t" : "");
         const std::string dir = FreshDir(name);
-        GameRun look = RunGame(dir, "frames 30\n", {"--scene", c.scene});
+        const std::string start = "frames 30\n" + (c.fromTray ? kOpenTray : "");
+        GameRun look = RunGame(dir, start, {"--scene", c.scene});
         ASSERT_EQ(look.ExitStatus, 0) << look.Output;
         const std::vector<Thing> two = Named(look.State, c.first, c.second);
         ASSERT_EQ(two.size(), 2u) << name;
         const Thing &a = two[0], &b = two[1];
         // Each carried 120 pixels to the side and held there while the snapshot is taken.
         const double ax = a.X + (a.X < 640 ? 120 : -120), bx = b.X + (b.X < 640 ? 120 : -120);
-        const double ay = a.Y + 30, by = b.Y + 30;
+        // Off the tray, high enough to be let go in the room, not back on the shelf.
+        const double lift = c.fromTray ? 200 : 30;
+        const double ay = a.Y + lift, by = b.Y + lift;
         GameRun run =
             RunGame(dir,
-                    "frames 30\ndown 0 " + Px(a.X, a.Y) + "\ndown 1 " + Px(b.X, b.Y) +
+                    start + "down 0 " + Px(a.X, a.Y) + "\ndown 1 " + Px(b.X, b.Y) +
                         "\nframes 15\nmove 0 " + Px(ax, ay) + " 10\nmove 1 " + Px(bx, by) +
                         " 10\nframes 3\nstate " + dir + "/both.json\nup 0\nup 1\nframes 40\n",
                     {"--scene", c.scene});
@@ -93,7 +104,7 @@ TEST(TwoChildren, TwoFingersCarryTwoThingsAtOnceAndScrollingDoesNotTearAPropFrom
         const std::string again = FreshDir(name + "-scroll");
         GameRun scroll =
             RunGame(again,
-                    "frames 30\ndown 0 " + Px(a.X, a.Y) + "\nframes 15\nmove 0 " + Px(ax, ay) +
+                    start + "down 0 " + Px(a.X, a.Y) + "\nframes 15\nmove 0 " + Px(ax, ay) +
                         " 10\ndown 1 900 650\nmove 1 500 650 12\n" + "frames 2\nstate " + again +
                         "/scrolled.json\nup 1\nup 0\n" + "frames 40\n",
                     {"--scene", c.scene});

@@ -242,15 +242,14 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
 
 TEST(Window, FullscreenAndKioskFillTheScreenTakePhotosAndAKioskOutlastsAChildsKeys) {
     if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    // A window asked for a quarter of the 1280x720 screen takes all of it. (Without a window
-    // manager the X server leaves such a window's pointer events where the small window was,
-    // so the photo is taken in a window asked for the screen's own size.)
+    // A window asked for a quarter of the 1280x720 screen takes all of it, and a click anywhere
+    // on the screen reaches it (this X server has no window manager to move it).
     struct Case {
         const char* flag;
         const char* size;
         bool photo;
     };
-    const Case cases[] = {{"--fullscreen", "640x360", false},
+    const Case cases[] = {{"--fullscreen", "640x360", true},
                           {"--kiosk", "640x360", false},
                           {"--kiosk", "1280x720", true}};
     for (const auto& [flag, size, photo] : cases) {

@@ -121,5 +121,50 @@ TEST(WitchHouse, ABluePotionHeldToTheWitchsMouthTurnsHerBlue) {
     EXPECT_EQ(ObjectIn(run.State, kWitch)["parent_object"], kFloor);
 }
 
+// How many pixels of the world box [x0, x1] x [y0, y1] differ between two 1280x720 shots taken
+// with the camera at `cameraX`.
+int ChangedPixelsIn(const Shot& a, const Shot& b, double cameraX, double x0, double y0, double x1,
+                    double y1) {
+    if (a.Rgba.empty() || b.Rgba.empty()) return -1;
+    int changed = 0;
+    for (int py = int((10.8 - y1) * kPixelsPerUnit); py < int((10.8 - y0) * kPixelsPerUnit); ++py) {
+        for (int px = int((x0 - cameraX) * kPixelsPerUnit + 640);
+             px < int((x1 - cameraX) * kPixelsPerUnit + 640); ++px) {
+            changed += !std::equal(a.At(px, py), a.At(px, py) + 3, b.At(px, py));
+        }
+    }
+    return changed;
+}
+
+TEST(WitchHouse, TheCatAtRestBreathesAndSwingsItsTailAwakeOrAsleepUnlessRoomsKeepStill) {
+    const double camera = 22;
+    // The cat sits in its basket at x 23.4 (its middle 3.52 up), its tail to its right.
+    const double x0 = 22.9, y0 = 2.7, x1 = 24.3, y1 = 4.3;
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still ? "rooms keep still" : "rooms move");
+        const std::string dir = FreshDir(std::string("witch-cat-") + (still ? "still" : "moving"));
+        if (still) StillRooms(dir);
+        auto shot = [&](const char* name) { return "shot " + dir + "/" + name + ".png\n"; };
+        // Awake, two moments most of a breath apart; a tap sends it to sleep; two moments again.
+        const std::string script = kSettle + ScrollTo(0, camera) + "frames 20\n" + shot("awake1") +
+                                   "frames 75\n" + shot("awake2") +
+                                   "down 3 w:23.4 w:3.7\nframes 2\nup 3\n" + "frames 60\n" +
+                                   shot("asleep1") + "frames 100\n" + shot("asleep2");
+        GameRun run = RunGame(dir, script, {"--scene", "3"});
+        ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+        EXPECT_EQ(ObjectIn(run.State, 3232)["sprite"], "art/props/witchhouse/cat_sleeping.svg");
+        for (const char* look : {"awake", "asleep"}) {
+            SCOPED_TRACE(look);
+            const int changed =
+                ChangedPixelsIn(Shot(dir + "/" + look + "1.png"), Shot(dir + "/" + look + "2.png"),
+                                camera, x0, y0, x1, y1);
+            if (still)
+                EXPECT_EQ(changed, 0);
+            else
+                EXPECT_GT(changed, 40);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -30,12 +30,11 @@ def grad(sheet, gid, top, bottom):
     return sheet.linear(gid, [(0, top), (1, bottom)])
 
 
-def star_d(cx, cy, r):
-    """A five-pointed star."""
-    import math
+def star_d(cx, cy, r, inner=0.45):
+    """A five-pointed star; `inner` is the radius of its notches over that of its points."""
     points = []
     for k in range(10):
-        radius = r if k % 2 == 0 else r * 0.45
+        radius = r if k % 2 == 0 else r * inner
         a = -math.pi / 2 + k * math.pi / 5
         points.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
     return "M" + "L".join("%s,%s" % (n(x), n(y)) for x, y in points) + "Z"

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Draws the character tray: the wooden shelf along the bottom of the screen that characters
-stand on while they ride from room to room, its open and close buttons, its page arrows and the
+stand on while they ride from room to room, its open and close buttons, its page arrows, the
 buttons of its four orders (played with last, girls, boys, dwarfs) with the ring marking the one
-chosen.
+chosen, and the little clouds that puff up where a character joins or leaves it.
 
 Run from the repository root:  python3 tools/art/build_track_art.py
-Writes content/art/track/*.svg. The shelf is drawn at 100 px per world unit, the buttons at the
-1920x1080 reference canvas. Deterministic: the same source gives the same files.
+Writes content/art/track/*.svg and the cloud puff's template, content/Effects/TrackCloud.json.
+The shelf and the clouds are drawn at 100 px per world unit, the buttons at the 1920x1080
+reference canvas. Deterministic: the same source gives the same files.
 """
 
+import json
 import os
 import sys
 
@@ -103,6 +105,34 @@ def page_arrow(left):
     return svg(120, 120, body, defs)
 
 
+# Each cloud is a cluster of puffs (x, y, radius), in a 120 x 90 picture.
+CLOUDS = [
+    [(38, 56, 22), (62, 42, 28), (86, 56, 20), (60, 62, 24)],
+    [(34, 52, 18), (54, 40, 24), (80, 44, 22), (92, 60, 16), (58, 62, 22)],
+    [(44, 48, 26), (76, 50, 24), (60, 64, 22)],
+]
+
+
+def cloud(puffs):
+    """A soft white cloud with a warm underside, outlined as one shape."""
+    defs = vertical("cloud", "#FFFFFF", darken(CREAM, 0.08))
+    outline = "".join('<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="8"/>' % (x, y, r, OUT)
+                      for x, y, r in puffs)
+    fill = "".join('<circle cx="%d" cy="%d" r="%d" fill="url(#cloud)"/>' % p for p in puffs)
+    shine = '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#FFFFFF" opacity="0.7"/>' % (
+        puffs[1][0] - 6, puffs[1][1] - 8, puffs[1][2] // 2, puffs[1][2] // 3)
+    return svg(120, 90, outline + fill + shine, defs)
+
+
+def cloud_effect():
+    """The template of one puff: a cloud over everything in the room, fading by itself."""
+    return {"name": "TrackCloud", "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": "art/track/cloud_0.svg", "SortingLayer": "Selection",
+                                              "OrderInLayer": 30000}},
+        {"type": "TrackFX", "fields": {"Clouds": ["art/track/cloud_%d.svg" % i for i in range(len(CLOUDS))]}},
+    ]}
+
+
 def main():
     os.makedirs(DIR, exist_ok=True)
     files = {
@@ -115,9 +145,14 @@ def main():
     }
     for i, emblem in enumerate(sort_emblems()):
         files["track_sort_%d.svg" % i] = badge(emblem)
+    for i, puffs in enumerate(CLOUDS):
+        files["cloud_%d.svg" % i] = cloud(puffs)
     for name, text in files.items():
         with open(os.path.join(DIR, name), "w", newline="\n") as f:
             f.write(text)
+    with open(os.path.join("content", "Effects", "TrackCloud.json"), "w", newline="\n") as f:
+        json.dump(cloud_effect(), f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

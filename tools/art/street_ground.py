@@ -20,6 +20,9 @@ PATH_BACK = 3.02  # back edge of the street surface (world y)
 PATH_FRONT = 0.18  # front edge of the street surface
 GROUND_BOTTOM = -2.9
 SEG = 5.0  # long bands are drawn in segments of this many units
+# Each segment reaches this far into the next, so that where two meet their soft edges lie over
+# the neighbour's full colour and no faint seam shows between them.
+SEAM = 0.03
 
 
 def wave(x, seed, amp):
@@ -79,14 +82,14 @@ def far_sheet():
             (ridge_hill, hill_fill, "#7E9C80", ("#8DBB88", "#A1C995", "#BCDBAA"), (0.4, 1.2))):
         x = -HALF - 1
         while x < HALF + 1:
-            x1 = x + SEG
+            x1 = x + SEG + SEAM
             top = [(X(x + i * (x1 - x) / 40), Y(ridge(x + i * (x1 - x) / 40))) for i in range(41)]
             d = poly_d(top + [(X(x1), Y(3.0)), (X(x), Y(3.0))])
             hi = min(p[1] for p in top)
             s.add(path(d, fill, None), (X(x) - 1, hi - 4, X(x1) + 1, Y(3.0)))
             s.add(line_path(poly_d(top, False), outline, 3), (X(x) - 4, hi - 4, X(x1) + 4,
                                                               max(p[1] for p in top) + 4))
-            x = x1
+            x = x1 - SEAM
         # a row of little trees along the ridge
         xx = -HALF - 1
         while xx < HALF + 1:
@@ -231,34 +234,39 @@ def floor_sheet(extras=None):
                           0, Y(GROUND_BOTTOM), user=True)
     dirt_fill = s.linear("dirt", [(0, "#D9B780"), (0.5, "#E6C994"), (1, "#EBD2A0")], 0, Y(PATH_BACK),
                          0, Y(PATH_FRONT), user=True)
+    # The back verge from the top edge down under the street, then the street's surface over it:
+    # all of one band before the next, so that no verge edge lies between two pieces of street.
     x = -HALF - 0.5
     while x < HALF + 0.5:
-        x1 = x + SEG
+        x1 = x + SEG + SEAM
         xs = [x + i * (x1 - x) / 50 for i in range(51)]
-        # back verge from the top edge down under the street
         top = [(X(v), Y(floor_top(v))) for v in xs]
         d = poly_d(top + [(X(x1), Y(2.5)), (X(x), Y(2.5))])
         s.add(path(d, back_fill, None), (X(x) - 1, Y(3.8), X(x1) + 1, Y(2.5)))
         s.add(line_path(poly_d(top, False), OUT, 4), (X(x) - 4, Y(3.8), X(x1) + 4, Y(3.0)))
-        # street surface
+        x = x1 - SEAM
+    x = -HALF - 0.5
+    while x < HALF + 0.5:
+        x1 = x + SEG + SEAM
+        xs = [x + i * (x1 - x) / 50 for i in range(51)]
         back = [(X(v), Y(PATH_BACK + wave(v, 1.0, 0.05))) for v in xs]
         front = [(X(v), Y(PATH_FRONT + wave(v, 2.0, 0.05))) for v in reversed(xs)]
         s.add(path(poly_d(back + front), dirt_fill, None), (X(x) - 1, Y(3.2), X(x1) + 1, Y(0)))
         s.add(line_path(poly_d(back, False), "#8E6E48", 3), (X(x) - 4, Y(3.2), X(x1) + 4, Y(2.8)))
-        x = x1
+        x = x1 - SEAM
     paving(s, rng)
     street_details(s, rng)
     if extras:
         extras(s, random.Random(8))
     x = -HALF - 0.5
     while x < HALF + 0.5:
-        x1 = x + SEG
+        x1 = x + SEG + SEAM
         xs = [x + i * (x1 - x) / 50 for i in range(51)]
         fr = [(X(v), Y(PATH_FRONT + 0.08 + wave(v, 3.0, 0.06))) for v in xs]
         d = poly_d(fr + [(X(x1), Y(GROUND_BOTTOM)), (X(x), Y(GROUND_BOTTOM))])
         s.add(path(d, front_fill, None), (X(x) - 1, Y(0.5), X(x1) + 1, Y(GROUND_BOTTOM)))
         s.add(line_path(poly_d(fr, False), OUT, 4), (X(x) - 4, Y(0.5), X(x1) + 4, Y(0)))
-        x = x1
+        x = x1 - SEAM
     verge_details(s, rng)
     return s
 

@@ -7,8 +7,9 @@ middle of the line it stands on (or, for hanging things, any fixed point; the ha
 """
 
 import math
+import os
 
-from svgkit import OUT, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
+from svgkit import OUT, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
 from scenery_kit import clip, dgrad
 from street_buildings import star
 import interior_kit as kit
@@ -197,14 +198,48 @@ def cat_sitting():
     """The witch's black cat sitting up, tail curled round its paws, smiling with big green eyes."""
     p = Prop("cat")
     contact(p, 48, 7)
-    parts = [line_path("M30,-10q40,4 40,-30q0,-24 -18,-30", OUT, 16), line_path("M30,-10q40,4 40,-30q0,-24 -18,-30", BLACK_CAT, 9),
-             path("M-34,0Q-44,-40 -28,-70Q-10,-90 0,-90Q10,-90 28,-70Q44,-40 34,0Z", dgrad(p.s, CAT_LIGHT, BLACK_CAT, "catbody"), "o"),
+    # its tail is a picture of its own (cat_tail), that swings from its root at CAT_TAIL_ROOT
+    parts = [path("M-34,0Q-44,-40 -28,-70Q-10,-90 0,-90Q10,-90 28,-70Q44,-40 34,0Z", dgrad(p.s, CAT_LIGHT, BLACK_CAT, "catbody"), "o"),
              ellipse(-16, -4, 14, 8, BLACK_CAT, "t"), ellipse(16, -4, 14, 8, BLACK_CAT, "t"),
              line_path("M-18,-60q6,30 4,50", "#6E6488", 3)]
     parts.append(black_cat_face(0, -112, 0.95, hat=False))
     p.s.add(group(parts), (-56, -170, 80, 6))
     p.hang = (0, -80)
     return p
+
+
+CAT_TAIL_ROOT = (30, -10)  # where the sitting cat's tail leaves its body, in its picture's pixels
+CAT_CHEST = (0, -42)  # the middle of the sitting cat's chest, that rises and falls as it breathes
+CAT_FLANK = (14, -50)  # the middle of the sleeping cat's back, that rises and falls as it breathes
+
+
+def cat_tail():
+    """The sitting cat's tail, drawn about its root (the picture's middle) so that it swings from there."""
+    s = Sheet()
+    d = "M0,0q40,4 40,-30q0,-24 -18,-30"
+    s.add(line_path(d, OUT, 16) + line_path(d, BLACK_CAT, 9), (-56, -70, 56, 70))
+    return s
+
+
+def cat_chest():
+    """The soft lighter fur of the sitting cat's chest, drawn about its middle."""
+    s = Sheet()
+    s.add(path("M0,-24Q14,-22 14,0Q14,22 0,26Q-14,22 -14,0Q-14,-22 0,-24Z", CAT_LIGHT, None, ' opacity="0.6"'),
+          (-16, -28, 16, 28))
+    return s
+
+
+def cat_flank():
+    """The lighter fur along the sleeping cat's back, drawn about its middle."""
+    s = Sheet()
+    s.add(path("M-34,4Q-4,-14 34,-2Q6,-4 -34,4Z", CAT_LIGHT, None) +
+          line_path("M-34,4Q-4,-14 34,-2", "#6E6488", 3), (-38, -16, 38, 16))
+    return s
+
+
+# The cat's pictures that move by themselves, each with its box (picture pixels, about its middle).
+CAT_PARTS = [("cat_tail.svg", cat_tail, (-56, -70, 56, 70)), ("cat_chest.svg", cat_chest, (-16, -28, 16, 28)),
+             ("cat_flank.svg", cat_flank, (-38, -16, 38, 16))]
 
 
 def cat_sleeping():
@@ -223,7 +258,7 @@ def cat_sleeping():
     parts.append(ellipse(hx - 20, hy + 10, 5, 3.5, "#8E6E9E") + ellipse(hx + 20, hy + 10, 5, 3.5, "#8E6E9E"))
     tail = "M60,-10Q40,10 -10,4Q-40,0 -50,-12"
     parts.append(line_path(tail, OUT, 18) + line_path(tail, BLACK_CAT, 11))
-    parts.append(line_path("M0,-54q30,-6 50,8", "#6E6488", 3))
+    # the fur along its back is a picture of its own (cat_flank), that rises and falls at CAT_FLANK
     parts.append(path(rrect_d(hx - 20, hy + 20, 40, 8, 4), TEAL, None))
     # little z's drifting up
     for k, (zx, zy, sz) in enumerate(((-10, -84, 10), (8, -104, 13))):
@@ -551,4 +586,6 @@ SHOWN_SCALES = dict([(f, 0.56) for k, _, _ in POTIONS for f in ("potion_%s.svg" 
 
 def build(out_dir):
     """Writes every prop picture into out_dir and returns their entries for props.json."""
+    for name, draw, box in CAT_PARTS:
+        draw().write(os.path.join(out_dir, name), box)
     return write_props(out_dir, PROPS, SHARED_BOX, SHOWN_SCALES)

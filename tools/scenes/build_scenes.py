@@ -15,7 +15,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
+import room_finds  # noqa: E402
+import street_sky  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
 
@@ -219,8 +222,74 @@ def long_scene():
                      -0.7)
     doors = [exit_door("Exit " + d["name"], (d["x"], d["centreY"]), (d["width"], d["height"]), d["scene"])
              for d in layout["doors"]]
-    return {"nodes": [room_services(), back, street_ambience(layout), bell, lamp, playground_lever()] +
-            street_furniture(layout) + sliding_puzzle() + doors}
+    machines = read_json("art/machines/layout.json")
+    services = room_services()
+    # The island's sun turns the street's light between these; the music wheel throws these notes.
+    services["components"][2]["fields"].update({"LightColor_Day": street_sky.DAY, "LightColor_Night": street_sky.NIGHT,
+                                                "MusicSymbols": machines["notes"]})
+    return {"nodes": [services, back, street_ambience(layout), bell, lamp, playground_lever()] +
+            claw_machine(machines["claw_machine"], 184.6, BACK_FOOT) + music_wheel(machines["music_wheel"], 194.2, BACK_FOOT) +
+            street_furniture(layout) + sliding_puzzle() + street_sky.nodes() + doors}
+
+
+# Where the machines at the street's far end stand: against the back of the ground.
+BACK_FOOT = 3.0
+# A prize of the claw machine, each as likely.
+CLAW_PRIZES = ("plush_bear", "plush_bunny", "plush_star")
+
+
+def foot_order(foot):
+    """The order in layer a movable thing standing at `foot` is drawn with."""
+    return -int(foot * 1000)
+
+
+def plain_sprite(name, sprite, at, order):
+    return {"name": name, "position": [round(at[0], 4), round(at[1], 4), DEPTH],
+            "components": [{"type": "SpriteRenderer", "fields": {"Sprite": sprite, "SortingLayer": "Objects",
+                                                                 "OrderInLayer": order}}]}
+
+
+def claw_machine(machine, x, foot):
+    """The claw machine with its foot at (x, foot): the cabinet, the carriage with its claw and
+    its hint, the glass over them, the button and the chute the prizes come out of. The carriage
+    and the button only answer the finger; neither is ever picked up."""
+    def at(point):
+        return (x + point[0], foot + point[1])
+    ids = read_json("Prefabs2/ids.json")["objects"]
+    carriage_at = at(machine["carriage"])
+    carriage = touchable("Claw carriage", "art/machines/claw_carriage.svg", carriage_at, machine["carriageSize"], [
+        {"type": "ClawControl", "fields": {
+            "DragRange": machine["dragRange"], "Claw": "Claw carriage/Claw", "GiftSpawnPos": "Claw chute",
+            "GiftPool": ["Prefabs2/%d" % ids[name]["PrefabID"] for name in CLAW_PRIZES],
+            "DetachOnClick": "Claw carriage/Hint"}}], round(foot - carriage_at[1], 4))
+    # The claw hangs behind the carriage, the hint in front of it.
+    for name, sprite, point, order in (("Claw", "claw.svg", machine["claw"], -2), ("Hint", "claw_hint.svg", machine["hint"], 1)):
+        carriage["children"].append({"name": name, "position": [0, round(point[1] - machine["carriage"][1], 4), 0],
+                                     "components": [{"type": "SpriteRenderer", "fields": {
+                                         "Sprite": "art/machines/" + sprite, "SortingLayer": "Objects", "OrderInLayer": order}}]})
+    button_at = at(machine["button"])
+    button = touchable("Claw button", "art/machines/claw_button.svg", button_at, machine["buttonSize"], [
+        {"type": "AutoRunInvoker", "fields": {"ClawControl": "Claw carriage:ClawControl",
+                                              "PressedSprite": "art/machines/claw_button_pressed.svg"}}],
+                       round(foot - button_at[1], 4))
+    for node in (carriage, button):
+        next(c for c in node["components"] if c["type"] == "TouchControl")["fields"] = {"CallbackOnly": True}
+    chute = at(machine["prizeOut"])
+    return [plain_sprite("Claw machine", machine["cabinet"], at(machine["cabinetMiddle"]), foot_order(foot) - 10),
+            carriage, plain_sprite("Claw glass", machine["glass"], at(machine["glassMiddle"]), foot_order(foot) + 5), button,
+            {"name": "Claw chute", "position": [round(chute[0], 4), round(chute[1], 4), DEPTH]}]
+
+
+def music_wheel(wheel, x, foot):
+    """The music wheel on its post with its foot at (x, foot): it turns and throws notes while
+    the music plays; a tap holds both. It turns about its hub, where its foot is too, so that
+    turning never changes the order it is drawn in."""
+    hub = (x, foot + wheel["hub"][1])
+    node = touchable("Music wheel", wheel["wheel"], hub, wheel["size"], [
+        {"type": "WheelControl", "fields": {"PauseBGM": True}}], 0)
+    next(c for c in node["components"] if c["type"] == "TouchControl")["fields"] = {"CallbackOnly": True}
+    return [plain_sprite("Music wheel post", wheel["post"], (x, foot + wheel["postMiddle"][1]), foot_order(hub[1]) - 10),
+            node]
 
 
 # The playground's sliding puzzle: cell (0, 0) at the top left, cells 0.695 apart, tiles in the
@@ -438,6 +507,11 @@ def street_furniture(layout):
                             "PositionReference"))
     # A trash bin: whatever prop is dropped into it is gone.
     room.put("trash_bin", "trash_bin", 1231, 159.6, 3.1, on="Floor_east")
+    # The snack cart's microwave by the ice-cream stand, and the dance floor between the claw
+    # machine and the music wheel.
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/machines.json")["objects"]})
+    room.put("snack_microwave", "microwave", 1232, 181.0, BACK_FOOT, on="Floor_east")
+    room.put("dance_pad", "dance_pad", 1233, 189.4, 1.9, on="Floor_east")
     # Villagers about their day along the street (the tray brings more).
     west, east = 100101, 100201  # the bases of "Floor" and "Floor_east"
     room.character("gardener", 1301, 1401, -173.4, 1.5, skin=10, outfit=3, on="Floor", base_id=west)
@@ -447,6 +521,7 @@ def street_furniture(layout):
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
     return street_well.nodes(CONTENT) + room.nodes
 
 
@@ -681,11 +756,12 @@ def dwarf_house():
     panel = {"name": "EmotePanel", "components": [{"type": "EmotePanel"}]}
     kitchen = kitchen_corner.nodes(CONTENT)
     kitchen_corner.stock(room, read_json("Prefabs2/descriptions/kitchen.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 2)
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
     return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
-            layout_exits("dwarfhouse")}
+            hanging_basket.nodes() + layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
@@ -820,6 +896,7 @@ def witch_house():
     for k, base in enumerate(WITCH_BASES):
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
+    room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 3)
     return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
             room.nodes + [witch] +
             layout_exits("witchhouse")}

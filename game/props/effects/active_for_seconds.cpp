@@ -16,6 +16,11 @@ void ActiveForSeconds::Start() {
     Show(false);
 }
 
+void ActiveForSeconds::OnDisable() {
+    CancelInvoke("SwapBack");
+    Show(false);
+}
+
 void ActiveForSeconds::Show(bool swapped) {
     if (engine::SpriteRenderer* swap = SwapSprite.Get()) swap->SetEnabled(swapped);
     if (auto* own = GetNode().GetComponent<engine::SpriteRenderer>()) own->SetEnabled(!swapped);

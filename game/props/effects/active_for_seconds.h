@@ -20,6 +20,8 @@ public:
 
     // Joins the object's taps and hides SwapSprite.
     void Start() override;
+    // Ends a run: switched on again it shows its own picture and answers the next tap.
+    void OnDisable() override;
     void OnClick();
     bool Running() const { return IsInvoking("SwapBack"); }
 

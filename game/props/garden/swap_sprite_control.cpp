@@ -19,6 +19,7 @@ void SwapSpriteControl::Start() {
         if (TouchControl* touch = object->GetMavuFunction<TouchControl>())
             touch->AddClick(*this, [this] { OnClick(); });
     }
+    SetSwapped(Swapped());
 }
 
 void SwapSpriteControl::OnClick() {
@@ -35,13 +36,19 @@ bool SwapSpriteControl::Swapped() const {
 void SwapSpriteControl::SetSwapped(bool swapped) {
     if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
         sprite->Sprite = swapped ? SwapSprite : ownSprite_;
+    for (const auto& part : OwnLookParts)
+        if (engine::Node* node = part.Get()) node->SetActive(!swapped);
+    for (const auto& part : SwappedLookParts)
+        if (engine::Node* node = part.Get()) node->SetActive(swapped);
 }
 
 namespace {
 const bool registered =
     engine::RegisterComponent<SwapSpriteControl>("SwapSpriteControl", [](auto& type) {
         type.Field("SwapSprite", &SwapSpriteControl::SwapSprite)
-            .Field("SFXindex", &SwapSpriteControl::SFXindex);
+            .Field("SFXindex", &SwapSpriteControl::SFXindex)
+            .Field("OwnLookParts", &SwapSpriteControl::OwnLookParts)
+            .Field("SwappedLookParts", &SwapSpriteControl::SwappedLookParts);
     });
 }  // namespace
 

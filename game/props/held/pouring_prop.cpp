@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/eat_control.h"
 #include "game/interaction/base_control.h"
+#include "game/interaction/find_control.h"
 #include "game/interaction/sound_effects.h"
 #include "game/props/held/tilt.h"
 #include "game/props/held/top_point.h"
@@ -22,6 +23,8 @@ void PouringProp::Start() {
     RegisterStateEvent();
     // Made once the prop's collider follows its node, so that its bounds are known.
     if (!BottleTop) BottleTop = &MakeTopPoint(GetNode(), "BottleTop", TopDrop());
+    // Let go after a drink at a mouth, it lands beside the drinker, in sight.
+    if (game::FindControl* find = FindControl.Get()) find->LandsBeside = true;
 }
 
 float PouringProp::WrappedAngle() const {

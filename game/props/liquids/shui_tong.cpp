@@ -42,6 +42,14 @@ void ShuiTong::SetFull(bool full) {
     if (engine::Node* water = Water.Get()) water->SetActive(full);
 }
 
+void ShuiTong::OnDisable() {
+    // Hiding the bucket has stopped the pour for good; nothing else would clear the flag.
+    StopSequence("Shake");
+    Shaking = false;
+    Counter = 0;
+    GetNode().SetLocalEulerZ(0);
+}
+
 engine::Sequence ShuiTong::Shake() {
     PlayEffect(PourSound, true, GetNode().WorldPosition());
     engine::Node& bucket = GetNode();

@@ -27,6 +27,8 @@ public:
     void OnDestroy() override;
     // Pours into the vat when held over it long enough.
     void Update() override;
+    // A pour cut short ends: the bucket stands upright, ready to pour again.
+    void OnDisable() override;
 
     bool Full() const { return Water && Water->ActiveSelf(); }
     // Shows the bucket full or empty at once: as it was left.

@@ -250,6 +250,26 @@ TEST_F(SelectionScreen, PanelsSlideInAndOutOneAfterTheOther) {
     EXPECT_FLOAT_EQ(editor->AllPanels[3].ClosePos.x - editor->AllPanels[3].OpenPos.x, 1300);
 }
 
+// The editor opened again while panels slide shows the hair panel alone, at once, and nothing
+// slides afterwards: the slide sequence is stopped and no panel is left moving.
+TEST_F(SelectionScreen, ForcePanelStopsASlideHalfWay) {
+    editor->ForcePanel();
+    editor->OpenMajorPanel(3);
+    Run(0.25f);  // two panels slide, the third waits its turn
+    editor->ForcePanel();
+    EXPECT_FALSE(editor->IsSequenceRunning("Shift"));
+    Run(1.5f);
+    for (size_t i = 0; i < editor->AllPanels.size(); ++i) {
+        const auto& panel = editor->AllPanels[i];
+        EXPECT_FALSE(panel.Moving) << i;
+        EXPECT_EQ(panel.Open, i == 0) << i;
+        const glm::vec2 at =
+            panel.ContentPanel->GetComponent<engine::RectTransform>()->AnchoredPosition();
+        EXPECT_FLOAT_EQ(at.x, i == 0 ? panel.OpenPos.x : panel.ClosePos.x) << i;
+    }
+    EXPECT_EQ(editor->ActiveIndex, 0);
+}
+
 // A cell's character is drawn although its look came while the cell was hidden.
 TEST_F(SelectionScreen, ACellShownLaterDrawsItsCharacter) {
     CharacterData data;

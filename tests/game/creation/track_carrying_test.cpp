@@ -119,6 +119,53 @@ TEST_F(TrackCarrying, ATrackPropOnACharacterInARoomMovesIntoThatRoom) {
     EXPECT_EQ(RoomIds(1), (std::vector<int32_t>{11, 12, 13, 14, 15}));
 }
 
+// A game killed between writing a room and the track may leave a character (21, with the plate
+// 22 it was given) in both: entering that room takes it off the track, with its props.
+TEST_F(TrackCarrying, EnteringARoomTakesWhatStandsThereOffTheTrack) {
+    track->Characters = {{Character(90, 190), Character(21, 121)}};
+    track->TrackProps = {Prop(22, 21), Prop(42, 90)};
+    track->AddDataFromOtherScene(2);
+    EXPECT_EQ(Ids(track->Characters[0]), (std::vector<int32_t>{90, 11, 13, 31, 32}));
+    EXPECT_EQ(Ids(track->TrackProps), (std::vector<int32_t>{42, 12, 15, 33}));
+}
+
+// Written mid-room, the track's files hold what rides on the track and stands in no room; the
+// records in memory stay as they are, so the tray still offers the other rooms' characters.
+TEST_F(TrackCarrying, SavingMidRoomWritesOnlyWhatStandsInNoRoom) {
+    track->AddDataFromOtherScene(2);
+    track->TrackProps.push_back(Prop(42, 90));
+    track->SaveNow(2);
+    auto pages = SaveManager::LoadTrackData();
+    ASSERT_TRUE(pages && *pages);
+    ASSERT_EQ((*pages)->size(), 1u);
+    EXPECT_EQ(Ids((**pages)[0]), (std::vector<int32_t>{90}));
+    auto props = SaveManager::LoadFromFile(folders.User(SaveManager::TrackProps));
+    ASSERT_TRUE(props && *props);
+    EXPECT_EQ(Ids(**props), (std::vector<int32_t>{42}));
+    EXPECT_EQ(Ids(track->Characters[0]), (std::vector<int32_t>{90, 11, 13, 31, 32}));
+    EXPECT_EQ(Ids(track->TrackProps), (std::vector<int32_t>{12, 15, 33, 42}));
+    EXPECT_EQ(RoomIds(1), (std::vector<int32_t>{11, 12, 13, 14, 15}));
+}
+
+// The cup that character 11 holds came onto the tray earlier and was carried about there; the
+// room is then entered again (a room change with the tray's props not yet put back). The cup and
+// its spoon ride on the track once, as the tray left them, and go back into the street once;
+// no character is on a page twice.
+TEST_F(TrackCarrying, APropAlreadyOnTheTrackIsNotTakenASecondTime) {
+    auto carried = Prop(12, 11);
+    carried->x = 7.5f;
+    track->TrackProps = {carried};
+    track->AddDataFromOtherScene(2);
+    track->AddDataFromOtherScene(2);
+    EXPECT_EQ(Ids(track->Characters[0]), (std::vector<int32_t>{90, 11, 13, 31, 32}));
+    EXPECT_EQ(Ids(track->TrackProps), (std::vector<int32_t>{12, 15, 33}));
+    EXPECT_EQ(track->TrackProps.front(), carried);
+    track->TrimData(2);
+    EXPECT_EQ(RoomIds(1), (std::vector<int32_t>{11, 13, 14, 12, 15}));
+    EXPECT_EQ(RoomIds(3), (std::vector<int32_t>{31, 32, 33}));
+    EXPECT_TRUE(track->TrackProps.empty());
+}
+
 TEST_F(TrackCarrying, ADamagedRoomIsLeftAsItIs) {
     testing::WriteBytes(folders.User(SaveManager::NvwuFang), "junk");
     track->AddDataFromOtherScene(2);

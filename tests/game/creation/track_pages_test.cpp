@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/core/world.h"
 #include "game/core/mavu_object.h"
@@ -137,6 +139,60 @@ TEST(TrackPages, AnOrderWithNobodyInItsFirstPartShowsAnEmptyFirstPage) {
     EXPECT_TRUE(track->Characters[0].empty());
     EXPECT_EQ(track->PageActive, (std::vector<bool>{true, false}));
     EXPECT_EQ(track->ReachablePages(), 1);
+}
+
+// The orders no button offers put their own part first, by identity, and keep every page within
+// reach; the rest follow in no particular order.
+TEST(TrackPages, TheOrdersWithoutAButtonPutTheirPartFirstAndSplitNothing) {
+    // 1 and 4 round heads, 2 and 5 square ones, 3 pre-made (no head of the editor's).
+    const std::optional<std::string> heads[] = {"tou2", "tou", std::nullopt, "tou2", "tou"};
+    struct Case {
+        TrackSort Order;
+        std::vector<int32_t> First;
+    };
+    const Case cases[] = {
+        {TrackSort::RoundHeadFirst, {1, 4}},
+        {TrackSort::SquareHeadFirst, {2, 5}},
+        {TrackSort::SelfDress, {3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Order));
+        SaveFolders folders;
+        engine::World world;
+        CharacterTrack* track = TrackOf(world, 5, 2);
+        for (const auto& record : track->Characters[0]) {
+            CharacterData& look = *record->My_CharacterData;
+            look.ID_tou = heads[size_t(look.UNIQUE_ID - 1)];
+        }
+        track->SelfDressIDs = {5, 3};
+        track->CurrentSort = c.Order;
+        track->RearrangeDatas();
+        EXPECT_EQ(PageSizes(track->Characters), (std::vector<size_t>{2, 2, 1}));
+        EXPECT_EQ(track->ReachablePages(), 3);
+        std::vector<int32_t> first;
+        for (const auto& record : track->Characters[0])
+            first.push_back(record->My_CharacterData->UNIQUE_ID);
+        EXPECT_EQ(first, c.First);
+    }
+}
+
+// ForceSort builds the pages again in the order chosen and goes back to the first page.
+TEST(TrackPages, ForceSortRebuildsThePagesAndShowsTheFirst) {
+    SaveFolders folders;
+    engine::World world;
+    CharacterTrack* track = TrackOf(world, 5, 2, {0, 0, 0, 0, 9});
+    track->Characters = {{}, track->Characters[0]};  // pages as a drop left them
+    track->CurrentActiveGroup = 1;
+    track->ForceSort();
+    EXPECT_EQ(PageSizes(track->Characters), (std::vector<size_t>{2, 2, 1}));
+    EXPECT_EQ(track->Characters[0][0]->My_CharacterData->UNIQUE_ID, 5);
+    EXPECT_EQ(track->CurrentActiveGroup, 0);
+    EXPECT_FALSE(track->LOCK) << "a closed tray brings nothing on";
+
+    track->LOCK = true;  // busy: nothing changes
+    track->CurrentActiveGroup = 2;
+    track->ForceSort();
+    EXPECT_EQ(track->CurrentActiveGroup, 2);
 }
 
 TEST(TrackPages, APageChangePastTheReachedPagesIsRefusedAndLeavesThePagesAsTheyWere) {

@@ -362,6 +362,56 @@ TEST(Placement, TwoBasesUnderAReleasedObjectTheFrontmostWins) {
     (void)back;
 }
 
+// A big prop reaches, by its size, bases well above the finger that carries it: it lands on the
+// surface under the finger when that takes it, and on one around it only when that refuses. A
+// small prop let go just under a plate's top still lands on the plate in front of the table.
+TEST(Placement, APropLandsOnTheSurfaceUnderTheFingerWhenThatTakesIt) {
+    enum class Lands { Floor, Ledge, Plate };
+    struct Case {
+        const char* Name;
+        glm::vec2 Size;  // the prop's
+        glm::vec2 Drop;  // where the finger, holding the prop by its foot, lets go
+        bool FloorFull;  // the floor refuses
+        Lands Where;
+    };
+    const Case cases[] = {
+        {"big prop over the floor, a ledge within its reach",
+         {2, 2},
+         {0, 2.9f},
+         false,
+         Lands::Floor},
+        {"big prop over a full floor", {2, 2}, {0, 2.9f}, true, Lands::Ledge},
+        {"small prop just under a plate's top", {0.6f, 0.6f}, {-3.8f, 2.8f}, false, Lands::Plate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PlacementRoom room;
+        Prop floor = room.Floor(3);  // the floor spans y 2.2..3
+        floor.Base()->SnapLimit = c.FloorFull ? 0 : 99;
+        Prop ledge = room.Surface("ledge", {1.6f, 4.3f}, 2);
+        Prop plate = room.Surface("plate", {-4, 3.05f}, 1, 0.1f);
+        Prop prop = room.Add({"prop", {-8, 2.5f}, c.Size});
+        room.Frame();
+        room.Carry(prop, c.Drop);
+        const Prop& expected =
+            c.Where == Lands::Floor ? floor : (c.Where == Lands::Ledge ? ledge : plate);
+        const BaseControl* on = prop.On();
+        EXPECT_EQ(on, expected.Base())
+            << "on " << (on ? on->MavuObject->GetNode().Name : "nothing");
+    }
+}
+
+TEST(Placement, WithoutAFingerTheFrontmostBaseAroundAPropIsItsBase) {
+    // How an authored room's props are put on their bases: by what is around them, as before.
+    PlacementRoom room;
+    room.Floor(3);
+    Prop ledge = room.Surface("ledge", {1.6f, 4.3f}, 2);
+    Prop crate = room.Add({"crate", {0, 2.9f}, {2, 2}});
+    room.Frame();
+    EXPECT_EQ(crate.Find->FindBaseNearBy(), ledge.Base());
+    EXPECT_NE(crate.Find->FindBaseNearBy(glm::vec2(0, 2.9f)), ledge.Base());
+}
+
 TEST(Placement, SmallObjectsLookForBasesHalfAUnitAroundThem) {
     PlacementRoom room;
     Prop table = room.Surface("table", {0, 2}, 2);

@@ -276,6 +276,21 @@ TEST(ShuiTong, AFullBucketHeldOverTheVatTipsItsWaterInAndEachRaisesItByATenth) {
     }
 }
 
+TEST(ShuiTong, ABucketHiddenMidPourStandsUprightAndPoursAgainWhenShown) {
+    Street s;
+    s.water->SetActive(true);
+    s.HoldOverVat(0.9f);
+    ASSERT_TRUE(s.pail->Shaking);
+    s.bucket.Node->SetActive(false);
+    s.room.Frame();
+    s.bucket.Node->SetActive(true);
+    EXPECT_FALSE(s.pail->Shaking);
+    EXPECT_FLOAT_EQ(s.bucket.Node->LocalEulerZ(), 0.0f);
+    s.HoldOverVat(3.5f);
+    EXPECT_FALSE(s.pail->Full()) << "it has poured";
+    EXPECT_NEAR(s.vat->Height(), 0.2f, 0.01f);
+}
+
 TEST(ShuiTong, AnEmptyBucketOverTheVatPoursNothing) {
     Street s;
     s.HoldOverVat(2.0f);

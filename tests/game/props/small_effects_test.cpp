@@ -112,6 +112,26 @@ TEST_F(SmallEffectsTest, ATapShowsTheOtherPictureForTwoSecondsAndTapsMeanwhileDo
     EXPECT_FALSE(swap->Running());
 }
 
+TEST_F(SmallEffectsTest, SwitchedOffDuringARunItShowsItsOwnPictureAndAnswersTheNextTap) {
+    auto [prop, swap] = Fixed<ActiveForSeconds>({0, 0});
+    engine::Node* open = room.world.CreateNode("Open", prop.Node);
+    swap->SwapSprite = open->AddComponent<engine::SpriteRenderer>();
+    room.Frame();
+    Tap(prop);
+    room.Seconds(0.5f);
+    prop.Node->SetActive(false);
+    room.Frame();
+    EXPECT_FALSE(swap->Running());
+    prop.Node->SetActive(true);
+    room.Frame();
+    EXPECT_TRUE(prop.Sprite->Enabled());
+    EXPECT_FALSE(swap->SwapSprite->Enabled());
+    Tap(prop);
+    EXPECT_TRUE(swap->SwapSprite->Enabled()) << "a new run at once";
+    room.Seconds(1.9f);
+    EXPECT_TRUE(swap->SwapSprite->Enabled()) << "for its whole 2 s";
+}
+
 TEST_F(SmallEffectsTest, TheDispenserRefillsATakenSlotAtOnceAndNeverSavesWhatWaits) {
     engine::ContentLibrary& library = engine::ContentLibrary::Default();
     // The garden's seed packet: a real template, so the copies have the standard layout.

@@ -9,6 +9,7 @@
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/props/garden/swap_sprite_control.h"
 #include "game/props/held/potion_control.h"
 #include "game/scenes/magic_door.h"
 
@@ -96,6 +97,32 @@ TEST_F(WitchHouseRoom, ThePotionsBetweenThemChangeSkinSizeAndFace) {
         EXPECT_TRUE(any) << name << " does nothing";
     }
     EXPECT_EQ(effects.size(), 9u) << "every effect is in some potion";
+}
+
+TEST_F(WitchHouseRoom, TheCatShowsTheMovingPartsOfTheLookItHas) {
+    MavuObject* cat = Named("cat");
+    ASSERT_NE(cat, nullptr);
+    SwapSpriteControl* looks = cat->GetMavuFunction<SwapSpriteControl>();
+    ASSERT_NE(looks, nullptr);
+    auto shown = [&](const char* part) {
+        const engine::Node* node = cat->GetNode().Find(part);
+        EXPECT_NE(node, nullptr) << part;
+        return node && node->ActiveSelf();
+    };
+    // Sitting, its tail swings and its chest breathes; asleep, its back rises and falls.
+    struct Case {
+        bool Asleep;
+        bool Tail, Chest, Flank;
+    };
+    for (const Case& c : {Case{false, true, true, false}, Case{true, false, false, true},
+                          Case{false, true, true, false}}) {
+        SCOPED_TRACE(c.Asleep ? "asleep" : "sitting");
+        looks->SetSwapped(c.Asleep);
+        EXPECT_EQ(looks->Swapped(), c.Asleep);
+        EXPECT_EQ(shown("Tail"), c.Tail);
+        EXPECT_EQ(shown("Chest"), c.Chest);
+        EXPECT_EQ(shown("Flank"), c.Flank);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(ShippedRooms, EveryTemplateIsWhatItsDescriptionMakes) {
         {"Prefabs2/descriptions/clothes.json", 50},  // 40 human and 6 dwarf outfits, 4 worn props
         {"Prefabs2/descriptions/witchhouse.json", 40},
         {"Prefabs2/descriptions/longscene.json", 35},
+        {"Prefabs2/descriptions/finds.json", 3},
     };
     // Made again into a copy of the content folder (its pictures and the registry of numbers).
     engine::test::ContentFiles copy;
