@@ -19,6 +19,7 @@ import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
 import room_finds  # noqa: E402
 import street_sky  # noqa: E402
+import street_monkey  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
 
@@ -522,7 +523,7 @@ def street_furniture(layout):
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
     room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
-    return street_well.nodes(CONTENT) + room.nodes
+    return (street_well.nodes(CONTENT) + street_monkey.nodes(room.ids["peach"]["PrefabID"]) + room.nodes)
 
 
 def read_json(relative):
