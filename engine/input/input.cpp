@@ -5,6 +5,9 @@
 namespace engine {
 
 void Input::FingerDown(int fingerId, glm::vec2 position) {
+    // A finger comes down on the screen; a press reported past its edge is taken at the edge.
+    // It may move off the screen afterwards (edge scrolling follows it there).
+    position = glm::clamp(position, glm::vec2(0), glm::vec2(screenSize_ - 1));
     auto it = std::find_if(fingers_.begin(), fingers_.end(),
                            [&](const Finger& f) { return f.Id == fingerId; });
     if (it != fingers_.end() && !it->Lifted) {
@@ -47,6 +50,10 @@ void Input::KeyPressed(std::string name) {
     keysPending_.push_back(std::move(name));
 }
 
+void Input::MouseWheel(glm::vec2 notches) {
+    wheelPending_ += notches;
+}
+
 void Input::BeginFrame() {
     touches_.clear();
     std::vector<Finger> kept;
@@ -86,6 +93,8 @@ void Input::BeginFrame() {
             mousePosition_ != mouseLastFramePosition_ ? TouchPhase::Moved : TouchPhase::Stationary};
     }
     mouseLastFramePosition_ = mousePosition_;
+    wheel_ = wheelPending_ * wheelSensitivity_;
+    wheelPending_ = glm::vec2(0.0f);
     keys_ = std::move(keysPending_);
     keysPending_.clear();
 }

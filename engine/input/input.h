@@ -28,7 +28,8 @@ public:
     explicit Input(World&) {}
 
     // --- filled by the app before each frame --------------------------------------------------
-    // Puts a finger down, moves it or lifts it; the phases of the next frame follow from these.
+    // Puts a finger down (on the screen: a press past its edge is taken at the edge), moves it or
+    // lifts it; the phases of the next frame follow from these.
     void FingerDown(int fingerId, glm::vec2 position);
     void FingerMove(int fingerId, glm::vec2 position);
     void FingerUp(int fingerId);
@@ -36,6 +37,11 @@ public:
     void CancelFingers();
     void MouseMove(glm::vec2 position);
     void MouseButton(bool down);
+    // The wheel (or a two-finger touchpad scroll) turned by `notches`: y up is away from the
+    // player, x right; fractions come from smooth wheels and touchpads.
+    void MouseWheel(glm::vec2 notches);
+    // The player's scroll sensitivity: every wheel turn is scaled by it (1 unless set).
+    void SetWheelSensitivity(float sensitivity) { wheelSensitivity_ = sensitivity; }
     void KeyPressed(std::string name);
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
     // Whether this machine has a touch screen (fingers are then the primary pointer).
@@ -55,6 +61,8 @@ public:
     // The primary button as one more finger (MouseFingerId): Began in the frame it is pressed,
     // Moved or Stationary while held, Ended in the frame it is released; none while it is up.
     const std::optional<Touch>& MouseTouch() const { return mouseTouch_; }
+    // The wheel's turn this frame, at the mouse position, scaled by the player's sensitivity.
+    glm::vec2 WheelDelta() const { return wheel_; }
     // True when the named key (SDL key name, e.g. "P", "L", "Escape") was pressed this frame.
     bool KeyDown(std::string_view name) const;
     // KeyDown for a key meant for developers: false unless debug keys are on, so a child at the
@@ -81,6 +89,9 @@ private:
     std::vector<bool> buttonChanges_;  // presses (true) and releases not yet reported
     bool mouseDownThisFrame_ = false;
     bool mouseUpThisFrame_ = false;
+    glm::vec2 wheelPending_{0.0f};
+    glm::vec2 wheel_{0.0f};
+    float wheelSensitivity_ = 1.0f;
     std::vector<std::string> keysPending_;
     std::vector<std::string> keys_;
     glm::ivec2 screenSize_{1280, 720};

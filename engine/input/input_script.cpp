@@ -89,6 +89,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             if (w.size() < 4 || w.size() > (glides ? 5u : 4u) || !point(2) || (glides && !steps(4)))
                 return fail(glides ? "expected 'mouse move X Y [STEPS]' with STEPS >= 1"
                                    : "expected 'mouse " + w[1] + " X Y'");
+        } else if (verb == "wheel") {
+            c.Type = ScriptCommand::Kind::Wheel;
+            if (w.size() != 3 || !ParseFloat(w[1], c.X.Value) || !ParseFloat(w[2], c.Y.Value))
+                return fail("expected 'wheel DX DY' (notches)");
         } else if (verb == "key") {
             c.Type = ScriptCommand::Kind::Key;
             if (w.size() != 2) return fail("expected 'key NAME'");
@@ -208,6 +212,10 @@ bool ScriptPlayer::PrepareFrame(Input& input) {
                 break;
             case K::MouseMove:
                 glide_ = Glide{true, 0, mouse_, ToScreen(c), 0, std::max(c.Count, 1)};
+                break;
+            case K::Wheel:
+                input.MouseWheel({c.X.Value, c.Y.Value});
+                pending_ = true;
                 break;
             case K::Key:
                 input.KeyPressed(c.Text);

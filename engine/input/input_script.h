@@ -10,12 +10,14 @@
 //   mouse move 900 200 30 glide there over 30 frames
 //   mouse up 900 200
 //   key P                 press a key (SDL key name)
+//   wheel 0 -1            turn the mouse wheel one notch towards the player, where the mouse is
 //   shot out/bell.png     screenshot of the last frame
 //   state out/state.json  snapshot of the game
 //
-// down, up, mouse and key take effect in the next frame that runs; frames N and a glide's steps
-// run frames (a move without STEPS is a glide of one frame). A glide right after a press starts
-// on the frame after the press. Whatever is pending when the script ends runs in one more frame.
+// down, up, mouse, wheel and key take effect in the next frame that runs; frames N and a glide's
+// steps run frames (a move without STEPS is a glide of one frame). A glide right after a press
+// starts on the frame after the press. Whatever is pending when the script ends runs in one more
+// frame.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,13 +35,25 @@ struct ScriptCoordinate {
 };
 
 struct ScriptCommand {
-    enum class Kind { Frames, Down, Move, Up, MouseDown, MouseMove, MouseUp, Key, Shot, State };
+    enum class Kind {
+        Frames,
+        Down,
+        Move,
+        Up,
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        Wheel,
+        Key,
+        Shot,
+        State
+    };
     Kind Type = Kind::Frames;
     int Line = 0;
     int Count = 0;  // frames to run, or a glide's steps (0: at once)
     int Finger = 0;
-    ScriptCoordinate X, Y;
-    std::string Text;  // key name or file
+    ScriptCoordinate X, Y;  // a wheel's notches: X right, Y away from the player
+    std::string Text;       // key name or file
 };
 
 class InputScript {

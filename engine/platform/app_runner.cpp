@@ -44,6 +44,10 @@ public:
 private:
     bool OpenWindow();
     void PumpEvents();
+    // Draws small changes straight into the window while it keeps its pixels between frames,
+    // into a kept copy of the frame while it does not (or is not known to), and never where the
+    // clip is not exact.
+    void FollowFrameKeeping();
     // Sleeps until the next frame is due: at most MaxFrameRate a second, and at rest until input
     // arrives or the world has something timed to do.
     void WaitForNextFrame();
@@ -115,7 +119,7 @@ bool Runner::OpenWindow() {
     if (!backend_) return false;
     backend_->KeepFrames(!options_.Screenshot.empty() || !options_.Script.empty());
     Log::Info("drawing with SDL's '{}' renderer", backend_->RendererName());
-    composer_.AllowPartialRedraw(backend_->ClipsExactly());
+    FollowFrameKeeping();
     const bool touch = SDL_GetNumTouchDevices() > 0;
     world_.Service<Input>().SetTouchSupported(touch);
     Log::Info("playing with {}", touch ? "a touch screen and the mouse" : "the mouse");
@@ -162,22 +166,46 @@ void Runner::PumpEvents() {
                     input.MouseButton(e.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                // As the system reports it: a player's "natural" scrolling stays natural.
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    input.MouseWheel({e.wheel.preciseX, e.wheel.preciseY});
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.KeyPressed(SDL_GetKeyName(e.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.CancelFingers();
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    backend_->CheckFrameKeepingAgain();
+                    composer_.Invalidate();
                     redraw_ = true;
+                }
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
+                backend_->CheckFrameKeepingAgain();
                 composer_.Invalidate();
                 redraw_ = true;
                 break;
         }
     }
+}
+
+void Runner::FollowFrameKeeping() {
+    PartialRedraw how = PartialRedraw::Off;
+    if (backend_->ClipsExactly())
+        how = backend_->KeepsFinishedFrame() ? PartialRedraw::IntoWindow
+                                             : PartialRedraw::IntoKeptFrame;
+    if (how == composer_.Partial()) return;
+    Log::Info("small changes are drawn {}",
+              how == PartialRedraw::IntoWindow      ? "straight into the window"
+              : how == PartialRedraw::IntoKeptFrame ? "into a kept copy of the frame"
+                                                    : "with the whole frame");
+    composer_.SetPartialRedraw(how);
+    // The window may no longer show the frame drawn last.
+    composer_.Invalidate();
 }
 
 void Runner::WaitForNextFrame() {
@@ -242,6 +270,7 @@ void Runner::RoomPicture(const std::string& path) {
     backend_->Submit(room_);
     backend_->EndFrame();
     backend_->KeepFrames(kept);
+    composer_.Invalidate();
     std::vector<uint8_t> pixels;
     glm::ivec2 size;
     if (backend_->ReadPixels(pixels, size) && SavePng(path, pixels, size))
@@ -340,6 +369,7 @@ int Runner::Run() {
         if (window_ && (changed || redraw_)) {
             composer_.Draw(*backend_);
             backend_->EndFrame();
+            FollowFrameKeeping();
             redraw_ = false;
             const glm::ivec2 size = backend_->OutputSize();
             ambient_ = !pressed && composer_.RedrawnPixels() * 2 < (long long)size.x * size.y;

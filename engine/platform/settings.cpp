@@ -21,6 +21,8 @@ Settings::Settings()
           {"effects_volume", "1"},
           // Rooms move by themselves unless this is "off".
           {"room_motion", "on"},
+          // How far a notch of the mouse wheel (or a touchpad scroll) moves rooms and lists.
+          {"scroll_sensitivity", "1"},
       } {}
 
 bool Settings::LoadFile(const std::string& path) {

@@ -23,7 +23,7 @@ public:
     bool SaveKeys(const std::string& path, const std::vector<std::string>& keys) const;
 
     // The value of a known key ("privacy_url", "ad_unit_id", "ads_provider", "room_motion",
-    // "music_volume", "effects_volume").
+    // "music_volume", "effects_volume", "scroll_sensitivity").
     const std::string& Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
 

@@ -46,6 +46,7 @@ void FrameComposer::Invalidate() {
     composed_ = 0;
     regrowStreak_ = 0;
     keptValid_ = false;
+    drawnAny_ = false;
 }
 
 void FrameComposer::DropKept(RenderBackend& backend) {
@@ -102,34 +103,28 @@ void FrameComposer::Draw(RenderBackend& backend) {
         Compose(backend, want);
     }
 
-    // Only small parts changed since the frame kept: draw those into it and copy it up.
+    // Only small parts changed since the frame drawn last: draw only those again.
     FrameDamage damage;
-    damage.Whole = !partialAllowed_ || !drawnAny_ || drawnClear_ != clear_ || clear_.w < 1.0f;
+    damage.Whole =
+        partial_ == PartialRedraw::Off || !drawnAny_ || drawnClear_ != clear_ || clear_.w < 1.0f;
     if (!damage.Whole) damage = FindFrameDamage(drawn_, frame_, size);
-    if (kept_ && keptSize_ != size) DropKept(backend);
-    if (!damage.Whole && !kept_) {
+    if (kept_ && (keptSize_ != size || partial_ != PartialRedraw::IntoKeptFrame)) DropKept(backend);
+    if (partial_ == PartialRedraw::IntoKeptFrame && !damage.Whole && !kept_) {
         kept_ = backend.CreateTarget(size);
         keptSize_ = size;
         keptValid_ = false;
     }
-    if (damage.Whole || !kept_) {
+    if (damage.Whole || (partial_ == PartialRedraw::IntoKeptFrame && !kept_)) {
         backend.BeginFrame(clear_);
         DrawFrameHeld(backend, nullptr);
         keptValid_ = false;
         redrawn_ = (long long)size.x * size.y;
+    } else if (partial_ == PartialRedraw::IntoWindow) {
+        RedrawRects(backend, damage.Rects);
     } else {
         backend.SetTarget(kept_);
         if (keptValid_) {
-            redrawn_ = 0;
-            bounds_.clear();
-            for (size_t b = composed_; b < frame_.Batches.size(); ++b)
-                bounds_.push_back(BatchBounds(frame_, b, size));
-            for (const PixelRect& rect : damage.Rects) {
-                backend.SetClip(true, rect.Min, rect.Max);
-                DrawFrameHeld(backend, &rect);
-                redrawn_ += rect.Area();
-            }
-            backend.SetClip(false);
+            RedrawRects(backend, damage.Rects);
         } else {
             backend.BeginFrame(clear_);
             DrawFrameHeld(backend, nullptr);
@@ -145,6 +140,20 @@ void FrameComposer::Draw(RenderBackend& backend) {
     drawn_ = frame_;
     drawnClear_ = clear_;
     drawnAny_ = true;
+}
+
+void FrameComposer::RedrawRects(RenderBackend& backend, const std::vector<PixelRect>& rects) {
+    const glm::ivec2 size = backend.OutputSize();
+    redrawn_ = 0;
+    bounds_.clear();
+    for (size_t b = composed_; b < frame_.Batches.size(); ++b)
+        bounds_.push_back(BatchBounds(frame_, b, size));
+    for (const PixelRect& rect : rects) {
+        backend.SetClip(true, rect.Min, rect.Max);
+        DrawFrameHeld(backend, &rect);
+        redrawn_ += rect.Area();
+    }
+    backend.SetClip(false);
 }
 
 void FrameComposer::DrawFrameHeld(RenderBackend& backend, const PixelRect* clip) {

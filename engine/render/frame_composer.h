@@ -4,8 +4,9 @@
 // same (the backdrop and whatever lies still in front of it, up to the first thing that moved, in
 // the room or in the UI over it) is composed once into a texture and copied from there while
 // only what follows is drawn again. When only small parts of the window changed (a flame, a bird,
-// a breathing villager), the whole frame is kept in a second texture and only the rectangles
-// that changed are drawn again into it before it is copied to the window.
+// a breathing villager), only the rectangles that changed are drawn again: straight into the
+// window when it keeps its pixels from one frame to the next, or else into a kept copy of the
+// whole frame, a second texture, which is then copied to the window.
 #include <cstddef>
 #include <vector>
 
@@ -17,6 +18,13 @@
 namespace engine {
 
 class RenderBackend;
+
+// Where a frame that changed only in small parts is drawn again.
+enum class PartialRedraw {
+    Off,            // every frame is drawn whole
+    IntoKeptFrame,  // into a texture that keeps the whole frame, copied to the window after
+    IntoWindow,     // into the window itself, which still shows the frame last drawn
+};
 
 class FrameComposer {
 public:
@@ -31,9 +39,12 @@ public:
     // Draws the frame last taken into `backend`'s frame (BeginFrame to Submit; the caller ends
     // it), through the composed part when it still holds.
     void Draw(RenderBackend& backend);
-    // Lets Draw redraw only the rectangles that changed, on a backend whose clip is exact.
-    void AllowPartialRedraw(bool allow) { partialAllowed_ = allow; }
-    // Forgets the composed part (the window's textures were lost, or its size changed).
+    // Lets Draw redraw only the rectangles that changed, on a backend whose clip is exact;
+    // IntoWindow only where the window keeps its pixels between frames.
+    void SetPartialRedraw(PartialRedraw how) { partial_ = how; }
+    PartialRedraw Partial() const { return partial_; }
+    // Forgets the composed part and what the window shows (its textures were lost, its size
+    // changed, or something else was drawn into it): the next Draw draws the frame whole.
     void Invalidate();
 
     // Leading batches of the frame (the room's, then the UI's) that the composed part holds; 0
@@ -50,6 +61,8 @@ private:
     // Draws the frame held: the composed part, then the rest of the batches; with `clip`, only
     // what reaches into it (by `bounds_`), over the colour behind the room.
     void DrawFrameHeld(RenderBackend& backend, const PixelRect* clip);
+    // Draws the frame held again inside each of `rects` only, into the current target.
+    void RedrawRects(RenderBackend& backend, const std::vector<PixelRect>& rects);
 
     // The frame last taken, the room's batches then the UI's, and the one being taken.
     DrawList frame_, taking_;
@@ -69,9 +82,10 @@ private:
     TextureId kept_ = 0;
     glm::ivec2 keptSize_{0};
     bool keptValid_ = false;
-    bool partialAllowed_ = false;
+    PartialRedraw partial_ = PartialRedraw::Off;
     DrawList drawn_;
     glm::vec4 drawnClear_{0.0f};
+    // The window shows the frame `drawn_` (nothing else has been drawn into it since).
     bool drawnAny_ = false;
     long long redrawn_ = 0;
     // Where each batch past the composed part draws, found once for the rectangles of a frame.

@@ -10,8 +10,9 @@ namespace {
 
 // How far ahead the walk looks for a batch that went missing or came in between.
 constexpr size_t LookAhead = 16;
-// Moved triangles of one batch kept apart; more are taken together.
-constexpr size_t MovedApart = 24;
+// Places of moved triangles or quads of one batch (where each was and where it is) kept apart;
+// more are taken together.
+constexpr size_t MovedApart = 64;
 // Pixels added around a changed triangle: rasterisers round edges and filters reach a pixel out.
 constexpr int Margin = 2;
 
@@ -50,33 +51,40 @@ struct Collector {
         if (!r.Empty()) rects.push_back(r);
     }
     void Batch(const DrawList& list, size_t batch) { Add(BatchBounds(list, batch, size)); }
-    // A batch that changed in place: with the same texture and triangle count, only the
-    // triangles that moved count, each on its own while few moved (leaves drifting across the
-    // street in one batch of the same picture), else together; otherwise both whole batches.
+    // A batch that changed in place: with the same texture, only the triangles (or, in a batch
+    // of quads, the quads) that moved, came or went count, each on its own while few did (leaves
+    // drifting across the street in one batch of the same picture, some falling out of sight),
+    // else together; with another texture, both whole batches.
     void Changed(const DrawList& a, size_t i, const DrawList& b, size_t j) {
         const DrawBatch& x = a.Batches[i];
         const DrawBatch& y = b.Batches[j];
-        if (x.Texture != y.Texture || x.IndexCount != y.IndexCount || x.IndexCount % 3 != 0) {
+        if (x.Texture != y.Texture || x.IndexCount % 3 != 0 || y.IndexCount % 3 != 0) {
             Batch(a, i);
             Batch(b, j);
             return;
         }
+        const uint32_t unit = x.IndexCount % 6 == 0 && y.IndexCount % 6 == 0 ? 6 : 3;
+        const uint32_t shared = std::min(x.IndexCount, y.IndexCount);
         std::vector<PixelRect> moved;
         glm::vec2 allLo(Far), allHi(-Far);
-        for (uint32_t t = 0; t < x.IndexCount; t += 3) {
-            bool same = true;
-            for (uint32_t k = t; k < t + 3 && same; ++k) {
+        for (uint32_t t = 0; t < std::max(x.IndexCount, y.IndexCount); t += unit) {
+            bool same = t < shared;
+            for (uint32_t k = t; k < t + unit && same; ++k) {
                 const int ia = a.Indices[x.FirstIndex + k], ib = b.Indices[y.FirstIndex + k];
                 same = ia >= 0 && ib >= 0 && size_t(ia) < a.Vertices.size() &&
                        size_t(ib) < b.Vertices.size() && SameVertex(a.Vertices[ia], b.Vertices[ib]);
             }
             if (same) continue;
+            // Where it was and where it is apart: after one came or went, the quads at one
+            // place in the two lists may be two leaves far from each other.
             glm::vec2 lo(Far), hi(-Far);
-            Grow(a, x.FirstIndex + t, 3, lo, hi);
-            Grow(b, y.FirstIndex + t, 3, lo, hi);
-            allLo = glm::min(allLo, lo);
-            allHi = glm::max(allHi, hi);
+            if (t < x.IndexCount) Grow(a, x.FirstIndex + t, unit, lo, hi);
             if (moved.size() <= MovedApart) moved.push_back(ToPixels(lo, hi, size));
+            allLo = glm::min(allLo, lo), allHi = glm::max(allHi, hi);
+            lo = glm::vec2(Far), hi = glm::vec2(-Far);
+            if (t < y.IndexCount) Grow(b, y.FirstIndex + t, unit, lo, hi);
+            if (moved.size() <= MovedApart) moved.push_back(ToPixels(lo, hi, size));
+            allLo = glm::min(allLo, lo), allHi = glm::max(allHi, hi);
         }
         if (moved.size() > MovedApart) {
             Add(ToPixels(allLo, allHi, size));

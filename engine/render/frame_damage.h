@@ -39,7 +39,7 @@ struct FrameDamage {
 // rectangles are merged until at most `maxRects` remain; when they cover more than `wholeShare`
 // of the window the answer is Whole.
 FrameDamage FindFrameDamage(const DrawList& before, const DrawList& after, glm::ivec2 size,
-                            size_t maxRects = 16, float wholeShare = 0.5f);
+                            size_t maxRects = 32, float wholeShare = 0.5f);
 
 // Whether batch `i` of `a` and batch `j` of `b` draw alike: the same texture and the same
 // triangles with the same corners, wherever they sit in their lists.

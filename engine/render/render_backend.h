@@ -27,6 +27,10 @@ public:
     // Whether drawing under a clip gives the very pixels drawing without one gives inside it.
     // SDL's software rasteriser cuts a scaled copy at a clip edge with another texel phase.
     virtual bool ClipsExactly() const { return false; }
+    // Whether the frame drawn into still holds the last finished one when the next begins, so
+    // that drawing only what changed is enough. A window's back buffer may or may not: a backend
+    // that cannot tell answers false.
+    virtual bool KeepsFinishedFrame() const { return false; }
     // The size of the target in pixels.
     virtual glm::ivec2 OutputSize() const = 0;
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;

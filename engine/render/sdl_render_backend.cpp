@@ -18,6 +18,12 @@ namespace {
 // until the product stays within half of that.
 constexpr double SoftwareTexelAreaLimit = double(1u << 30);
 
+// The side of the patch in the window's corner that shows whether the window keeps its pixels
+// between frames, and how many frames go by before that is checked again (a desktop may start
+// handing the game other buffers while it runs).
+constexpr int KeepingPatch = 4;
+constexpr int KeepingCheckFrames = 600;
+
 bool TooLargeForSoftwareRaster(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                                int texels) {
     const SDL_FPoint ab{b.position.x - a.position.x, b.position.y - a.position.y};
@@ -110,6 +116,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(glm::ivec2 size) {
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    if (patch_) SDL_DestroyTexture(patch_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -282,7 +289,59 @@ void SdlRenderBackend::EndFrame() {
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(),
                              lastFrameSize_.x * 4);
     }
+    if (keeping_ == Keeping::Unknown || ++framesSinceCheck_ >= KeepingCheckFrames)
+        PresentAndCheckKeeping();
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::KeepsFinishedFrame() const {
+    return surface_ || keeping_ == Keeping::Kept;
+}
+
+void SdlRenderBackend::PresentAndCheckKeeping() {
+    framesSinceCheck_ = 0;
+    std::vector<uint8_t> truth, marked, seen;
+    if (!ReadPatch(truth)) {
+        keeping_ = Keeping::NotKept;
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    marked = truth;
+    for (size_t i = 0; i < marked.size() / 4; ++i) marked[i * 4 + i % 3] ^= 1;
+    WritePatch(marked);
     SDL_RenderPresent(renderer_);
+    // A draw that changes no pixel first (a clear point): GL takes in a window resized since
+    // the last frame on drawing, and reading a window's buffer that it has not taken in yet
+    // crashes Mesa's software driver.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(renderer_, 0, 0);
+    // The alpha channel is left out: a window's buffer may have none.
+    bool kept = ReadPatch(seen) && seen.size() == marked.size();
+    for (size_t i = 0; kept && i < seen.size(); ++i) kept = i % 4 == 3 || seen[i] == marked[i];
+    keeping_ = kept ? Keeping::Kept : Keeping::NotKept;
+    // The next frame starts from the very pixels presented, or is drawn whole anyway.
+    WritePatch(truth);
+}
+
+bool SdlRenderBackend::ReadPatch(std::vector<uint8_t>& rgba) {
+    const SDL_Rect rect{0, 0, KeepingPatch, KeepingPatch};
+    rgba.resize(size_t(KeepingPatch) * KeepingPatch * 4);
+    return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                                KeepingPatch * 4) == 0;
+}
+
+void SdlRenderBackend::WritePatch(const std::vector<uint8_t>& rgba) {
+    if (!patch_) {
+        patch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   KeepingPatch, KeepingPatch);
+        if (!patch_) return;
+        SDL_SetTextureBlendMode(patch_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(patch_, SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(patch_, nullptr, rgba.data(), KeepingPatch * 4);
+    const SDL_Rect rect{0, 0, KeepingPatch, KeepingPatch};
+    SDL_RenderCopy(renderer_, patch_, nullptr, &rect);
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) {

@@ -19,6 +19,8 @@ struct PointerEvent {
     glm::vec2 PressPosition{0.0f};
     // The UI node under the pointer, or null.
     Node* Hit = nullptr;
+    // For a scroll: the wheel's turn this frame (Input::WheelDelta).
+    glm::vec2 ScrollDelta{0.0f};
 };
 
 // Press and release. The release goes to the node that took the press, wherever the pointer is;
@@ -48,6 +50,13 @@ public:
     virtual void OnDrag(const PointerEvent& event) = 0;
     // At the release (or when the pointer is cancelled).
     virtual void OnEndDrag(const PointerEvent& event) {}
+};
+
+// The mouse wheel or a touchpad scroll while the pointer is over the node.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEvent& event) = 0;
 };
 
 }  // namespace engine

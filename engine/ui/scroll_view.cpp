@@ -133,7 +133,27 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (event.PointerId == dragPointer_) dragging_ = false;
 }
 
+void ScrollView::OnScroll(const PointerEvent& event) {
+    Bounds b;
+    if (dragging_ || ScrollSensitivity == 0 || !ComputeBounds(b)) return;
+    const glm::vec2 d = event.ScrollDelta;
+    // A horizontal view takes an upright wheel too; a sideways touchpad scroll runs the other
+    // way round (scrolling right brings the right-hand content in).
+    const float turn = Vertical ? -d.y : (std::abs(d.x) > std::abs(d.y) ? -d.x : d.y);
+    float shift = turn * WheelStep * ScrollSensitivity;
+    if (MovementType != Movement::Unrestricted) {
+        const float overshoot =
+            Overshoot({b.ViewMin, b.ViewMax, b.ContentMin + shift, b.ContentMax + shift});
+        // Never past an end; content already out springs back by itself.
+        if (Overshoot(b) == 0) shift += overshoot;
+    }
+    velocity_ = 0;
+    wheelTime_ = WheelSettle;
+    if (shift != 0) SetContentX(ContentX() + shift);
+}
+
 void ScrollView::OnDisable() {
+    wheelTime_ = 0;
     dragging_ = false;
     velocity_ = 0;
     hasPrevious_ = false;
@@ -142,6 +162,7 @@ void ScrollView::OnDisable() {
 void ScrollView::Update() {
     GetWorld().Service<UiEventSystem>().Process();
     const float dt = GetWorld().Time().DeltaTime;
+    wheelTime_ = std::max(0.0f, wheelTime_ - dt);
     Bounds b;
     if (dt <= 0 || !ComputeBounds(b)) return;
     const float start = ContentX();

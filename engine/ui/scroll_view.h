@@ -1,9 +1,10 @@
 #pragma once
-// A scroll view, horizontal unless Vertical is set: its content rect follows a dragging pointer inside the viewport,
-// glides on after the release and slows down, and either springs back when pulled past an end
-// (elastic), stops at the ends (clamped) or goes anywhere (unrestricted). Put a RectMask on the
-// viewport to clip the content, and a graphic on the scroll view so that drags between items
-// land on it. The content is a child of the viewport.
+// A scroll view, horizontal unless Vertical is set: its content rect follows a dragging pointer
+// inside the viewport, glides on after the release and slows down, and either springs back when
+// pulled past an end (elastic), stops at the ends (clamped) or goes anywhere (unrestricted). The
+// mouse wheel and touchpad scrolls move it too, never past an end unless unrestricted. Put a
+// RectMask on the viewport to clip the content, and a graphic on the scroll view so that drags
+// between items land on it. The content is a child of the viewport.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_handlers.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollView : public Component, public IDragHandler {
+class ScrollView : public Component, public IDragHandler, public IScrollHandler {
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
@@ -28,6 +29,12 @@ public:
     bool Inertia = true;
     // The share of its speed the gliding content keeps after one second.
     float DecelerationRate = 0.135f;
+    // How far one notch of the wheel moves the content: ScrollSensitivity × WheelStep units of
+    // the viewport. 0 keeps the wheel out.
+    float ScrollSensitivity = 1;
+    float WheelStep = 120;
+    // Seconds after the last turn during which the wheel still counts as scrolling.
+    static constexpr float WheelSettle = 0.2f;
 
     // Glides, springs back or clamps the content; hears this frame's pointers first.
     void Update() override;
@@ -39,6 +46,8 @@ public:
     void SetVelocity(float velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = 0; }
     bool IsDragging() const { return dragging_; }
+    // The wheel moved the content within the last WheelSettle seconds.
+    bool IsWheelScrolling() const { return wheelTime_ > 0; }
     // 0 with the content's left edge at the viewport's left, 1 with its right edge at the
     // viewport's right.
     float HorizontalNormalizedPosition() const;
@@ -49,6 +58,8 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    // A wheel turned down (or a touchpad scrolled right) shows what lies further on.
+    void OnScroll(const PointerEvent& event) override;
 
 private:
     // Left and right (bottom and top) of the viewport and of the content, in the viewport's
@@ -73,6 +84,7 @@ private:
     float contentStart_ = 0;  // content position where the drag began
     float previousX_ = 0;     // content position at the last Update
     bool hasPrevious_ = false;
+    float wheelTime_ = 0;  // seconds the wheel still counts as scrolling
 };
 
 }  // namespace engine

@@ -87,6 +87,21 @@ void UiEventSystem::Process() {
         Move(MousePointerId, mouse, at);
         if (input.MouseButtonUp() && mouse.Pressed) Release(MousePointerId, mouse, at, false);
     }
+
+    wheelOverUi_ = false;
+    if (input.WheelDelta() != glm::vec2(0.0f)) {
+        Node* hit = Hit(at);
+        wheelOverUi_ = hit != nullptr;
+        PointerEvent event = EventFor(MousePointerId, mouse, {0, 0}, hit);
+        event.ScrollDelta = input.WheelDelta();
+        Send<IScrollHandler>(HandlerNode(hit, UiKind::ScrollHandler),
+                             [&](IScrollHandler& h) { h.OnScroll(event); });
+    }
+}
+
+bool UiEventSystem::IsWheelOverUi() {
+    Process();
+    return wheelOverUi_;
 }
 
 bool UiEventSystem::IsPointerOverUi(int pointerId) {

@@ -34,6 +34,9 @@ public:
     // presses this frame, or is held after a press that landed on one; the game leaves such
     // pointers out of the room. False for a pointer not seen this frame.
     bool IsPointerOverUi(int pointerId = MousePointerId);
+    // True when this frame's wheel turned over a UI graphic (the nearest scroll handler above it
+    // heard it); the room leaves such a turn alone.
+    bool IsWheelOverUi();
     // The node of the top-most graphic that takes presses at a screen point, or null; lays
     // the canvases out first.
     Node* Raycast(glm::vec2 screen);
@@ -59,6 +62,7 @@ private:
 
     World& world_;
     std::unordered_map<int, Pointer> pointers_;
+    bool wheelOverUi_ = false;
     long long processedFrame_ = -1;
 };
 

@@ -34,6 +34,7 @@ uint8_t UiKindOf(const Component& component) {
     if (dynamic_cast<const IPointerPressHandler*>(c)) kind |= UiKind::PressHandler;
     if (dynamic_cast<const IPointerClickHandler*>(c)) kind |= UiKind::ClickHandler;
     if (dynamic_cast<const IDragHandler*>(c)) kind |= UiKind::DragHandler;
+    if (dynamic_cast<const IScrollHandler*>(c)) kind |= UiKind::ScrollHandler;
     kinds.push_back({type, kind});
     return kind;
 }

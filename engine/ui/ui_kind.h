@@ -10,13 +10,14 @@ class Component;
 class Node;
 
 namespace UiKind {
-constexpr uint8_t Rect = 1;           // RectTransform
-constexpr uint8_t Group = 2;          // CanvasGroup
-constexpr uint8_t Mask = 4;           // RectMask
-constexpr uint8_t Graphic = 8;        // UiGraphic
-constexpr uint8_t PressHandler = 16;  // IPointerPressHandler
-constexpr uint8_t ClickHandler = 32;  // IPointerClickHandler
-constexpr uint8_t DragHandler = 64;   // IDragHandler
+constexpr uint8_t Rect = 1;             // RectTransform
+constexpr uint8_t Group = 2;            // CanvasGroup
+constexpr uint8_t Mask = 4;             // RectMask
+constexpr uint8_t Graphic = 8;          // UiGraphic
+constexpr uint8_t PressHandler = 16;    // IPointerPressHandler
+constexpr uint8_t ClickHandler = 32;    // IPointerClickHandler
+constexpr uint8_t DragHandler = 64;     // IDragHandler
+constexpr uint8_t ScrollHandler = 128;  // IScrollHandler
 }  // namespace UiKind
 
 // The UiKind bits of the component's type. Main loop only.

@@ -155,8 +155,12 @@ public:
     void SetControlValue(const std::string& controlName, float value);
     // The character's look record (made in its save record when missing).
     CharacterData& Look() const;
-    // The look's skin index.
-    int SkinIndex() const { return Look().SkinIndex; }
+    // The stock skin the character wears: the look's skin index, or -1 for a character made in
+    // the editor, who wears its editor look instead.
+    int SkinIndex() const {
+        const CharacterData& look = Look();
+        return look.HasCreatedLook() ? -1 : look.SkinIndex;
+    }
     // The slot control made at start for that slot (the latest one), or null.
     AttachmentControl* SlotControl(std::string_view slot);
     // True once Start found everything the rig needs.

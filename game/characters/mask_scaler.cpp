@@ -74,7 +74,9 @@ void MaskScaler::Update() {
         if (dwarf) {
             empty({"maozi30"});
         } else {
-            empty({"maozi3", "maozi1"});
+            // A made character's own hat shows until a hat prop is worn.
+            empty({"maozi3"});
+            rig->SetSlotAttachment("maozi1", m_Spine->OwnHat());
         }
     }
 

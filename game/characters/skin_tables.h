@@ -21,4 +21,12 @@ struct OutfitSlot {
 };
 extern const std::array<OutfitSlot, 9> OutfitSlots;
 
+// Outfits 1 to LastClothProp are also cloth props ("ClothPrefabs/" + n), the same pictures as
+// the editor's outfits of those numbers; the editor's outfits 0 and 41 are no prop.
+inline constexpr int LastClothProp = 40;
+// The cloth prop that editor outfit `outfit` comes off as, or 0 for none.
+inline int ClothPropOf(int outfit) {
+    return outfit >= 1 && outfit <= LastClothProp ? outfit : 0;
+}
+
 }  // namespace game

@@ -4,10 +4,14 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_look.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/touch_control.h"
 
 namespace game {
+
+SpineControl::SpineControl() = default;
+SpineControl::~SpineControl() = default;
 
 const RigBones& SpineControl::Bones() const {
     static const RigBones bones{leftLeg,

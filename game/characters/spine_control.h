@@ -1,11 +1,15 @@
 #pragma once
 // The rig of a human character: the shared poses and swing (CharacterRigModule) with the human
 // skeleton's bones, 24 skins with their faces and expression variants, outfits and skin tints.
+// A character made in the editor wears its editor look instead of a stock skin.
+#include <memory>
 #include <string>
 
 #include "game/characters/character_rig_module.h"
 
 namespace game {
+
+class CharacterLook;
 
 class SpineControl : public CharacterRigModule {
 public:
@@ -27,6 +31,9 @@ public:
 
     static constexpr const char* leftLeg = "zuotui";
     static constexpr const char* rightLeg = "youtui";
+
+    SpineControl();
+    ~SpineControl() override;
 
     // A human is full size until a potion shrinks it.
     bool IsFullSize() const override { return !ChangeSize(); }
@@ -53,12 +60,21 @@ public:
     void SetSkin(int index) override;
     // Puts on the named skin.
     void SetSkin(const std::string& name);
-    // Dresses outfit `index` and returns the outfit worn before.
+    // Dresses outfit `index` and returns the outfit worn before (0: none that is a cloth prop).
+    // A character made in the editor wears its editor outfit as outfit 0, and the cloth prop
+    // of that same outfit puts it back on; taken off, it comes off as that prop.
     int ChangeCloth(int index);
     // Tints the skin and keeps the tint in the character's record.
     void SetSkinColor(const glm::vec4& color) override;
-    // Tints the skin with its own colour and drops the kept tint.
+    // Tints the skin with its own colour (a made character's: the editor's) and drops the kept
+    // tint.
     void RestoreSkinColor() override;
+
+    // --- a character made in the editor ------------------------------------------------------
+    // Its editor look on this skeleton; null for a stock character (or before start).
+    const CharacterLook* CreatedLook() const { return createdLook_.get(); }
+    // The hat its editor look wears, shown while no hat prop is worn; "" for none.
+    std::string OwnHat() const;
 
 protected:
     const RigBones& Bones() const override;
@@ -73,6 +89,17 @@ private:
     void ApplyLook();
     // The face row of the current skin, or null.
     const FaceRow* CurrentFace() const;
+    // Binds the editor's feature controls to the skeleton and shows the record's editor look:
+    // outfit skin, face, hair, gear and colours.
+    void ShowCreatedLook();
+    // A made character's own eyes, open ("yanjing") or closed ("biyan"), or none (""); its own
+    // mouth, or none while an expression or eating replaces it. Stock characters: nothing.
+    void ShowCreatedEyes(const std::string& look);
+    void ShowCreatedMouth(bool shown);
+    // The pieces of a made character's editor outfit in the outfit slots.
+    void DressCreatedOutfit();
+
+    std::unique_ptr<CharacterLook> createdLook_;
 };
 
 }  // namespace game

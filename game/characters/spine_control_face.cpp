@@ -52,7 +52,9 @@ void SpineControl::SetBiaoqing(const std::string& biaoqing) {
         SetDefaultYanJing();
     } else {
         for (const FaceRow& row : FaceTable) EmptySlot(Numbered("yanqiu", row.Eye));
+        ShowCreatedEyes("");
     }
+    ShowCreatedMouth(false);
     const ExpressionVariant& variant = VariantFor(*expression, SkinIndex());
     std::vector<FacePiece> pieces = variant.Pieces;
     pieces.insert(pieces.end(), expression->AllSkins.begin(), expression->AllSkins.end());
@@ -92,6 +94,7 @@ void SpineControl::SetDefaultYanJing() {
         SetSlotAttachment(Numbered("yanqiu", face->Eye), Numbered("yanqiu", face->Eye));
         SetSlotAttachment(Numbered("yanjing", face->Eye), Numbered("yanjing", face->Eye));
     }
+    ShowCreatedEyes("yanjing");
 }
 
 void SpineControl::BiYan() {
@@ -99,6 +102,7 @@ void SpineControl::BiYan() {
     for (const FaceRow& row : FaceTable) EmptySlot(Numbered("yanqiu", row.Eye));
     if (const FaceRow* face = CurrentFace())
         SetSlotAttachment(Numbered("yanjing", face->Eye), Numbered("biyan", face->Eye));
+    ShowCreatedEyes("biyan");
 }
 
 void SpineControl::SetOpenMouse() {
@@ -106,6 +110,7 @@ void SpineControl::SetOpenMouse() {
     for (const FaceRow& row : FaceTable) {
         if (row.Mouth != -1) EmptySlot(Numbered("zui", row.Mouth));
     }
+    ShowCreatedMouth(false);
     if (SkinIndex() == HunterSkin) {
         SetSlotAttachment("zui21", "chidongxi");
     } else {
@@ -120,6 +125,7 @@ void SpineControl::SetDefaultMouse() {
         if (face != &FaceTable[NoOwnMouthRow] && face->Mouth != -1)
             SetSlotAttachment(Numbered("zui", face->Mouth), Numbered("zui", face->Mouth));
     }
+    ShowCreatedMouth(true);
     EmptySlot("chidongxi");
 }
 

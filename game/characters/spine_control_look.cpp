@@ -7,6 +7,8 @@
 #include "game/characters/skin_tables.h"
 #include "game/characters/spine_control.h"
 #include "game/core/mavu_object.h"
+#include "game/creation/character_creation.h"
+#include "game/creation/character_look.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/selection_control.h"
 
@@ -48,7 +50,11 @@ void SpineControl::CreateSlotControls() {
 
 void SpineControl::ApplyLook() {
     CharacterData& look = Look();
-    SetSkin(look.SkinIndex);
+    if (look.HasCreatedLook()) {
+        ShowCreatedLook();
+    } else {
+        SetSkin(look.SkinIndex);
+    }
     ChangeCloth(look.ClothIndex);
     if (look.OverrideColor) {
         SetSkinColor(HexToColor(look.HexColor));
@@ -62,7 +68,7 @@ void SpineControl::ApplyLook() {
             selection->ForceDefaultScale();
         }
     }
-    const int skin = look.SkinIndex;
+    const int skin = SkinIndex();
     if (skin >= 12 && skin <= 14) {
         SetSlotAttachment("maozi25", "maozi25");
     } else {
@@ -98,6 +104,15 @@ void SpineControl::SetSkin(const std::string& name) {
 
 int SpineControl::ChangeCloth(int index) {
     if (!MySkeleton) return 0;
+    CharacterData& look = Look();
+    const int old =
+        look.ClothIndex == 0 && createdLook_ ? ClothPropOf(look.ID_skin) : look.ClothIndex;
+    if (createdLook_ && (index == 0 || index == look.ID_skin)) {
+        DressCreatedOutfit();
+        look.ClothIndex = 0;
+        HoldBodyBase();
+        return old;
+    }
     auto dress = [&](std::string_view slot, bool allowed) {
         AttachmentControl* control = SlotControl(slot);
         if (!control) return;
@@ -116,8 +131,6 @@ int SpineControl::ChangeCloth(int index) {
         EmptySlot("wangguan36");
     }
     dress("pifeng27", true);
-    CharacterData& look = Look();
-    const int old = look.ClothIndex;
     look.ClothIndex = index;
     HoldBodyBase();
     return old;
@@ -125,11 +138,13 @@ int SpineControl::ChangeCloth(int index) {
 
 namespace {
 
-// The slots the skin tint colours: the body, then the 24 heads.
+// The slots the skin tint colours: the body, the 24 heads, then the editor's head (only made
+// characters show it).
 const std::vector<std::string_view>& TintedSlots() {
     static const std::vector<std::string_view> slots = [] {
         std::vector<std::string_view> out(BodySlots.begin(), BodySlots.end());
         out.insert(out.end(), AllTous.begin(), AllTous.end());
+        out.push_back(CharacterLook::HeadSlot);
         return out;
     }();
     return slots;
@@ -148,6 +163,10 @@ void SpineControl::SetSkinColor(const glm::vec4& color) {
 void SpineControl::RestoreSkinColor() {
     CharacterData& look = Look();
     look.OverrideColor = false;
+    if (createdLook_) {
+        TintSlots(CharacterCreation::SkinColor(look.ID_skinColor), TintedSlots());
+        return;
+    }
     const int skin = look.SkinIndex;
     const uint32_t own =
         skin >= 0 && skin < int(SkinColors.size()) ? SkinColors[size_t(skin)] : SkinColors[0];

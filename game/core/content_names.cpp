@@ -11,6 +11,7 @@ const std::vector<ContentName>& AllContentNames() {
             {DwarfKey, true},       {DazedFoodTag, false},
             {SadFoodTag, false},    {SilentBed, false},
             {BubbleWornTag, false}, {DizzyWornTag, false},
+            {HeadNode, true},       {BaseLayer, true},
         };
         for (std::string_view tag : ArrowTags) all.push_back({tag, false});
         for (const GemKey& gem : GemKeys) all.push_back({gem.Key, true});

@@ -51,6 +51,11 @@ inline constexpr std::string_view SilentBed = "coffin";
 inline constexpr std::string_view BubbleWornTag = "9";
 inline constexpr std::string_view DizzyWornTag = "11";
 
+// The node of a character's head, where the blower is heard (ChuiSFX).
+inline constexpr std::string_view HeadNode = "Head";
+// The physics layer of bases.
+inline constexpr std::string_view BaseLayer = "Base";
+
 // One name the code matches, for the content test.
 struct ContentName {
     std::string_view Text;

@@ -37,6 +37,10 @@ struct CharacterData {
 
     bool operator==(const CharacterData&) const = default;
 
+    // Made in the editor: rooms show its editor look (ID_mianju to ID_tou), not a stock skin.
+    // Stock characters never went through the editor and have no head name.
+    bool HasCreatedLook() const { return ID_tou.has_value() && !ID_tou->empty(); }
+
     // The default face: eyes, nose, mouth, hair and brows 1, no gear and no back hair, outfit 0,
     // the square head. Every other field stays.
     void InitData();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/creation/character_creation.h"
 #include "game/creation/character_data.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr std::array<const char*, 18> HiddenSlots = {
     "1han",  "7han",  "6han", "5han", "4han", "3han",      "2han",    "4xing",  "3xing",
     "2xing", "1xing", "xin3", "xin2", "xin1", "biaoqing1", "bianse1", "texiao", "zui1"};
-constexpr std::array<const char*, 6> SkinSlots = {"tou",     "shenti", "youshou",
-                                                  "zuoshou", "youtui", "zuotui"};
+constexpr std::array<const char*, 6> SkinSlots = {
+    CharacterLook::HeadSlot, "shenti", "youshou", "zuoshou", "youtui", "zuotui"};
 constexpr std::array<const char*, 2> HairSlots = {"toufahoumian", "toufa1"};
 
 void Tint(engine::Skeleton& skeleton, const auto& slots, glm::vec4 color) {
@@ -39,7 +40,7 @@ CharacterLook::CharacterLook(engine::Skeleton& skeleton)
       bizi("bizi", &skeleton, "bizi"),
       zui("zui2", &skeleton, "zui"),
       meimao("meimao", &skeleton, "meimao"),
-      tou("tou", &skeleton),
+      tou(HeadSlot, &skeleton),
       toufa("toufa1", &skeleton, "toufa"),
       toufahoumian("toufahoumian", &skeleton, "toufahoumian"),
       skeleton_(&skeleton) {
@@ -62,7 +63,12 @@ void CharacterLook::Show(const CharacterData& data) {
     SetSkinColor(CharacterCreation::SkinColor(data.ID_skinColor));
     SetHairColor(CharacterCreation::HairColor(data.ID_hairColor));
     ChangeSkin(data.ID_skin);
-    tou.SetAttachment(data.ID_tou.value_or(""));
+    const std::string head = data.ID_tou.value_or("");
+    const bool known = head.empty() || skeleton_->GetAttachment(HeadSlot, head);
+    if (!known)
+        engine::Log::Warning("character {}: no head \"{}\"; the square head shows", data.UNIQUE_ID,
+                             head);
+    tou.SetAttachment(known ? head : std::string(SquareHead));
     ShowHairExtras(data.ID_toufa);
 }
 

@@ -21,6 +21,10 @@ class CharacterLook {
 public:
     // Skeleton asset of the editor's characters.
     static constexpr const char* SkeletonPath = "characters/human.json";
+    // The slot of the head ("tou" square, "tou2" round), shown when a record names no head it
+    // has.
+    static constexpr const char* HeadSlot = "tou";
+    static constexpr const char* SquareHead = "tou";
 
     // Binds the feature controls to `skeleton` (which must outlive the look), emptying their
     // slots, and empties the expression and effect slots the editor never shows.

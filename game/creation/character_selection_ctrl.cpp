@@ -155,6 +155,17 @@ void CharacterSelectionCtrl::ReturnHome() {
 void CharacterSelectionCtrl::Update() {
     InheritScrollRect* strip = m_ScrollRect.Get();
     if (Lock || !strip) return;
+    if (strip->IsWheelScrolling()) {
+        wheeled_ = true;
+        return;
+    }
+    if (wheeled_) {
+        wheeled_ = false;
+        const int last = MaxCharacters - 1;
+        SnapTo(int(std::lround(strip->HorizontalNormalizedPosition() * float(last))),
+               WheelSnapTime);
+        return;
+    }
     if (!SpeedLimitReached) {
         if (strip->_isScrolling) SpeedLimitReached = true;
         return;
@@ -182,25 +193,30 @@ void CharacterSelectionCtrl::Update() {
         }
     }
     const float target = std::clamp(float(k) / float(last), 0.0f, 1.0f);
-    SetCellsInteractable(k);
-    SpeedLimitReached = false;
-    Lock = true;
-    StartSequence("Reenable", Reenable(target));
+    const float speed = std::abs(velocity);
+    SnapTo(k, speed > 0 ? std::min(MaxSnapTime, std::abs(target - p) * SnapSpan / speed)
+                        : MaxSnapTime);
 }
 
-engine::Sequence CharacterSelectionCtrl::Reenable(float target) {
+void CharacterSelectionCtrl::SnapTo(int cell, float duration) {
+    const int last = MaxCharacters - 1;
+    cell = std::clamp(cell, 0, last);
+    SetCellsInteractable(cell);
+    SpeedLimitReached = false;
+    if (InheritScrollRect* strip = m_ScrollRect.Get()) strip->ScrollSensitivity = 0;
+    Lock = true;
+    StartSequence("Reenable", Reenable(float(cell) / float(last), duration));
+}
+
+engine::Sequence CharacterSelectionCtrl::Reenable(float target, float duration) {
     InheritScrollRect* strip = m_ScrollRect.Get();
     if (!strip) {
         Lock = false;
         co_return;
     }
     const float start = strip->HorizontalNormalizedPosition();
-    const float speed = std::abs(strip->Velocity());
     // The glide after the release would fight the snap.
     strip->StopMovement();
-    const float duration = speed > 0
-                               ? std::min(MaxSnapTime, std::abs(target - start) * SnapSpan / speed)
-                               : MaxSnapTime;
     float remaining = duration;
     while (remaining > 0) {
         if ((strip = m_ScrollRect.Get()) == nullptr) break;
@@ -212,6 +228,7 @@ engine::Sequence CharacterSelectionCtrl::Reenable(float target) {
     if ((strip = m_ScrollRect.Get())) {
         strip->SetHorizontalNormalizedPosition(target);
         strip->StopMovement();
+        strip->ScrollSensitivity = 1;
     }
     Lock = false;
 }

@@ -31,6 +31,8 @@ public:
     // / |speed| seconds, at most MaxSnapTime.
     static constexpr float SnapSpan = 11400;
     static constexpr float MaxSnapTime = 2;
+    // Once the wheel stops, the strip settles on the nearest cell in this many seconds.
+    static constexpr float WheelSnapTime = 0.2f;
     static constexpr float InitDelay = 0.5f;
     static constexpr int ViewSound = 19;
 
@@ -54,7 +56,7 @@ public:
     void Awake() override;
     // Reads the created characters; Init follows 0.5 s later.
     void Start() override;
-    // Snaps the strip to a cell once a drag has ended.
+    // Snaps the strip to a cell once a drag, or a turn of the wheel, has ended.
     void Update() override;
     void OnDestroy() override;
 
@@ -71,13 +73,17 @@ public:
     // The UNIQUE_ID of every character stored in "/CharacterCreation".
     static std::unordered_set<int32_t> GetIDs();
 
-    engine::Sequence Reenable(float target);
+    // Glides the strip to `target` over `duration` seconds; the wheel stays out meanwhile.
+    engine::Sequence Reenable(float target, float duration);
 
 private:
+    // Makes cell `cell` the pressable one and glides the strip onto it.
+    void SnapTo(int cell, float duration);
     void SetCellsInteractable(int cell);
     void ShowCells();
     void Store();
     bool leaving_ = false;
+    bool wheeled_ = false;  // the wheel moved the strip and no snap has followed yet
 };
 
 }  // namespace game

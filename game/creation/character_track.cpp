@@ -11,6 +11,7 @@
 #include "game/creation/character_data.h"
 #include "game/creation/track_matching.h"
 #include "game/creation/unique_ids.h"
+#include "game/interaction/selection_control.h"
 #include "game/scenes/save_manager.h"
 
 namespace game {
@@ -230,6 +231,8 @@ void CharacterTrack::AddData(const CharacterData& data) {
     auto record = std::make_shared<ObjectSaveData>();
     record->PrefabID = SaveManager::CharacterID;
     record->My_CharacterData = std::make_shared<CharacterData>(data);
+    // Just made counts as just played with: the tray shows it first, not pages away.
+    record->LastModifiedTime = PlayTime(GetWorld().Clock().Now());
     if (Characters.empty()) Characters.emplace_back();
     Characters.front().push_back(std::move(record));
     SaveData();

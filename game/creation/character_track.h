@@ -98,7 +98,7 @@ public:
     // of whatever it rides on. Writes the room files; the caller writes the track's files.
     void TrimData(int thisScene);
     // Puts a new editor-made character on page 0 (a character record with its own copy of
-    // `data`, not placed anywhere yet) and writes the file.
+    // `data`, not placed anywhere yet, stamped as played with now) and writes the file.
     void AddData(const CharacterData& data);
     // Every record of the character `data` (same UNIQUE_ID) takes its edited look, keeping its
     // room fields; the file is written whether any matched or not.

@@ -155,6 +155,7 @@ void BuildStrip(engine::Node& screen, CharacterSelectionCtrl& ctrl) {
     strip->AddComponent<engine::RectMask>();
     auto* scroll = strip->AddComponent<InheritScrollRect>();
     scroll->MovementType = engine::ScrollView::Movement::Clamped;
+    scroll->WheelStep = CellWidth;  // a notch turns one cell
     const int count = CharacterSelectionCtrl::MaxCharacters;
     // Room for the first and the last cell to stand in the middle.
     const float margin = (ViewWidth - CellWidth) / 2;

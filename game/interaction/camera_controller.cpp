@@ -8,8 +8,10 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/scenes/main_frame.h"
 
 namespace game {
@@ -83,6 +85,7 @@ void CameraController::Update() {
         ApplyX();
     }
     if (!MayMove()) return;
+    ScrollByWheel();
     if (!UpdateCameraThisFrame && Speed > 0) {
         const float dt = GetWorld().Time().DeltaTime;
         Target_X_Pixel += dt * Speed * float(sign) * POSTOPIXEL;
@@ -90,6 +93,17 @@ void CameraController::Update() {
         ApplyX();
     }
     UpdateCameraThisFrame = false;
+}
+
+void CameraController::ScrollByWheel() {
+    const glm::vec2 wheel = GetWorld().Service<engine::Input>().WheelDelta();
+    if (wheel == glm::vec2(0.0f) || GetWorld().Service<engine::UiEventSystem>().IsWheelOverUi())
+        return;
+    // Turned towards the player, or a touchpad scrolled right: further along the room.
+    const float turn = std::abs(wheel.x) > std::abs(wheel.y) ? wheel.x : -wheel.y;
+    StopGlide();
+    Target_X_Pixel += turn * WheelStep * POSTOPIXEL;
+    ApplyX();
 }
 
 void CameraController::ResetWidth(float newWidth) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scrolls the room's camera sideways: one to one with a dragging finger, gliding to a stop within
-// a second after release, never past the room's edges. The view is measured when the camera
+// a second after release, a step for each notch of the mouse wheel (or a touchpad scroll) where
+// no UI takes it, never past the room's edges. The view is measured when the camera
 // starts and again whenever the window changes size.
 #include <glm/glm.hpp>
 
@@ -17,6 +18,8 @@ class CameraController : public engine::Component {
 public:
     static engine::Handle<CameraController> Instance;
     static constexpr float MaxSpeed = 40;
+    // World units one notch of the wheel scrolls (the player's sensitivity scales it).
+    static constexpr float WheelStep = 1.5f;
 
     float testWidthValue = 90;  // width of the scrollable room
     float CamWidth = 0;         // view width in world units, measured
@@ -49,6 +52,8 @@ public:
 
 private:
     bool MayMove() const;
+    // The wheel's turn this frame moves the camera, unless the UI took it.
+    void ScrollByWheel();
     // CamWidth, Width_Half, the range and POSTOPIXEL from the view as it is now.
     void MeasureView();
     void ComputeRange();

@@ -13,6 +13,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/carrier_chain.h"
 #include "game/interaction/find_control.h"
+#include "game/props/effects/ciwei.h"
 #include "game/props/rides/float_control.h"
 #include "game/props/rides/jump_bed_control.h"
 #include "game/props/rides/rotate_table_control.h"
@@ -85,9 +86,9 @@ bool MovesItsRiders(const MavuObject& carrier) {
            carrier.GetMavuFunction<TrashBinControl>() != nullptr || IsTrackSlot(carrier);
 }
 
-// Filled by the hedgehog, which carries what sits on it or on anything it holds.
-bool IsHedgehog(const engine::Node&) {
-    return false;
+// The hedgehog carries what sits on it or on anything it holds.
+bool IsHedgehog(const engine::Node& node) {
+    return node.GetComponent<ciwei>() != nullptr;
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ glm::vec3 ObjectPosition(const MavuFunction& module) {
 
 }  // namespace
 
+float PlayTime(const engine::LocalTime& now) {
+    return float(now.DayOfYear) * MinutesPerDay + float(now.Hour) * MinutesPerHour +
+           float(now.Minute);
+}
+
 void SelectionControl::Awake() {
     DefaultScale = GetNode().WorldScale();
 }
@@ -66,11 +71,8 @@ void SelectionControl::OnSelect(const glm::vec3& initPos) {
         fx->SetParent(&node, true);
         FXpointer = fx;
     }
-    if (game::MavuObject* object = MavuObject.Get()) {
-        const engine::LocalTime now = GetWorld().Clock().Now();
-        object->MavuSave->LastModifiedTime = float(now.DayOfYear) * MinutesPerDay +
-                                             float(now.Hour) * MinutesPerHour + float(now.Minute);
-    }
+    if (game::MavuObject* object = MavuObject.Get())
+        object->MavuSave->LastModifiedTime = PlayTime(GetWorld().Clock().Now());
     PlayEffect(PickUpSound, true, ObjectPosition(*this));
     if (SFXindex != -1) {
         DestroyOwned(SFXobject);

@@ -11,7 +11,15 @@
 #include "engine/core/object.h"
 #include "game/core/mavu_function.h"
 
+namespace engine {
+struct LocalTime;
+}
+
 namespace game {
+
+// When something was played with last, as its record keeps it (LastModifiedTime): minutes since
+// the start of the year.
+float PlayTime(const engine::LocalTime& now);
 
 class FindControl;
 class MoveControl;

@@ -11,6 +11,7 @@
 #include "engine/audio/open_audio_backend.h"
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/advert_service.h"
 #include "engine/platform/app_requests.h"
 #include "engine/platform/settings.h"
@@ -177,17 +178,23 @@ engine::Settings LoadSettings(const engine::DataPaths& paths) {
     return settings;
 }
 
-// A volume setting (0 to 1); anything else is reported and heard at full volume.
-float VolumeSetting(const engine::Settings& settings, const std::string& key) {
+// A number setting from `min` to `max`; anything else is reported and taken as 1.
+float NumberSetting(const engine::Settings& settings, const std::string& key, float min,
+                    float max) {
     const std::string& text = settings.Get(key);
     char* end = nullptr;
-    const float volume = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(volume >= 0 && volume <= 1)) {
-        engine::Log::Warning("setting '{}' must be a number from 0 to 1, not '{}'; using 1", key,
-                             text);
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= min && value <= max)) {
+        engine::Log::Warning("setting '{}' must be a number from {} to {}, not '{}'; using 1", key,
+                             min, max, text);
         return 1.0f;
     }
-    return volume;
+    return value;
+}
+
+// A volume setting (0 to 1); anything else is reported and heard at full volume.
+float VolumeSetting(const engine::Settings& settings, const std::string& key) {
+    return NumberSetting(settings, key, 0, 1);
 }
 
 // The grown-ups' corner keeps its volumes in the player's settings and ends the game when asked.
@@ -240,6 +247,9 @@ engine::AppGame MakeGame() {
         const engine::Settings settings = LoadSettings(paths);
         // Headless runs keep their pictures in the data folder, away from the player's own.
         SetRoomMotion(RoomMotionSetting(settings.Get("room_motion")));
+        // 0 keeps the wheel out of the game; 10 is ten times the usual step.
+        world.Service<engine::Input>().SetWheelSensitivity(
+            NumberSetting(settings, "scroll_sensitivity", 0, 10));
         FrameSettings frame{.PrivacyUrl = settings.Get("privacy_url"),
                             .AdUnitId = settings.Get("ad_unit_id"),
                             .Headless = options.Headless,

@@ -1,7 +1,11 @@
 #include "game/scenes/state_snapshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"
@@ -103,9 +107,18 @@ nlohmann::json MusicTrack(const SoundManager& sound) {
     return nullptr;
 }
 
-// What a character shows: the attachment of every slot that shows one, the animation of every
-// busy track, the world box it covers, the hands and the hip in world space, and the rig's
-// state.
+// A slot's tint as "#RRGGBB" ("#RRGGBBAA" when not opaque).
+std::string TintName(glm::vec4 color) {
+    auto byte = [](float c) { return int(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+    std::string hex =
+        fmt::format("#{:02X}{:02X}{:02X}", byte(color.x), byte(color.y), byte(color.z));
+    if (color.w < 1) hex += fmt::format("{:02X}", byte(color.w));
+    return hex;
+}
+
+// What a character shows: the attachment of every slot that shows one and the tint of every
+// tinted slot, the animation of every busy track, the world box it covers, the hands and the hip
+// in world space, and the rig's state.
 nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
                               const CharacterRigModule* rig) {
     nlohmann::json entry{{"sorting_layer", engine::SortingLayerName(renderer.SortingLayer)},
@@ -113,10 +126,13 @@ nlohmann::json CharacterEntry(const engine::SkeletonRenderer& renderer,
     engine::Skeleton* skeleton = renderer.GetSkeleton();
     if (!skeleton) return entry;
     nlohmann::json slots = nlohmann::json::object();
+    nlohmann::json tints = nlohmann::json::object();
     for (const engine::Slot& slot : skeleton->Slots()) {
         if (slot.Attachment) slots[slot.Data().Name] = slot.Attachment->Name;
+        if (slot.Color != glm::vec4(1)) tints[slot.Data().Name] = TintName(slot.Color);
     }
     entry["slots"] = std::move(slots);
+    entry["tints"] = std::move(tints);
     nlohmann::json tracks = nlohmann::json::object();
     if (const engine::AnimationState* state = renderer.GetAnimationState()) {
         for (int track = 0; track <= CharacterRigModule::ExpressionIndex; ++track) {
@@ -214,11 +230,12 @@ nlohmann::json TakeStateSnapshot(engine::World& world, int scene) {
         if (const OpenControl* open = object->GetMavuFunction<OpenControl>())
             entry["open"] = open->Opening;
         if (auto* skeleton = object->GetNode().GetComponent<engine::SkeletonRenderer>()) {
-            nlohmann::json character =
-                CharacterEntry(*skeleton, object->GetNode().GetComponent<CharacterRigModule>());
-            entry["sorting_layer"] = character["sorting_layer"];
-            entry["order"] = character["order"];
-            entry["character"] = std::move(character);
+            const auto* rig = object->GetNode().GetComponent<CharacterRigModule>();
+            nlohmann::json drawn = CharacterEntry(*skeleton, rig);
+            entry["sorting_layer"] = drawn["sorting_layer"];
+            entry["order"] = drawn["order"];
+            // A toy drawn by a skeleton (the bear, the jack) is no character.
+            entry[rig ? "character" : "skeleton"] = std::move(drawn);
         }
         if (const FindControl* find = object->GetMavuFunction<FindControl>()) {
             if (const BaseControl* base = find->CurrentAttachment.Get()) {

@@ -193,8 +193,24 @@ BaseDescription ReadBase(Reader& r) {
     return base;
 }
 
+PartDescription ReadPart(Reader& r);
+
+// The parts listed at "parts" (none when absent).
+std::vector<PartDescription> ReadParts(Reader& r) {
+    std::vector<PartDescription> read;
+    const engine::Json& parts = r.Array("parts");
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (auto child = r.Child(parts[i], "parts/" + std::to_string(i))) {
+            read.push_back(ReadPart(*child));
+            r.Absorb(*child);
+        }
+    }
+    return read;
+}
+
 PartDescription ReadPart(Reader& r) {
-    r.OnlyKeys({"name", "sprite", "at", "order", "size", "layer", "hidden", "modules", "note"});
+    r.OnlyKeys(
+        {"name", "sprite", "at", "order", "size", "layer", "hidden", "modules", "parts", "note"});
     PartDescription part;
     part.Name = r.String("name", true);
     // A part without a picture is a point of the object (a spout) or carries modules only (steam
@@ -206,6 +222,7 @@ PartDescription ReadPart(Reader& r) {
     if (r.Find("layer")) part.Layer = r.String("layer", true);
     part.Hidden = r.Bool("hidden");
     part.Modules = ReadModules(r);
+    part.Parts = ReadParts(r);
     return part;
 }
 
@@ -224,13 +241,7 @@ std::optional<ObjectDescription> ReadObject(Reader& r) {
             r.Error("material", "expected one of wood, china, fruit, cloth, metal, glass");
     }
     object.Modules = ReadModules(r);
-    const engine::Json& parts = r.Array("parts");
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (auto child = r.Child(parts[i], "parts/" + std::to_string(i))) {
-            object.Parts.push_back(ReadPart(*child));
-            r.Absorb(*child);
-        }
-    }
+    object.Parts = ReadParts(r);
     if (r.Find("cover")) object.Cover = r.String("cover", true);
     if (const engine::Json* open = r.Find("open")) {
         if (auto child = r.Child(*open, "open")) {

@@ -63,6 +63,7 @@ struct PartDescription {
     std::string Layer;                             // physics layer of the part's node
     bool Hidden = false;                           // starts inactive (shown by game code)
     engine::Json Modules = engine::Json::array();  // components on the part's node
+    std::vector<PartDescription> Parts;            // points or pictures under this one
 };
 
 struct ObjectDescription {

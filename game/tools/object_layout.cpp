@@ -188,6 +188,7 @@ private:
         if (!components.empty()) node["components"] = std::move(components);
         if (!part.Layer.empty()) node["layer"] = part.Layer;
         if (part.Hidden) node["active"] = false;
+        for (const PartDescription& inner : part.Parts) node["children"].push_back(Part(inner));
         return node;
     }
 

@@ -4,11 +4,15 @@
 // folder to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/core/random.h"
+#include "game/creation/character_creation.h"
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
 #include "game/scenes/save_manager.h"
@@ -38,6 +42,13 @@ constexpr Spot kEyes3{"Itemyanjing_3", 959, 419};
 constexpr Spot kClothingTab{"PanelClothing", 1112, 302};
 constexpr Spot kOutfit5{"Itemfushi_5", 802, 246};
 constexpr Spot kHair7{"Itemtoufa_7", 646, 163};
+constexpr Spot kSkinColours{"PageskinColor", 995, 601};
+constexpr Spot kSkinColour12{"SkinColor12", 631, 176};
+constexpr Spot kRoundHead{"HeadRound", 888, 116};
+constexpr Spot kGearTab{"PanelGear", 1112, 162};
+constexpr Spot kGlasses2{"Itemglasses_2", 959, 416};
+constexpr Spot kHats{"Pagemaozi", 855, 601};
+constexpr Spot kHat5{"Itemmaozi_5", 959, 291};
 // From the selection strip's Init to a panel's slide: settled.
 const std::string kInit = "frames 40\n";
 const std::string kSlide = "frames 70\n";
@@ -210,7 +221,11 @@ TEST(Creation, EditingACharacterOfTheDwarfHouseChangesItThere) {
     }
     EXPECT_EQ(TrackRecordsOf(run.DataDir(), id), 0);  // not on the track: it stands in a room
     GameRun room = Play(dir, "frames 40\nshot " + dir + "/room.png\n", {"--scene", "2"});
-    EXPECT_NE(FindObject(room.State, kGuest), nullptr);
+    const nlohmann::json* guest = FindObject(room.State, kGuest);
+    ASSERT_NE(guest, nullptr);
+    // The room shows the new hair, in the outfit the room gave it.
+    EXPECT_EQ((*guest)["character"]["slots"].value("toufa1", ""), "toufa7");
+    EXPECT_EQ((*guest)["character"]["slots"].value("yifu1", ""), "yifu3");
 }
 
 // Twenty characters fill the strip; a fling comes to rest on one centred cell, and only that
@@ -247,8 +262,145 @@ TEST(Creation, AFullStripComesToRestOnOneCell) {
     }
 }
 
+// The one cell of the strip a tap would press now, or "".
+std::string PressableCell(const nlohmann::json& state) {
+    for (const auto& name : ButtonNames(state))
+        if (name.starts_with("Cell")) return name;
+    return "";
+}
+
+struct WheelCase {
+    const char* Sensitivity;  // the player's setting
+    const char* AfterDown;    // the cell after a notch towards the player
+    const char* AfterLeft;    // then after a touchpad scroll to the left
+    double StreetX;           // the street's camera after two notches towards the player
+};
+
+// The mouse wheel (or a touchpad) turns the strip a cell a notch and lets it come to rest on
+// one cell, and scrolls a room by its step; the player's scroll sensitivity scales both.
+TEST(Creation, TheWheelTurnsTheStripAndTheRoomsScaledByTheSetting) {
+    for (const WheelCase& c :
+         {WheelCase{"1", "Cell1", "Cell0", 3.0}, WheelCase{"2", "Cell2", "Cell1", 6.0},
+          WheelCase{"fast", "Cell1", "Cell0", 3.0}}) {
+        SCOPED_TRACE(c.Sensitivity);
+        const std::string dir = FreshDir(std::string("creation-wheel-") + c.Sensitivity);
+        fs::create_directories(dir + "/data");
+        std::ofstream(dir + "/data/settings.json")
+            << R"({"scroll_sensitivity": ")" << c.Sensitivity << R"("})";
+        const std::string strip = kInit + "mouse move 640 360\nwheel 0 -1\nframes 30\n" +
+                                  Snapshot(dir, "down") + "wheel -0.6 0.1\nframes 30\n" +
+                                  Snapshot(dir, "left");
+        GameRun run = Play(dir, strip, {"--scene", "4"});
+        EXPECT_EQ(PressableCell(Read(dir, "down")), c.AfterDown);
+        EXPECT_EQ(PressableCell(Read(dir, "left")), c.AfterLeft);
+        for (const char* shot : {"down", "left"}) {
+            for (const auto& b : Read(dir, shot)["buttons"])
+                if (b["name"] == PressableCell(Read(dir, shot)))
+                    EXPECT_NEAR(b["x"].get<double>(), 640, 2) << shot;
+        }
+        // Over the room the wheel scrolls it; over a button, not.
+        const std::string street = "frames 40\nmouse move 640 300\nwheel 0 -2\nframes 3\n" +
+                                   Snapshot(dir, "street") +
+                                   "mouse move 60 660\nwheel 0 -2\nframes 3\n";
+        GameRun room = Play(dir, street, {"--scene", "1"});
+        EXPECT_NEAR(Read(dir, "street")["camera_x"].get<double>(), c.StreetX, 1e-3);
+        EXPECT_NEAR(room.State["camera_x"].get<double>(), c.StreetX, 1e-3);
+        const bool warned =
+            room.Output.find("setting 'scroll_sensitivity' must be a number") != std::string::npos;
+        EXPECT_EQ(warned, std::string(c.Sensitivity) == "fast") << room.Output;
+    }
+}
+
 constexpr Spot kTitleEntry{"CreationButton", 794, 257};
 constexpr Spot kRoomEntry{"CreationButton", 160, 660};
+
+// What the rig shows for a made character, slot by slot, from its record.
+std::map<std::string, std::string> MadeSlots(const CharacterData& c) {
+    auto n = [](const char* prefix, int i) { return prefix + std::to_string(i); };
+    return {{"tou", *c.ID_tou},
+            {"toufa1", n("toufa", c.ID_toufa)},
+            {"yanjing", n("yanjing", c.ID_yanjing)},
+            {"bizi", n("bizi", c.ID_bizi)},
+            {"zui2", n("zui", c.ID_zui)},
+            {"meimao", n("meimao", c.ID_meimao)},
+            {"glasses1", n("glasses", c.ID_glasses)},
+            {"maozi1", n("maozi", c.ID_maozi)},
+            {"yifu1", "yifu"}};
+}
+
+std::string Hex(glm::vec4 c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(std::lround(c.x * 255)),
+                  int(std::lround(c.y * 255)), int(std::lround(c.z * 255)));
+    return text;
+}
+
+// The character of that UNIQUE_ID shows its made look: the editor's outfit skin, every chosen
+// item, its skin and hair colours, and nothing of a stock person.
+void ExpectMadeLook(const nlohmann::json& state, const CharacterData& made) {
+    const nlohmann::json* shown = nullptr;
+    for (const auto& object : state["objects"]) {
+        if (object.contains("character") && object["character"]["UNIQUE_ID"] == made.UNIQUE_ID)
+            shown = &object["character"];
+    }
+    ASSERT_TRUE(shown) << "character " << made.UNIQUE_ID << " is not in the scene";
+    EXPECT_EQ((*shown)["skin"], "fushi" + std::to_string(made.ID_skin));
+    for (const auto& [slot, attachment] : MadeSlots(made))
+        EXPECT_EQ((*shown)["slots"].value(slot, ""), attachment) << slot;
+    EXPECT_FALSE((*shown)["slots"].contains("tou1"));
+    const std::string skin = Hex(game::CharacterCreation::SkinColor(made.ID_skinColor));
+    const std::string hair = Hex(game::CharacterCreation::HairColor(made.ID_hairColor));
+    for (const char* slot : {"tou", "shenti", "zuoshou"})
+        EXPECT_EQ((*shown)["tints"].value(slot, ""), skin) << slot;
+    EXPECT_EQ((*shown)["tints"].value("toufa1", ""), hair);
+}
+
+// Made in the editor from the dwarfs' house, the character comes onto the tray, is taken into
+// the room and, after a relaunch, rides the tray in the witch's house: looking as it was made
+// every time.
+TEST(Creation, AMadeCharacterLooksAsItWasMadeOnTheTrayAndInTheRooms) {
+    const std::string dir = FreshDir("creation-made-look");
+    const std::string make = "frames 40\n" + Tap(kRoomEntry, 440) + Tap(kCell, 30) + Tap(kHair5) +
+                             Tap(kHairColours) + Tap(kHairColour18) + Tap(kFaceTab, 70) +
+                             Tap(kEyes3) + Tap(kSkinColours) + Tap(kSkinColour12) +
+                             Tap(kRoundHead) + Tap(kClothingTab, 70) + Tap(kOutfit5) +
+                             Tap(kGearTab, 70) + Tap(kGlasses2) + Tap(kHats) + Tap(kHat5) +
+                             Snapshot(dir, "editor") + Tap(kBack, 20) + Tap(kBack, 440);
+    // The tray: the new character stands first on the shelf; it is carried up into the room.
+    const std::string tray = "down 0 640 43\nframes 2\nup 0\nframes 130\n" + Snapshot(dir, "tray") +
+                             "down 0 173 230\nframes 1\nmove 0 420 330 20\nup 0\nframes 90\n" +
+                             Snapshot(dir, "room");
+    GameRun run = Play(dir, make + tray, {"--scene", "2"});
+    ExpectButtonAt(Read(dir, "editor"), kHat5);
+    const CreationSlots slots = CreationFile(run);
+    ASSERT_TRUE(slots.size() == 20 && slots[0]);
+    const CharacterData& made = *slots[0];
+    EXPECT_EQ(made.ID_toufa, 5);
+    EXPECT_EQ(made.ID_hairColor, 18);
+    EXPECT_EQ(made.ID_yanjing, 3);
+    EXPECT_EQ(made.ID_skinColor, 12);
+    EXPECT_EQ(made.ID_tou, "tou2");
+    EXPECT_EQ(made.ID_skin, 5);
+    EXPECT_EQ(made.ID_glasses, 2);
+    EXPECT_EQ(made.ID_maozi, 5);
+
+    const nlohmann::json onTray = Read(dir, "tray");
+    ASSERT_FALSE(onTray["track"]["slots"].empty());
+    EXPECT_EQ(onTray["track"]["slots"][0]["UNIQUE_ID"], made.UNIQUE_ID);
+    ExpectMadeLook(onTray, made);
+    const nlohmann::json inRoom = Read(dir, "room");
+    ExpectMadeLook(inRoom, made);
+    for (const auto& object : inRoom["objects"]) {
+        if (object.contains("character") && object["character"]["UNIQUE_ID"] == made.UNIQUE_ID)
+            EXPECT_FALSE(object["on_track"].get<bool>());
+    }
+
+    // It stands in the dwarfs' house now, so the witch's house has it on its tray.
+    GameRun witch =
+        Play(dir, "frames 40\ndown 0 640 43\nframes 2\nup 0\nframes 130\n" + Snapshot(dir, "witch"),
+             {"--scene", "3"});
+    ExpectMadeLook(witch.State, made);
+}
 
 int Count(const std::string& text, const std::string& what) {
     int count = 0;

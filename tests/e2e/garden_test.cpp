@@ -55,12 +55,6 @@ std::string ToGarden() {
     return out.str();
 }
 
-std::string Drag(int finger, double fromX, double fromY, double toX, double toY) {
-    const std::string f = std::to_string(finger);
-    return "down " + f + " " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove " + f + " " + W(toX) +
-           " " + W(toY) + " 20\nframes 10\nup " + f + "\nframes 60\n";
-}
-
 std::string Tap(double x, double y) {
     return "down 2 " + W(x) + " " + W(y) + "\nframes 3\nup 2\nframes 20\n";
 }
@@ -75,7 +69,7 @@ std::string Water(const Crop& crop, double seconds, double canY) {
 
 // Seed into the spot, a tap to cover it.
 std::string Plant(const Crop& crop) {
-    return Drag(1, crop.SeedX, crop.SeedY, crop.SpotX, crop.SpotY + 0.2) +
+    return DragTo(1, crop.SeedX, crop.SeedY, crop.SpotX, crop.SpotY + 0.2) +
            Tap(crop.SpotX + 0.35, crop.SpotY - 0.1);
 }
 
@@ -103,10 +97,6 @@ const nlohmann::json* ObjectOfTemplate(const nlohmann::json& state, int prefab) 
     return nullptr;
 }
 
-int Played(const nlohmann::json& state, const std::string& effect) {
-    return int(std::count(state["sounds"].begin(), state["sounds"].end(), effect));
-}
-
 TEST(Garden, SeedsPlantedCoveredAndWateredGrowIntoVegetablesThatAreHarvested) {
     const std::string dir = FreshDir("garden-harvest");
     std::string script = ToGarden();
@@ -120,7 +110,8 @@ TEST(Garden, SeedsPlantedCoveredAndWateredGrowIntoVegetablesThatAreHarvested) {
         script += Water(*crop, 2.8, kCanBackY);
         script += "state " + at + "_grown.json\nshot " + at + ".png\n";
         // Pulled out and laid on the path in front of the bed.
-        script += Drag(1, crop->SpotX - 0.2, crop->SpotY + 0.35, crop->SpotX, 1.2) + "frames 200\n";
+        script +=
+            DragTo(1, crop->SpotX - 0.2, crop->SpotY + 0.35, crop->SpotX, 1.2) + "frames 200\n";
     }
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
@@ -203,7 +194,7 @@ TEST(Garden, CornGrowsWithItsCobsAgainAfterARelaunchAndVanishesOnceEveryCobIsPic
     std::string script = ToGarden() + "state " + dir + "/back.json\n";
     const struct { double X, Y; } cobsAt[] = {{-171.49, 4.02}, {-170.95, 4.48}, {-171.47, 4.92}};
     for (size_t i = 0; i < 3; ++i)
-        script += Drag(1, cobsAt[i].X, cobsAt[i].Y, -172.0 + 0.8 * double(i), 1.2);
+        script += DragTo(1, cobsAt[i].X, cobsAt[i].Y, -172.0 + 0.8 * double(i), 1.2);
     GameRun second = RunGame(dir, script + "frames 120\n", {"--scene", "1"});
     ASSERT_EQ(second.ExitStatus, 0) << second.Output;
     const nlohmann::json back = ReadJson(dir + "/back.json");
@@ -238,7 +229,7 @@ TEST(Garden, ASpadeRestingWithItsBladeOnASeedSpotTurnsItOverEveryTwoSeconds) {
     GameRun run = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     const nlohmann::json landed = ReadJson(dir + "/landed.json");
-    EXPECT_EQ(Played(run.State, "69") - Played(landed, "69"), 2);
+    EXPECT_EQ(TimesPlayed(run.State, "69") - TimesPlayed(landed, "69"), 2);
     EXPECT_EQ(ObjectIn(landed, kCarrot.Spot)["sprite"], ObjectIn(run.State, kCarrot.Spot)["sprite"])
         << "turned over and back";
 }
@@ -251,7 +242,7 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
     // Four taps on the sack: three seed packets, then no more.
     for (int i = 0; i < 4; ++i) script += Tap(-179.2, 1.8) + "frames 40\n";
     // A packet taken out of the seed box and laid on the path.
-    script += Drag(1, -167.62, 2.4, -166.2, 1.0);
+    script += DragTo(1, -167.62, 2.4, -166.2, 1.0);
     // The sunflower tapped: open for a moment, then a bud again.
     script += Tap(-162.2, 3.6) + "state " + dir + "/open.json\nframes 150\nstate " + dir +
               "/closed.json\n";
@@ -279,7 +270,7 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
     for (int id : made(start)) fromSack.erase(id);
     EXPECT_EQ(fromSack.size(), 3u);
     EXPECT_FALSE(fromSack.contains(0));
-    EXPECT_EQ(Played(run.State, "25"), 3);
+    EXPECT_EQ(TimesPlayed(run.State, "25"), 3);
 
     // The box: the packet taken shows and is a room object; a hidden one waits in its slot.
     std::vector<nlohmann::json> inBox, taken;
@@ -299,7 +290,7 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
     EXPECT_FALSE(ObjectIn(ReadJson(dir + "/open.json"), kSunflower)["shown"].get<bool>())
         << "the bud gives way to the open flower";
     EXPECT_TRUE(ObjectIn(ReadJson(dir + "/closed.json"), kSunflower)["shown"].get<bool>());
-    EXPECT_EQ(Played(run.State, "42"), 1);
+    EXPECT_EQ(TimesPlayed(run.State, "42"), 1);
 
     // The tulips: red, yellow, pink.
     EXPECT_EQ(ObjectIn(start, kTulips)["sprite"], "art/props/garden/tulips_red.svg");
@@ -312,8 +303,8 @@ TEST(Garden, TheGardensSmallThingsPlayOnTheirProps) {
 
     // The tap runs with its twinkle once turned on, and drips every 1.33 s; the butterfly sways
     // near its place.
-    EXPECT_EQ(Played(run.State, "29"), 1);
-    EXPECT_GE(Played(run.State, "78"), 10);
+    EXPECT_EQ(TimesPlayed(run.State, "29"), 1);
+    EXPECT_GE(TimesPlayed(run.State, "78"), 10);
     const nlohmann::json before = ObjectIn(start, kButterfly),
                          after = ObjectIn(run.State, kButterfly);
     EXPECT_NE(before["x"], after["x"]);
@@ -336,9 +327,9 @@ TEST(Garden, ThePlanterHeldAtThePottedPlantGrowsItToItsLastStageWhichALaunchKeep
                                "/five.json\nframes 300\nup 1\nframes 30\n";
     GameRun first = RunGame(dir, script, {"--scene", "1"});
     ASSERT_EQ(first.ExitStatus, 0) << first.Output;
-    EXPECT_EQ(Played(ReadJson(dir + "/two.json"), "71"), 1) << "half a second after the touch";
-    EXPECT_EQ(Played(ReadJson(dir + "/five.json"), "71"), 2) << "3 s later the next";
-    EXPECT_EQ(Played(first.State, "71"), 3) << "and the last";
+    EXPECT_EQ(TimesPlayed(ReadJson(dir + "/two.json"), "71"), 1) << "half a second after the touch";
+    EXPECT_EQ(TimesPlayed(ReadJson(dir + "/five.json"), "71"), 2) << "3 s later the next";
+    EXPECT_EQ(TimesPlayed(first.State, "71"), 3) << "and the last";
     const nlohmann::json beds = ReadJson(first.DataDir() + "/GardenBeds");
     EXPECT_EQ(beds["spots"]["1135"]["Stage"], 3) << beds.dump();
 
@@ -346,7 +337,7 @@ TEST(Garden, ThePlanterHeldAtThePottedPlantGrowsItToItsLastStageWhichALaunchKeep
     GameRun second =
         RunGame(dir, ToGarden() + hold + "frames 240\nup 1\nframes 30\n", {"--scene", "1"});
     ASSERT_EQ(second.ExitStatus, 0) << second.Output;
-    EXPECT_EQ(Played(second.State, "71"), 0);
+    EXPECT_EQ(TimesPlayed(second.State, "71"), 0);
     EXPECT_EQ(ReadJson(second.DataDir() + "/GardenBeds")["spots"]["1135"]["Stage"], 3);
 }
 

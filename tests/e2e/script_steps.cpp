@@ -30,6 +30,20 @@ std::string ScrollTo(double fromX, double cameraX) {
     return script;
 }
 
+std::string TapAt(double x, double y) {
+    return "down 0 " + W(x) + " " + W(y) + "\nframes 2\nup 0\nframes 3\n";
+}
+
+std::string DragTo(int finger, double fromX, double fromY, double toX, double toY) {
+    const std::string f = std::to_string(finger);
+    return "down " + f + " " + W(fromX) + " " + W(fromY) + "\nframes 12\nmove " + f + " " + W(toX) +
+           " " + W(toY) + " 20\nframes 10\nup " + f + "\nframes 60\n";
+}
+
+int TimesPlayed(const nlohmann::json& state, const std::string& effect) {
+    return int(std::count(state["sounds"].begin(), state["sounds"].end(), effect));
+}
+
 bool Heard(const nlohmann::json& state, const std::string& clip) {
     const auto& sounds = state["sounds"];
     return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();

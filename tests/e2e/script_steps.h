@@ -19,6 +19,14 @@ std::string W(double world);
 // `cameraX`, in drags of at most 1100 pixels.
 std::string ScrollTo(double fromX, double cameraX);
 
+// A short tap of finger 0 at a world point.
+std::string TapAt(double x, double y);
+// Finger `finger` picks up what is at (fromX, fromY), carries it to (toX, toY) and lets go; the
+// room then settles for a second.
+std::string DragTo(int finger, double fromX, double fromY, double toX, double toY);
+// How many times the snapshot's sounds list effect `effect`.
+int TimesPlayed(const nlohmann::json& state, const std::string& effect);
+
 // The snapshot's object of that ObjectID, or null.
 const nlohmann::json* FindObject(const nlohmann::json& state, int objectId);
 // The snapshot's object of that ObjectID; a test failure, and x and y NaN, when there is none.

@@ -130,5 +130,25 @@ TEST(StreetProps, TheCartLetGoOverTheCobblesLandsUnderTheFinger) {
     EXPECT_EQ(duck["parent_base"], kRim);
 }
 
+// A mouse carrying the ball out of the window to the left scrolls the street to its end; the
+// ball stays in the room at the edge of the view and lands on something there when let go.
+TEST(StreetProps, APropCarriedOutOfTheWindowStaysInTheRoomAndLandsInView) {
+    constexpr int kBall = 1165;
+    const std::string dir = FreshDir("street-out-of-window");
+    const std::string script =
+        "frames 30\nmouse down 560 110\nframes 5\nmouse move -3000 300 20\n"
+        "frames 420\nstate " +
+        dir + "/held.json\nmouse up -3000 300\nframes 90\n";
+    GameRun run = RunGame(dir, script, {"--scene", "1"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    for (const nlohmann::json& state : {ReadJson(dir + "/held.json"), run.State}) {
+        const nlohmann::json ball = ObjectIn(state, kBall);
+        const double screenX = ball["screen"][0];
+        EXPECT_GT(screenX, 0) << ball.dump();
+        EXPECT_LT(screenX, 1280) << ball.dump();
+    }
+    EXPECT_FALSE(ObjectIn(run.State, kBall)["parent_base"].is_null());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -232,6 +232,11 @@ TEST(Window, FromTheLogoAClickOnStartThenOnTheDwarfsDoorEntersTheirHouse) {
     ClickAt(window, layout.Navi[4]);
     ClickAt(window, layout.DwarfDoor);
     ASSERT_TRUE(LogSays(log, "entered scene 2", deadline)) << ReadLog(log);
+    // The display's GL draws on the processor into a back buffer that it keeps from one frame
+    // to the next: the game finds that out, and draws what moves straight into the window.
+    EXPECT_NE(ReadLog(log).find("small changes are drawn straight into the window"),
+              std::string::npos)
+        << ReadLog(log);
 
     const int status = processes.Stop(game);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ReadLog(log);
@@ -311,8 +316,17 @@ TEST(Window, AResizedWindowDrawsItsPicturesAgainAtTheNewSize) {
     const std::string window = StartWindowedGame(dir, "--scene 1", log, processes, game);
     ASSERT_FALSE(window.empty()) << ReadLog(log);
     std::string output;
-    // 540 pixels high shows 50 pixels a world unit instead of 66.67.
-    ASSERT_EQ(RunProgram({"xdotool", "windowsize", window, "960", "540"}, output), 0) << output;
+    // Dragged through a few sizes, as a hand does, while the game checks how its window keeps
+    // its pixels; ending 540 pixels high shows 50 pixels a world unit instead of 66.67.
+    std::vector<std::string> resize{"xdotool"};
+    for (const char* size : {"1100 620", "700 400", "1200 700", "960 540"}) {
+        const std::string s = size;
+        for (const std::string& w :
+             {std::string("windowsize"), window, s.substr(0, s.find(' ')),
+              s.substr(s.find(' ') + 1), std::string("sleep"), std::string("0.05")})
+            resize.push_back(w);
+    }
+    ASSERT_EQ(RunProgram(resize, output), 0) << output;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     EXPECT_TRUE(LogSays(log, "the window is now 50.00 pixels per unit", deadline)) << ReadLog(log);
 

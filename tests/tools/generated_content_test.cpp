@@ -62,6 +62,8 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_track_art.py",
         "tools/art/build_hanging_basket.py",
         "tools/art/build_rides.py",
+        "tools/art/build_spider.py",
+        "tools/art/build_small_props.py",
         "tools/art/build_finds.py",
         "tools/art/build_sky.py",
         "tools/art/build_machines.py",

@@ -110,7 +110,8 @@ def build_slots(rig):
     s("toufa1", "bone3", "toufa")
     s("maozi25", "bone3", "maozi25")
     s("toushi", "bone3", "toushi")
-    s("hudiejie2", "bone3", "hudiejie2")
+    # the hair bow of a person who wears one (none does now; the room rig still binds the slot)
+    s("hudiejie2", "bone3", "hudiejie2" if any(p.get("bow") for p in PEOPLE) else None)
     s("hudeijie", "bone3")
     s("maozi40", "bone3")
     s("maozi32", "bone3", "maozi31")
@@ -327,6 +328,8 @@ def add_editor_items(rig):
     rig.attach("default", "tou", "tou2", "heads", faces.head(f, {"jaw": 0.0, "width": 1.02, "cheeks": 0.12}, blush=True))
     for n, st in enumerate(ed.EYES, 1):
         rig.attach("default", "yanjing", "yanjing%d" % n, "editor/yanjing", faces.eye_full(f, st))
+        # the same eyes closed, for a made character asleep in a room
+        rig.attach("default", "yanjing", "biyan%d" % n, "editor/yanjing", faces.eyes_closed(f, st))
     for n, st in enumerate(ed.NOSES, 1):
         rig.attach("default", "bizi", "bizi%d" % n, "editor/bizi", faces.nose(f, st))
     for n, st in enumerate(ed.MOUTHS, 1):

@@ -8,6 +8,7 @@ layer, in band order); the room's services and its fixed touchable things are ad
 Deterministic: the same layouts give the same files.
 """
 import json
+import math
 import os
 import re
 import sys
@@ -58,27 +59,44 @@ def backdrop(room):
     return layout, {"name": "Backdrop", "children": children}
 
 
-def touchable(name, sprite, at, size, components, bottom_y):
-    """A fixed touchable thing with the standard layout: its modules on the root, the foot
-    ("Bottom") with the finder, a box collider on the picking layer."""
+def fixed_thing(name, at, components, children, object_id=None):
+    """A thing of the room's fixed layout on the picking layer, its modules on the root; saved
+    objects refer to it by `object_id` when something sits on it."""
+    record = {"PrefabID": 0} if object_id is None else {"ObjectID": object_id, "PrefabID": 0}
     return {
         "name": name,
         "layer": "Selection",
         "position": [at[0], at[1], DEPTH],
-        "components": [
-            {"type": "MavuObject", "fields": {"MavuSave": {"PrefabID": 0}}},
-            {"type": "LayerControl"},
-            {"type": "TouchControl"},
-            {"type": "SpriteRenderer", "fields": {"Sprite": sprite, "SortingLayer": "Objects"}},
-            {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
-        ] + components,
-        "children": [{
-            "name": "Bottom",
-            "position": [0, bottom_y],
-            "components": [{"type": "FindControl"},
-                           {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, -bottom_y]}}],
-        }],
+        "components": [{"type": "MavuObject", "fields": {"MavuSave": record}}] + components,
+        "children": list(children),
     }
+
+
+def touchable(name, sprite, at, size, components, bottom_y):
+    """A fixed touchable thing with the standard layout: its modules on the root, the foot
+    ("Bottom") with the finder, a box collider on the picking layer."""
+    return fixed_thing(name, at, [
+        {"type": "LayerControl"},
+        {"type": "TouchControl"},
+        {"type": "SpriteRenderer", "fields": {"Sprite": sprite, "SortingLayer": "Objects"}},
+        {"type": "BoxCollider2D", "fields": {"Size": list(size)}},
+    ] + components, [{
+        "name": "Bottom",
+        "position": [0, bottom_y],
+        "components": [{"type": "FindControl"},
+                       {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, -bottom_y]}}],
+    }])
+
+
+def skeleton_toy(name, skeleton, at, size, components, order=20, children=()):
+    """A fixed touchable thing drawn by a skeleton (art/props/small/<skeleton>.json), its root at
+    its foot: a box collider of `size` above it on the picking layer."""
+    return fixed_thing(name, at, [
+        {"type": "TouchControl"},
+        {"type": "SkeletonRenderer", "fields": {"SkeletonDataPath": "art/props/small/%s.json" % skeleton,
+                                                "StartingAnimation": "", "OrderInLayer": order}},
+        {"type": "BoxCollider2D", "fields": {"Size": list(size), "Offset": [0, size[1] / 2]}},
+    ] + components, children)
 
 
 def effect(name, sprite, fields):
@@ -521,15 +539,75 @@ def street_furniture(layout):
     room.character("shopper", 1304, 1404, 28.6, 2.5, skin=13, outfit=22, on="Floor_east", base_id=east)
     room.character("miner", 1305, 1405, 99.0, 2.2, skin=3, outfit=1, on="Floor_east", base_id=east, dwarf=True)
     room.character("player", 1306, 1406, 162.0, 1.6, skin=12, outfit=35, on="Floor_east", base_id=east)
+    # Past the garden: a hedgehog with an apple on its back, a hen in her nest, an egg that
+    # hatches at a tap.
+    small_props(room)
+    room.put("hedgehog", "hedgehog", 1901, -153.0, 1.3, on="Floor")
+    room.put("hedgehog_apple", "market_apple", 1902, on="hedgehog", base="back")
+    room.put("nest", "nest", 1903, -149.2, 2.4)
+    room.put("hen", "hen", 1904, on="nest", base="hollow")
+    room.put("egg", "egg", 1905, -147.4, 1.5, on="Floor")
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
     room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
-    return (street_well.nodes(CONTENT) + street_monkey.nodes(room.ids["peach"]["PrefabID"]) + room.nodes)
+    return (street_well.nodes(CONTENT) + street_monkey.nodes(room.ids["peach"]["PrefabID"]) + room.nodes +
+            basket_wheel() + [sleeping_bear()])
+
+
+def basket_wheel():
+    """In the forest past the mushroom houses: a wheel turning three baskets round, and its
+    switch beside it."""
+    art = "art/props/small/"
+    x, y, radius = 139.5, 5.0, 1.8
+    hub = 0.14  # the hub stands this far above the picture's middle (its stand reaches lower)
+    marks = [{"name": "Mark%d" % k, "position": [round(radius * math.cos(math.radians(90 - 60 * k)), 4),
+                                                  round(hub + radius * math.sin(math.radians(90 - 60 * k)), 4), 0]}
+             for k in range(6)]
+    baskets = [{"name": "Basket%d" % (k + 1), "position": [x, y, DEPTH], "components": [{"type": "SpriteRenderer",
+                "fields": {"Sprite": art + "wheel_basket_%s.svg" % colour, "SortingLayer": "Objects",
+                           "OrderInLayer": 2}}]}
+               for k, colour in enumerate(("red", "blue", "yellow"))]
+    wheel = {"name": "Basket wheel", "position": [x, y, DEPTH], "components": [
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "wheel.svg", "SortingLayer": "Objects",
+                                              "OrderInLayer": 1}},
+        {"type": "BasketRotation", "fields": {"Basket1": "Basket1", "Basket2": "Basket2", "Basket3": "Basket3",
+                                              "PositionReference": "Basket wheel/Marks"}}],
+        "children": [{"name": "Marks", "children": marks}]}
+    switch = touchable("Wheel switch", art + "wheel_switch.svg", (x + 2.6, 1.9), (0.8, 1.0),
+                       [{"type": "BasketRotationSwitch", "fields": {"Basket": "Basket wheel:BasketRotation"}}], -0.48)
+    return [wheel] + baskets + [switch]
+
+
+def sleeping_bear():
+    """A bear asleep on the path by the windmill: a tap wakes it for a moment."""
+    return skeleton_toy("Sleeping bear", "bear", (-117.0, 1.8), (2.6, 1.4),
+                        [{"type": "BearAnimation", "fields": {"m_Skeleton": "Sleeping bear:SkeletonRenderer"}}])
+
+
+def jack_in_the_box(at):
+    """A box whose jack springs out at a tap, with a burst of stars the first time."""
+    stars = {"name": "Stars", "active": False, "position": [0, 1.2, 0], "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "Sprite": "art/effects/star.svg", "SortingLayer": "Selection", "OrderInLayer": 30000, "Burst": 10,
+            "Lifetime": 0.9, "LifetimeJitter": 0.2, "SpeedMin": 0.8, "SpeedMax": 1.8, "AngleMin": 30,
+            "AngleMax": 150, "SizeStart": 0.3, "SizeEnd": 0.1, "SpinMin": -180, "SpinMax": 180,
+            "ColorStart": [1, 1, 1, 1], "ColorEnd": [1, 1, 1, 0]}}]}
+    box = {"name": "Box", "position": [0, 0.31, 0], "components": [{"type": "SpriteRenderer", "fields": {
+        "Sprite": "art/props/small/jack_box.svg", "SortingLayer": "Objects", "OrderInLayer": 21}}]}
+    return skeleton_toy("Jack in the box", "jack_in_box", at, (0.9, 0.8), [
+        {"type": "AnimationOnClick3", "fields": {
+            "m_SkeletonAnimation": "Jack in the box:SkeletonRenderer", "targetAnimation": "Pop",
+            "ActiveObject": "Jack in the box/Stars", "SFXindex": 30}}], children=[box, stars])
 
 
 def read_json(relative):
     """A content JSON file; whole-line // comments are allowed, as in every content file."""
     with open(os.path.join(CONTENT, relative), encoding="utf-8") as f:
         return json.loads(re.sub(r"^\s*//.*$", "", f.read(), flags=re.M))
+
+
+def small_props(room):
+    """Lets `room` place the little things of tools/art/build_small_props.py."""
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/small_props.json")["objects"]})
 
 
 def fixed_surface(name, object_id, x0, x1, line, below, above, fields, foot=None, modules=()):
@@ -734,6 +812,18 @@ def dwarf_house():
     room.put("horse", "horse", 2230, on="Floor", x=50.6, foot=1.6)
     room.put("teddy", "teddy", 2231, on="bunk_bed_left", base="lower_bed", dx=0.6)
     room.put("lantern", "lantern", 2232, on="nightstand", base="top")
+    # Things that sound or answer in their own way: an oven humming in the kitchen, a candlestick
+    # on the bookshelf, a violin and its bow and a music box in the living room, soap, a
+    # toothbrush and a blower by the beds.
+    small_props(room)
+    room.put("oven", "oven", 2901, -27.8, 1.6)
+    room.put("candlestick", "candlestick", 2902, on="bookshelf", base="top")
+    room.put("violin", "violin", 2903, 29.8, 1.2, on="Floor")
+    room.put("bow", "bow", 2904, 31.0, 1.0, on="Floor")
+    room.put("music_box", "music_box", 2905, 21.0, 1.0, on="Floor")
+    room.put("soap", "soap", 2906, 45.2, 0.9, on="Floor")
+    room.put("toothbrush", "toothbrush", 2907, 46.3, 0.8, on="Floor")
+    room.put("blower", "blower", 2908, 47.6, 0.9, on="Floor")
 
     # Guests at the table: a villager seated at its left end (its hip, 1 unit above its foot, on
     # the seat), a second one standing at its right end, and a dwarf standing by the left end;
@@ -761,8 +851,9 @@ def dwarf_house():
     services = room_services()
     next(c for c in services["components"] if c["type"] == "GlobalParameter")["fields"].update(
         kitchen_corner.dishes(room.ids))
-    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes + [panel, plate_bell(room)] +
-            hanging_basket.nodes() + layout_exits("dwarfhouse")}
+    return {"nodes": [services, back, dwarf_house_ambience()] + kitchen + room.nodes +
+            [panel, plate_bell(room), jack_in_the_box((23.4, 1.0))] + hanging_basket.nodes() +
+            layout_exits("dwarfhouse")}
 
 
 # What the dwarfs' table bell serves: a plate with food on it (the plate first), one template each.
@@ -898,9 +989,57 @@ def witch_house():
         witch["overrides"][base] = {"components": {"BaseControl": {"BaseID": 330101 + k}}}
     witch_sweets.stock(room, read_json("Prefabs2/descriptions/witch_sweets.json")["objects"])
     room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 3)
+    spider = spider_corner(room)
+    # A toy frog by the lectern that jumps at every tap.
+    toy_frog = skeleton_toy("Toy frog", "toy_frog", (6.1, 0.9), (0.9, 0.8),
+                            [{"type": "AnimationOnClickControl", "fields": {"animationName": "Jump"}}])
+    # A bat on its perch under the beam, a sleepy one in the loft, a mist bottle by the
+    # cauldron and a lantern by the candles.
+    small_props(room)
+    room.put("bat_perch", "bat_perch", 3905, 25.0, 8.2)
+    room.put("bat", "bat", 3906, on="bat_perch", base="bar")
+    room.put("sleepy_bat", "sleepy_bat", 3907, on="loft", x=13.0, foot=8.13)
+    room.put("mist_bottle", "mist_bottle", 3908, on="Floor", x=-22.6, foot=1.2)
+    room.put("tin_lantern", "tin_lantern", 3909, on="Floor", x=21.2, foot=0.8)
     return {"nodes": [services, back, witch_house_ambience()] + door_nodes + witch_sweets.nodes(CONTENT) +
-            room.nodes + [witch] +
+            room.nodes + [witch, spider, toy_frog] +
             layout_exits("witchhouse")}
+
+
+# The spider corner, by the magic door: a bag of toys on the floor and the spider above it.
+SPIDER_X = 32.3
+SPIDER_GIFTS = [("ball", 3902, -0.35), ("teddy", 3903, 0.282), ("horse", 3904, 0.0)]
+
+
+def spider_corner(room):
+    """Puts the gift bag and its toys into the room and returns the spider that fishes in it: a
+    tap lowers it on its thread into the bag, and it comes back up holding a toy. The spider's
+    first child is where a toy hangs, a base of its own, so the room file keeps its catch."""
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/spider.json")["objects"]})
+    toys = read_json("Prefabs2/descriptions/dwarfhouse.json")["objects"]
+    room.objects.update({o["name"]: o for o in toys if o["name"] in {name for name, _, _ in SPIDER_GIFTS}})
+    room.put("gift_bag", "gift_bag", 3901, on="Floor", x=SPIDER_X, foot=1.3)
+    for name, object_id, dx in SPIDER_GIFTS:
+        room.put("gift_" + name, name, object_id, on="gift_bag", base="inside", dx=dx)
+    art = "art/props/spider/"
+    return fixed_thing("Spider", (SPIDER_X, 9.36), [
+        {"type": "TouchControl"},
+        {"type": "SpriteRenderer", "fields": {"Sprite": art + "spider.svg", "SortingLayer": "Objects",
+                                              "OrderInLayer": 20}},
+        {"type": "BoxCollider2D", "fields": {"Size": [1.3, 1.1]}},
+        {"type": "SpiderControl", "fields": {"GrabbingSpider": art + "spider_grabbing.svg",
+                                             "SpiderLine": "Spider/Thread:SpriteRenderer",
+                                             "GiftBag": "gift_bag/Base:BaseControl"}},
+    ], [
+        {"name": "Hang", "layer": "Base", "position": [0, -0.95, 0], "components": [
+            {"type": "BaseControl", "fields": {
+                "BaseID": 390001, "SnapWithProp": True, "IgnoreLimit": True, "SnapLimit": 1,
+                "PropHorizontalSnapType": "PointSnap", "PropVerticalSnapType": "PointSnap"}},
+            {"type": "BoxCollider2D", "fields": {"Size": [0.6, 0.4]}}]},
+        {"name": "Thread", "components": [{"type": "SpriteRenderer", "fields": {
+            "Sprite": art + "thread.svg", "SortingLayer": "Objects", "OrderInLayer": 19, "Mode": "Sliced",
+            "Size": [0.06, 0.1]}}]},
+    ], object_id=3900)
 
 
 def write_json(relative, value):

@@ -5,20 +5,12 @@
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "game/interaction/selection_control.h"
+#include "game/props/effects/prop_state.h"
 
 namespace game {
 
-const SelectionControl* WippingTrail::Selection() const {
-    for (const engine::Node* node = &GetNode(); node; node = node->Parent()) {
-        if (const auto* selection = node->GetComponent<SelectionControl>()) return selection;
-    }
-    return nullptr;
-}
-
 void WippingTrail::Update() {
-    const SelectionControl* selection = Selection();
-    const bool held = selection && selection->Selected;
+    const bool held = Held(GetNode());
     if (held && !IsInvoking("Scatter")) {
         InvokeRepeating("Scatter", 0, Every, [this] { Scatter(); });
     } else if (!held && IsInvoking("Scatter")) {

@@ -6,8 +6,6 @@
 
 namespace game {
 
-class SelectionControl;
-
 class WippingTrail : public engine::Component {
 public:
     static constexpr float Every = 0.5f;
@@ -19,8 +17,6 @@ public:
     void Update() override;
 
 private:
-    // The SelectionControl on its node or the nearest above it, or null.
-    const SelectionControl* Selection() const;
     void Scatter();
 };
 

@@ -52,6 +52,27 @@ TEST(Input, AFingerUpBeforeAnyFrameStillPressesOnce) {
     EXPECT_EQ(Phases(input), "3E ");
 }
 
+TEST(Input, AFingerComesDownOnTheScreenAndMayMoveOffIt) {
+    struct Case {
+        glm::vec2 down, expected;
+    };
+    const Case cases[] = {{{-4289, 300}, {0, 300}},
+                          {{2000, -5}, {1279, 0}},
+                          {{640, 900}, {640, 719}},
+                          {{100, 200}, {100, 200}}};
+    for (const Case& c : cases) {
+        World world;
+        Input& input = world.Service<Input>();
+        input.FingerDown(0, c.down);
+        input.BeginFrame();
+        ASSERT_EQ(input.Touches().size(), 1u);
+        EXPECT_EQ(input.Touches()[0].Position, c.expected) << c.down.x << " " << c.down.y;
+        input.FingerMove(0, {90000, 300});
+        input.BeginFrame();
+        EXPECT_EQ(input.Touches()[0].Position, glm::vec2(90000, 300));
+    }
+}
+
 TEST(Input, MouseClickFasterThanAFrameIsAPressThenARelease) {
     World world;
     Input& input = world.Service<Input>();
@@ -67,6 +88,35 @@ TEST(Input, MouseClickFasterThanAFrameIsAPressThenARelease) {
     EXPECT_FALSE(input.MouseButtonUp());
 }
 
+// Turns of the wheel between two frames add up, the player's sensitivity scales them, and the
+// next frame starts from none.
+TEST(Input, WheelTurnsAddUpForOneFrameScaledByTheSensitivity) {
+    World world;
+    Input& input = world.Service<Input>();
+    input.MouseWheel({0, -1});
+    input.MouseWheel({0.25f, -0.5f});
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), glm::vec2(0.25f, -1.5f));
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), glm::vec2(0));
+    input.SetWheelSensitivity(2);
+    input.MouseWheel({0, 1});
+    input.BeginFrame();
+    EXPECT_EQ(input.WheelDelta(), glm::vec2(0, 2));
+
+    // A script's wheel turns in the frame that follows it.
+    std::string error;
+    auto script = InputScript::Parse("wheel -0.5 3\nframes 2\n", "t", error);
+    ASSERT_TRUE(script) << error;
+    ScriptPlayer player(*script, {});
+    std::vector<glm::vec2> turns;
+    while (player.PrepareFrame(input)) {
+        input.BeginFrame();
+        turns.push_back(input.WheelDelta());
+    }
+    EXPECT_EQ(turns, (std::vector<glm::vec2>{{-1, 6}, {0, 0}}));
+}
+
 TEST(InputScript, BadLinesAreNamedByNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"frames 2\njump 3", "t.txt:2: unknown command 'jump'"},
@@ -77,6 +127,8 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"frames -1", "t.txt:1: expected 'frames N' with N >= 0"},
         {"down 0 w:x 3", "t.txt:1: expected 'down FINGER X Y'"},
         {"shot", "t.txt:1: expected 'shot FILE'"},
+        {"wheel 0", "t.txt:1: expected 'wheel DX DY' (notches)"},
+        {"wheel up 1", "t.txt:1: expected 'wheel DX DY' (notches)"},
     };
     for (auto [text, message] : cases) {
         std::string error;

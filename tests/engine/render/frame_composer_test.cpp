@@ -171,31 +171,52 @@ TEST_F(Composing, AResizedOrLostTargetIsComposedAgain) {
 }
 
 // Small things moving on their own over a still room: only the rectangles they touch are drawn
-// again, and the window shows the very pixels of drawing it all. Pictures are drawn at their own
-// size here, where the software rasteriser clips exactly.
+// again, into a kept copy of the frame or straight into a window that keeps its pixels, and the
+// window shows the very pixels of drawing it all. Pictures are drawn at their own size here,
+// where the software rasteriser clips exactly.
 TEST_F(Composing, SmallChangesRedrawOnlyTheirRectangles) {
-    composer.AllowPartialRedraw(true);
+    for (const PartialRedraw how : {PartialRedraw::IntoKeptFrame, PartialRedraw::IntoWindow}) {
+        SCOPED_TRACE(int(how));
+        composer = FrameComposer();
+        composer.SetPartialRedraw(how);
+        for (glm::vec2& s : sizes) s = glm::vec2(8);
+        sizes[0] = glm::vec2(64, 48);
+        at[0] = glm::vec2(0);
+        ASSERT_TRUE(Frame());
+        const long long window = (long long)kSize.x * kSize.y;
+        EXPECT_EQ(composer.RedrawnPixels(), window);
+        // The plain prop, then the glow and the button together, then the striped prop; into a
+        // kept copy, the first small change makes the copy, drawn whole.
+        for (int step = 0; step < 7; ++step) {
+            if (step % 3 == 0) at[4] += glm::vec2(1, 0);
+            if (step % 3 == 1) at[2] += glm::vec2(0, 1), button.x += 1;
+            if (step % 3 == 2) at[3] += glm::vec2(-1, 1);
+            ASSERT_TRUE(Frame()) << step;
+            if (step == 0 && how == PartialRedraw::IntoKeptFrame) continue;
+            EXPECT_GT(composer.RedrawnPixels(), 0) << step;
+            EXPECT_LT(composer.RedrawnPixels(), window / 4) << step;
+        }
+        // The backdrop moves: everything is drawn again.
+        at[0].x -= 1;
+        ASSERT_TRUE(Frame());
+        EXPECT_EQ(composer.RedrawnPixels(), window);
+    }
+}
+
+// Something else drawn into the window (the photo of the room without its buttons) leaves it
+// showing another frame: once told, the composer draws the next one whole.
+TEST_F(Composing, AWindowDrawnIntoByOthersIsDrawnWholeAgain) {
+    composer.SetPartialRedraw(PartialRedraw::IntoWindow);
     for (glm::vec2& s : sizes) s = glm::vec2(8);
     sizes[0] = glm::vec2(64, 48);
     at[0] = glm::vec2(0);
     ASSERT_TRUE(Frame());
-    const long long window = (long long)kSize.x * kSize.y;
-    EXPECT_EQ(composer.RedrawnPixels(), window);
-    // The plain prop, then the glow and the button together, then the striped prop; the first
-    // small change makes the kept frame, drawn whole.
-    for (int step = 0; step < 7; ++step) {
-        if (step % 3 == 0) at[4] += glm::vec2(1, 0);
-        if (step % 3 == 1) at[2] += glm::vec2(0, 1), button.x += 1;
-        if (step % 3 == 2) at[3] += glm::vec2(-1, 1);
-        ASSERT_TRUE(Frame()) << step;
-        if (step == 0) continue;
-        EXPECT_GT(composer.RedrawnPixels(), 0) << step;
-        EXPECT_LT(composer.RedrawnPixels(), window / 4) << step;
-    }
-    // The backdrop moves: everything is drawn again.
-    at[0].x -= 1;
+    composed->BeginFrame({1, 0, 0, 1});
+    composed->EndFrame();
+    composer.Invalidate();
+    at[4] += glm::vec2(1, 0);
     ASSERT_TRUE(Frame());
-    EXPECT_EQ(composer.RedrawnPixels(), window);
+    EXPECT_EQ(composer.RedrawnPixels(), (long long)kSize.x * kSize.y);
 }
 
 TEST(DrawListCompare, SharedLeadingBatchesStopAtTheFirstDifferenceAndBatchesCopyWhole) {

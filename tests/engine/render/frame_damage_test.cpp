@@ -90,5 +90,41 @@ TEST(FrameDamage, ManyMarksMergeIntoAFewAndTheirPixelsAreKept) {
     EXPECT_TRUE(FindFrameDamage(Frame(before), Frame(after), kWindow, 1, 0.1f).Whole);
 }
 
+// Leaves drift in one batch of one picture while one more comes in at the front or the last one
+// goes: every leaf's old and new place is marked on its own, not the whole street they span.
+TEST(FrameDamage, LeavesThatComeAndGoMarkOnlyTheirPlaces) {
+    auto leaves = [](float dx, int first, int last) {
+        std::vector<Quad> quads;
+        for (int i = first; i <= last; ++i)
+            quads.push_back({7, {float(i * 30) + dx, float(i % 3) * 30}, {6, 6}});
+        return quads;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Quad> before, after;
+    };
+    const Case cases[] = {
+        {"one more at the front", leaves(0, 1, 5), leaves(1, 0, 5)},
+        {"the last one gone", leaves(0, 1, 5), leaves(1, 1, 4)},
+        {"the first one gone", leaves(0, 1, 5), leaves(1, 2, 5)},
+    };
+    for (const Case& c : cases) {
+        const FrameDamage damage =
+            FindFrameDamage(Frame(c.before), Frame(c.after), kWindow, 64, 1.0f);
+        ASSERT_FALSE(damage.Whole) << c.what;
+        long long area = 0;
+        for (const PixelRect& r : damage.Rects) area += r.Area();
+        // Six leaves at most, each 6 px and a margin, in two places: far less than they span.
+        EXPECT_LE(area, 12 * 11 * 11) << c.what;
+        for (const std::vector<Quad>* quads : {&c.before, &c.after})
+            for (const Quad& q : *quads) {
+                const PixelRect leaf{glm::ivec2(q.at), glm::ivec2(q.at + q.size)};
+                bool covered = false;
+                for (const PixelRect& r : damage.Rects) covered |= r.Union(leaf) == r;
+                EXPECT_TRUE(covered) << c.what << " " << q.at.x;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace engine

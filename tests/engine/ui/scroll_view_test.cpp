@@ -5,6 +5,7 @@
 
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine {
@@ -142,6 +143,60 @@ TEST_F(ScrollViewTest, ADragTakesThePressFromAButtonInside) {
     EXPECT_EQ(clicks, 1);
 }
 
+struct WheelCase {
+    const char* Name;
+    glm::vec2 Notches;
+    float Sensitivity;
+    float Start, End;  // the content's x before and after
+};
+
+// The wheel over the window moves the strip by ScrollSensitivity × WheelStep a notch, the
+// touchpad's sideways scroll the other way round, never past an end; it glides on not at all.
+TEST_F(ScrollViewTest, TheWheelMovesTheContentANotchAtATimeAndStopsAtTheEnds) {
+    scroll->MovementType = ScrollView::Movement::Clamped;
+    scroll->WheelStep = 100;
+    const WheelCase cases[] = {
+        {"down", {0, -1}, 1, 0, -100},
+        {"down twice as far", {0, -1}, 2, -500, -700},
+        {"up", {0, 3}, 1, -500, -200},
+        {"touchpad right", {2.5f, 0.4f}, 1, -500, -750},
+        {"touchpad left", {-0.5f, 0}, 1, -500, -450},
+        {"past the start", {0, 2}, 1, -150, 0},
+        {"past the end", {0, -4}, 1, -1900, -2000},
+        {"sensitivity 0", {0, -1}, 0, -500, -500},
+    };
+    for (const WheelCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        scroll->ScrollSensitivity = c.Sensitivity;
+        content->SetAnchoredPosition({c.Start, 0});
+        Frame([&] { input.MouseMove({600, 250}); });
+        Frame([&] { input.MouseWheel(c.Notches); });
+        EXPECT_FLOAT_EQ(X(), c.End);
+        EXPECT_EQ(scroll->IsWheelScrolling(), c.Sensitivity != 0);
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_FLOAT_EQ(X(), c.End);
+        EXPECT_FALSE(scroll->IsWheelScrolling());
+    }
+}
+
+TEST_F(ScrollViewTest, TheWheelOutsideTheWindowOrDuringADragLeavesTheContent) {
+    scroll->WheelStep = 100;
+    Frame([&] { input.MouseMove({600, 700}); });
+    Frame([&] { input.MouseWheel({0, -1}); });
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(world.Service<UiEventSystem>().IsWheelOverUi());
+
+    Drag({1000, 250}, -100, 3);
+    const float dragged = X();
+    Frame([&] {
+        input.MouseMove({600, 250});
+        input.MouseWheel({0, -1});
+    });
+    EXPECT_EQ(X(), dragged);
+    EXPECT_TRUE(world.Service<UiEventSystem>().IsWheelOverUi());
+    Lift();
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -173,6 +228,14 @@ TEST_F(UiFixture, AVerticalScrollViewMovesItsContentAlongY) {
     Frame([&] { input.FingerMove(0, {300, 300}); });
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);  // the top stays at the window's top
     Frame([&] { input.FingerUp(0); });
+
+    // The wheel turned towards the player brings the lower items up.
+    Frame([&] {
+        input.MouseMove({300, 300});
+        input.MouseWheel({0, -1});
+    });
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, scroll->WheelStep);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/world.h"
 #include "game/creation/character_data.h"
+#include "game/creation/track_sort.h"
+#include "game/interaction/selection_control.h"
 #include "game/scenes/save_test_support.h"
 
 namespace game {
@@ -48,6 +50,13 @@ TEST(CharacterTrack, ANewCharacterGoesOnPageZeroWithItsOwnLook) {
     EXPECT_EQ(record.My_CharacterData->UNIQUE_ID, 42);
     EXPECT_EQ(record.My_CharacterData->ID_toufa, 1);
     EXPECT_EQ(track->Characters[0][1]->My_CharacterData->ID_toufa, 1);
+    // Played with just now: the tray's first order shows it before every shipped character.
+    EXPECT_EQ(record.LastModifiedTime, PlayTime(world.Clock().Now()));
+    for (const auto& shipped : (**pages)[0]) {
+        if (shipped.get() != &record)
+            EXPECT_TRUE(SortsBefore(TrackSort::Interaction, record, *shipped))
+                << shipped->My_CharacterData->UNIQUE_ID;
+    }
 }
 
 TEST(CharacterTrack, AnEmptyTrackGetsAPageForANewCharacter) {

@@ -215,6 +215,22 @@ TEST(ObjectLayout, APartIsDrawnOverTheObjectAndCarriesItsOwnModules) {
     EXPECT_EQ(Fields(*front, "AmbientMotion")["Motion"], "Sway");
 }
 
+TEST(ObjectLayout, APartMayHoldPointsOfItsOwnInOrder) {
+    const ObjectLayout layout = Lay(R"({"name": "hedgehog", "sprite": "hedgehog.svg",
+        "parts": [{"name": "Places", "parts": [{"name": "P0", "at": [-0.3, 0.4]},
+                                               {"name": "P1", "at": [0.3, 0.5]}]}]})",
+                                    {{{"hedgehog.svg", {1.2f, 0.8f}}}});
+    ASSERT_TRUE(layout.Errors.empty()) << layout.Errors.front();
+    const Json* places = nullptr;
+    for (const Json& child : layout.Template["children"]) {
+        if (child["name"] == "Places") places = &child;
+    }
+    ASSERT_NE(places, nullptr) << layout.Template.dump();
+    ASSERT_EQ(places->at("children").size(), 2u);
+    EXPECT_EQ(places->at("children")[0]["name"], "P0");
+    EXPECT_EQ(places->at("children")[1]["position"], Json::array({0.3, 0.5}));
+}
+
 TEST(ObjectLayout, AnOpenableObjectShowsTwoTouchableLooksWithItsShelvesInTheOpenOne) {
     const std::string cupboard = R"({"name": "cupboard", "sprite": "closed.svg", "fixed": true,
         "open": {"sprite": "open.svg", "limitBase": "%s", "openSound": 12, "closeSound": 14},
