@@ -14,6 +14,7 @@
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/sound_effects.h"
+#include "game/props/food/cat_control.h"
 #include "game/props/held/bottle_control.h"
 #include "game/props/held/potion_control.h"
 #include "game/props/liquids/beer_fill.h"
@@ -31,6 +32,7 @@ void EatControl::Start() {
     if (const game::MavuObject* owner = MavuObject.Get()) {
         SpineControl = owner->GetMavuFunction<game::SpineControl>();
         SpineControlAiRen = owner->GetMavuFunction<game::SpineControlAiRen>();
+        CatControl = owner->GetMavuFunction<game::CatControl>();
     }
 }
 
@@ -51,7 +53,11 @@ std::string EatControl::ExpressionOf(const std::string& objectName) {
 void EatControl::Update() {
     const std::vector<CharacterRigModule*> rigs = Rigs();
     game::BaseControl* mouth = BaseControl.Get();
-    if (rigs.empty() || !mouth) return;
+    if (!mouth) return;
+    if (rigs.empty()) {
+        if (game::CatControl* cat = CatControl.Get()) CatUpdate(*cat);
+        return;
+    }
     if (const std::optional<bool> open = MouthOpens()) {
         for (CharacterRigModule* rig : rigs) {
             if (*open) {
@@ -118,6 +124,34 @@ engine::Sequence EatControl::EatInBites() {
         find->Detach();
         GetWorld().Destroy(node.Get());
         if (!expression.empty()) StartSequence("DelayShangxin", DelayShangxin(expression));
+    }
+}
+
+void EatControl::CatUpdate(game::CatControl& cat) {
+    game::BaseControl& mouth = *BaseControl;
+    const FindControl* food = PendingFood.Get();
+    bool open = false;
+    if (food && food->BasePreview.Get() == &mouth) {
+        open = true;
+    } else if (const WaterFillControl* cup = PendingWater.Get()) {
+        if (cup->WaterFilled()) {
+            open = true;
+        } else {
+            PendingWater = nullptr;
+        }
+    } else if (const BottleControl* bottle = PendingBottle.Get()) {
+        open = bottle->Mouth.Get() == &mouth;
+    }
+    cat.SetMouth(open);
+    // The last put on first; the list is copied, since detaching edits it.
+    const auto eaten = mouth.Attachments;
+    for (auto it = eaten.rbegin(); it != eaten.rend(); ++it) {
+        FindControl* find = it->first.Get();
+        game::MavuObject* object = find ? find->MavuObject.Get() : nullptr;
+        if (!find || !object) continue;
+        find->Detach();
+        GetWorld().Destroy(&object->GetNode());
+        cat.PlayEat();
     }
 }
 

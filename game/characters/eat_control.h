@@ -15,6 +15,7 @@ namespace game {
 
 class BaseControl;
 class BottleControl;
+class CatControl;
 class FindControl;
 class PotionControl;
 class WaterFillControl;
@@ -28,6 +29,8 @@ public:
     engine::Handle<game::BaseControl> BaseControl;
     engine::Handle<game::SpineControl> SpineControl;
     engine::Handle<game::SpineControlAiRen> SpineControlAiRen;
+    // The cat whose mouth this is, or absent.
+    engine::Handle<game::CatControl> CatControl;
     // The object most recently dragged with this mouth as its preview base.
     engine::Handle<FindControl> PendingFood;
     // A bottle or a potion that has poured into this mouth; it keeps the mouth open while its
@@ -57,6 +60,9 @@ public:
     static std::string ExpressionOf(const std::string& objectName);
 
 private:
+    // The cat's mouth: open while food, a cup or a bottle is held to it; what is put on it is
+    // eaten at once, each with a chew.
+    void CatUpdate(game::CatControl& cat);
     // Whether the mouth opens this frame; null: it is left as it is.
     std::optional<bool> MouthOpens();
     // The rigs present (human, dwarf), nulls left out.

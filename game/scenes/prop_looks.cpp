@@ -1,8 +1,12 @@
 #include "game/scenes/prop_looks.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -10,8 +14,13 @@
 #include "game/core/all_in_world.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/open_control.h"
+#include "game/props/food/coockable_control.h"
 #include "game/props/garden/swap_sprite_control.h"
 #include "game/props/island/island_sun_control.h"
+#include "game/props/liquids/beer_fill.h"
+#include "game/props/liquids/shui_gang.h"
+#include "game/props/liquids/shui_tong.h"
+#include "game/props/liquids/water_fill_control.h"
 #include "game/props/toys/basket_control.h"
 #include "game/props/toys/bear_btn_control.h"
 #include "game/props/toys/move_switch_control.h"
@@ -23,17 +32,44 @@ namespace game {
 
 namespace {
 
-// The name a prop's looks are kept under.
-std::string KeyOf(const MavuFunction& module) {
-    const game::MavuObject* object = module.MavuObject.Get();
+// The name an object's looks are kept under.
+std::string KeyOf(const game::MavuObject* object, const engine::Node& fallback) {
     if (object && object->MavuSave && object->MavuSave->ObjectID != 0)
         return std::to_string(object->MavuSave->ObjectID);
-    return (object ? object->GetNode() : module.GetNode()).Name;
+    return (object ? object->GetNode() : fallback).Name;
+}
+
+// The name a prop's looks are kept under.
+std::string KeyOf(const MavuFunction& module) {
+    return KeyOf(module.MavuObject.Get(), module.GetNode());
 }
 
 // A plain component (no MavuObject) is kept under its node's name.
 std::string KeyOf(const engine::Component& component) {
     return component.GetNode().Name;
+}
+
+// A plain component of a prop (a tankard's drink, the bucket) is kept under the prop's name.
+std::string PropKeyOf(const engine::Component& component) {
+    return KeyOf(component.GetNode().GetComponentInParent<game::MavuObject>(), component.GetNode());
+}
+
+// The live modules of type T in the world.
+template <class T>
+std::vector<T*> Live(engine::World& world) {
+    std::vector<T*> live = AllInWorld<T>(world);
+    std::erase_if(live, [](const T* module) { return module->IsDestroying(); });
+    return live;
+}
+
+std::optional<glm::vec4> ColorOf(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 4) return std::nullopt;
+    glm::vec4 color;
+    for (int k = 0; k < 4; ++k) {
+        if (!value[k].is_number()) return std::nullopt;
+        color[k] = std::clamp(value[k].get<float>(), 0.0f, 1.0f);
+    }
+    return color;
 }
 
 }  // namespace
@@ -44,12 +80,24 @@ std::string LooksFileOf(const std::string& roomFile) {
 
 nlohmann::json CollectPropLooks(engine::World& world) {
     nlohmann::json looks = nlohmann::json::object();
-    for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
-        if (!swap->IsDestroying()) looks[KeyOf(*swap)]["swapped"] = swap->Swapped();
+    for (SwapSpriteControl* swap : Live<SwapSpriteControl>(world))
+        looks[KeyOf(*swap)]["swapped"] = swap->Swapped();
+    for (OpenControl* open : Live<OpenControl>(world)) looks[KeyOf(*open)]["open"] = open->Opening;
+    // Only what changed from the first look is kept: a food cooked, a drink in a cup.
+    for (CoockableControl* food : Live<CoockableControl>(world)) {
+        if (food->Cooked) looks[KeyOf(*food)]["cooked"] = true;
     }
-    for (OpenControl* open : AllInWorld<OpenControl>(world)) {
-        if (!open->IsDestroying()) looks[KeyOf(*open)]["open"] = open->Opening;
+    for (WaterFillControl* cup : Live<WaterFillControl>(world)) {
+        if (!cup->Filled) continue;
+        const glm::vec4 color = cup->DrinkColor();
+        looks[KeyOf(*cup)]["drink"] = {color[0], color[1], color[2], color[3]};
     }
+    for (BeerFill* tankard : Live<BeerFill>(world)) {
+        if (tankard->Filled) looks[PropKeyOf(*tankard)]["full"] = true;
+    }
+    for (ShuiTong* bucket : Live<ShuiTong>(world))
+        looks[PropKeyOf(*bucket)]["full"] = bucket->Full();
+    for (ShuiGang* vat : Live<ShuiGang>(world)) looks[PropKeyOf(*vat)]["water"] = vat->Height();
     // A hanging basket where it was left along its rail and on its rope, and its lever.
     for (BasketControl* basket : AllInWorld<BasketControl>(world))
         looks[KeyOf(*basket)]["x"] = basket->GetNode().WorldPosition().x;
@@ -76,15 +124,22 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
     const nlohmann::json* all =
         looks.is_object() && looks.contains("looks") ? &looks["looks"] : nullptr;
     if (!all || !all->is_object()) return;
-    auto look = [&](const auto& module, const char* what,
-                    bool (nlohmann::json::*is)() const) -> const nlohmann::json* {
-        const auto it = all->find(KeyOf(module));
+    auto lookUnder = [&](const std::string& key, const char* what,
+                         bool (nlohmann::json::*is)() const) -> const nlohmann::json* {
+        const auto it = all->find(key);
         if (it == all->end() || !it->is_object()) return nullptr;
         const auto value = it->find(what);
         return value != it->end() && ((*value).*is)() ? &*value : nullptr;
     };
+    auto look = [&](const auto& module, const char* what, bool (nlohmann::json::*is)() const) {
+        return lookUnder(KeyOf(module), what, is);
+    };
+    auto propLook = [&](const engine::Component& module, const char* what,
+                        bool (nlohmann::json::*is)()
+                            const) { return lookUnder(PropKeyOf(module), what, is); };
     constexpr auto flag = &nlohmann::json::is_boolean;
     constexpr auto number = &nlohmann::json::is_number;
+    constexpr auto list = &nlohmann::json::is_array;
     for (SwapSpriteControl* swap : AllInWorld<SwapSpriteControl>(world)) {
         if (const nlohmann::json* swapped = look(*swap, "swapped", flag))
             swap->SetSwapped(*swapped);
@@ -112,6 +167,26 @@ void ApplyPropLooks(engine::World& world, const nlohmann::json& looks) {
     }
     for (BearBtnControl* show : AllInWorld<BearBtnControl>(world)) {
         if (const nlohmann::json* on = look(*show, "on", flag)) show->SetOn(*on);
+    }
+    for (CoockableControl* food : AllInWorld<CoockableControl>(world)) {
+        if (const nlohmann::json* cooked = look(*food, "cooked", flag); cooked && *cooked)
+            food->ShowCooked();
+    }
+    for (WaterFillControl* cup : AllInWorld<WaterFillControl>(world)) {
+        if (const nlohmann::json* drink = look(*cup, "drink", list)) {
+            if (const std::optional<glm::vec4> color = ColorOf(*drink)) cup->ShowFilled(*color);
+        }
+    }
+    for (BeerFill* tankard : AllInWorld<BeerFill>(world)) {
+        if (const nlohmann::json* full = propLook(*tankard, "full", flag); full && *full)
+            tankard->ShowFilled();
+    }
+    for (ShuiTong* bucket : AllInWorld<ShuiTong>(world)) {
+        if (const nlohmann::json* full = propLook(*bucket, "full", flag)) bucket->SetFull(*full);
+    }
+    for (ShuiGang* vat : AllInWorld<ShuiGang>(world)) {
+        if (const nlohmann::json* water = propLook(*vat, "water", number))
+            vat->SetHeight(water->get<float>());
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// What a tap changed about a prop that the room file has no place for: a candle blown out, a
-// lamp lit, a cupboard left open, night in the street, the saucer left down, the light show on. The
-// room files keep their standard shape (other readers of the format rely on it); these looks go in
-// a small JSON file beside each one,
-// "<room file>.looks", written with the room and read back when the room is built again:
+// What play changed about a prop that the room file has no place for: a candle blown out, a
+// lamp lit, a cupboard left open, night in the street, the saucer left down, the light show on,
+// a food cooked, a glass, a tankard or the bucket left full, the water in the vat. The room files
+// keep their standard shape (other readers of the format rely on it); these looks go in a small
+// JSON file beside each one, "<room file>.looks", written with the room and read back when the
+// room is built again:
 //
 //   {"looks": {"2201": {"swapped": true}, "3011": {"open": true}, "Lamp": {"swapped": true},
-//              "Sky sun": {"day": false}, "Saucer": {"down": true}, "Light show": {"on": true}}}
+//              "Sky sun": {"day": false}, "Saucer": {"down": true}, "Light show": {"on": true},
+//              "2213": {"cooked": true}, "2411": {"drink": [1, 0.6, 0.1, 1]}, "2417": {"full": true}}}
 //
 // A prop is named by its ObjectID, or by its node's name when it is part of the room's fixed
 // layout (ObjectID 0, like the street's lamp).

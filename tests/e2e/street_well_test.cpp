@@ -1,5 +1,6 @@
 // The street's well and vat played through the real game: a tap on the well draws water into the
-// bucket standing at it, and the bucket held over the vat pours it in.
+// bucket standing at it, and the bucket held over the vat pours it in. Both keep their water
+// across launches.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -50,6 +51,30 @@ TEST(StreetWell, TheWellFillsTheBucketAndTheBucketFillsTheVat) {
     EXPECT_TRUE(Heard(run.State, "73")) << run.State["sounds"].dump();
     EXPECT_FALSE(Blue(ColourAt(dir + "/before.png", kCamera, kWaterX, kWaterY)));
     EXPECT_TRUE(Blue(ColourAt(dir + "/after.png", kCamera, kWaterX, kWaterY)));
+}
+
+TEST(StreetWell, TheBucketAndTheVatKeepTheirWaterAcrossLaunches) {
+    const std::string dir = FreshDir("street-well-relaunch");
+    const std::string atTheWell = "frames 30\n" + ScrollTo(0, kCamera);
+    // The bucket is drawn up full, and the game closes.
+    GameRun drawn = RunGame(dir,
+                            atTheWell + "down 0 " + W(kWellX) + " " + W(4.0) +
+                                "\nframes 2\nup 0\nframes 150\nshot " + dir + "/full.png\n",
+                            {"--scene", "1"});
+    ASSERT_EQ(drawn.ExitStatus, 0) << drawn.Output;
+    // Started again, the bucket is still full: held over the vat, it pours.
+    GameRun poured =
+        RunGame(dir,
+                atTheWell + "down 0 " + W(kWellX) + " " + W(kBucketGrabY) + "\nframes 12\nmove 0 " +
+                    W(kVatX) + " " + W(kOverVatY) + " 20\nframes 120\nmove 0 " + W(47.5) + " " +
+                    W(2.0) + " 20\nframes 5\nup 0\nframes 60\n",
+                {"--scene", "1"});
+    ASSERT_EQ(poured.ExitStatus, 0) << poured.Output;
+    EXPECT_TRUE(Heard(poured.State, "73")) << poured.State["sounds"].dump();
+    // And again: the vat keeps the water poured in.
+    GameRun later = RunGame(dir, atTheWell + "shot " + dir + "/later.png\n", {"--scene", "1"});
+    ASSERT_EQ(later.ExitStatus, 0) << later.Output;
+    EXPECT_TRUE(Blue(ColourAt(dir + "/later.png", kCamera, kWaterX, kWaterY)));
 }
 
 }  // namespace

@@ -136,6 +136,25 @@ int ChangedPixelsIn(const Shot& a, const Shot& b, double cameraX, double x0, dou
     return changed;
 }
 
+TEST(WitchHouse, TheCatEatsASweetHeldToItAndMeowsWhenTouched) {
+    constexpr int kCat = 3232, kSweet = 3511;
+    constexpr double kSweetX = -2.2, kSweetY = 2.42, kCatX = 23.4, kCatMouthY = 3.7;
+    const std::string dir = FreshDir("witch-cat-eats");
+    // The sweet from the table carried along the room (it scrolls at the right edge) to the cat.
+    const std::string script = kSettle + "down 0 " + W(kSweetX) + " " + W(kSweetY) +
+                               "\nframes 12\nmove 0 1279 300 10\nframes 225\nmove 0 " + W(kCatX) +
+                               " " + W(kCatMouthY) + " 20\nframes 10\nstate " + dir +
+                               "/held.json\nup 0\nframes 12\nshot " + dir + "/eating.png\nstate " +
+                               dir + "/eaten.json\n" + Tap(kCatX, 3.3);
+    GameRun run = RunGame(dir, script, {"--scene", "3"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Output;
+    ASSERT_NE(FindObject(ReadJson(dir + "/held.json"), kSweet), nullptr);
+    EXPECT_EQ(FindObject(ReadJson(dir + "/eaten.json"), kSweet), nullptr) << "eaten";
+    EXPECT_NE(FindObject(run.State, kCat), nullptr);
+    const auto& sounds = run.State["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "27"), sounds.end()) << sounds.dump();
+}
+
 TEST(WitchHouse, TheCatAtRestBreathesAndSwingsItsTailAwakeOrAsleepUnlessRoomsKeepStill) {
     const double camera = 22;
     // The cat sits in its basket at x 23.4 (its middle 3.52 up), its tail to its right.

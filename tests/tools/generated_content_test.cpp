@@ -57,6 +57,7 @@ TEST(GeneratedContent, EveryGeneratorMakesExactlyWhatShips) {
         "tools/art/build_kitchen.py",
         "tools/art/build_well.py",
         "tools/art/build_witch_sweets.py",
+        "tools/art/build_monkey.py",
         "tools/art/build_creation_art.py",
         "tools/art/build_track_art.py",
         "tools/art/build_hanging_basket.py",

@@ -30,6 +30,7 @@ PROPS = [
     ("cheese.svg", kit.cheese, {}),
     ("sausage.svg", kit.sausage, {}),
     ("carrots.svg", kit.carrots, {}),
+    ("fire_log.svg", kit.fire_log, {}),
     ("candle_lit.svg", lambda: kit.candle(True), {}),
     ("candle_off.svg", lambda: kit.candle(False), {}),
     ("book_red.svg", lambda: kit.book("#D9483B", emblem="star"), {}),

@@ -254,6 +254,21 @@ def sausage():
     return p
 
 
+def fire_log():
+    """A split log for the fire: bark along its length, the cut end with its rings toward the viewer."""
+    p = Prop("fire_log")
+    contact(p, 52, 6)
+    bark = "M-50,-8Q-54,-24 -44,-38Q-10,-46 34,-40Q44,-26 40,-6Q0,2 -50,-8Z"
+    parts = [path(bark, dgrad(p.s, "#9C6B3F", "#6E4B2A"), "o"),
+             line_path("M-36,-30Q-4,-36 24,-32M-40,-18Q-6,-22 20,-16", "#5A3A22", 2.5),
+             line_path("M-40,-36Q-10,-42 26,-38", "#C28A55", 3, 0.8),
+             ellipse(38, -23, 14, 18, "#E2B07A", "o"),
+             ellipse(38, -23, 8, 11, "none", None, ' stroke="#C28A55" stroke-width="2"'),
+             ellipse(38, -23, 3, 4, "#C28A55")]
+    p.s.add(group(parts), (-58, -48, 56, 6))
+    return p
+
+
 def carrots():
     """A bunch of three carrots tied with string."""
     p = Prop("carrots")

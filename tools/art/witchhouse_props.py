@@ -7,6 +7,7 @@ middle of the line it stands on (or, for hanging things, any fixed point; the ha
 """
 
 import math
+import json
 import os
 
 from svgkit import OUT, Sheet, circle, darken, ellipse, group, lighten, line_path, n, path, rrect_d
@@ -237,9 +238,51 @@ def cat_flank():
     return s
 
 
+CAT_MOUTH = (0, -94)  # the sitting cat's smile, in its picture's pixels: the mouth's skeleton sits there
+
+
+def cat_mouth_closed():
+    """The sitting cat's smile as its face has it, drawn about its middle: the mouth at rest."""
+    s = Sheet()
+    s.add(line_path("M-7.6,-1q3.8,4.75 7.6,0q3.8,4.75 7.6,0", "#C9C0D8", 2.2), (-12, -8, 12, 8))
+    return s
+
+
+def cat_mouth_open():
+    """The cat's mouth wide open for a bite, a pink tongue inside, drawn about its middle."""
+    s = Sheet()
+    s.add(ellipse(0, 3, 9, 8, "#5A2E3E", "t") + ellipse(0, 7, 5, 3, "#E98BA6"), (-12, -8, 12, 12))
+    return s
+
+
 # The cat's pictures that move by themselves, each with its box (picture pixels, about its middle).
 CAT_PARTS = [("cat_tail.svg", cat_tail, (-56, -70, 56, 70)), ("cat_chest.svg", cat_chest, (-16, -28, 16, 28)),
-             ("cat_flank.svg", cat_flank, (-38, -16, 38, 16))]
+             ("cat_flank.svg", cat_flank, (-38, -16, 38, 16)),
+             ("cat_mouth_closed.svg", cat_mouth_closed, (-12, -8, 12, 8)),
+             ("cat_mouth_open.svg", cat_mouth_open, (-12, -8, 12, 12))]
+
+
+def cat_mouth_skeleton():
+    """The cat's mouth as a skeleton: its slot shows the smile or the open mouth; "Twitch" wiggles
+    the whiskered muzzle now and then, "Eat" chews."""
+    folder = "art/props/witchhouse/"
+    return {
+        "bones": [{"name": "root"}, {"name": "mouth", "parent": "root"}],
+        "slots": [{"name": "maozui1", "bone": "mouth", "attachment": "maozui1"}],
+        "skins": {"default": {"maozui1": {
+            "maozui1": {"picture": folder + "cat_mouth_closed.svg", "width": 0.24, "height": 0.16},
+            "maozuichidx": {"picture": folder + "cat_mouth_open.svg", "y": -0.02, "width": 0.24, "height": 0.2}}}},
+        "animations": {
+            "Twitch": {"bones": {"mouth": {"scale": [{"time": 0, "x": 1}, {"time": 0.15, "x": 1.25},
+                                                     {"time": 0.3, "x": 1}]}}},
+            "Eat": {"bones": {"mouth": {"translate": [{"time": 0, "y": 0}, {"time": 0.15, "y": -0.03},
+                                                      {"time": 0.3, "y": 0}, {"time": 0.45, "y": -0.03},
+                                                      {"time": 0.6, "y": 0}],
+                                        "scale": [{"time": 0, "y": 1}, {"time": 0.15, "y": 1.3},
+                                                  {"time": 0.3, "y": 1}, {"time": 0.45, "y": 1.3},
+                                                  {"time": 0.6, "y": 1}]}}},
+        },
+    }
 
 
 def cat_sleeping():
@@ -588,4 +631,7 @@ def build(out_dir):
     """Writes every prop picture into out_dir and returns their entries for props.json."""
     for name, draw, box in CAT_PARTS:
         draw().write(os.path.join(out_dir, name), box)
+    with open(os.path.join(out_dir, "cat_mouth.json"), "w", encoding="utf-8") as f:
+        json.dump(cat_mouth_skeleton(), f, indent=1)
+        f.write("\n")
     return write_props(out_dir, PROPS, SHARED_BOX, SHOWN_SCALES)

@@ -20,6 +20,7 @@ import hanging_basket  # noqa: E402
 import kitchen_corner  # noqa: E402
 import room_finds  # noqa: E402
 import street_sky  # noqa: E402
+import street_monkey  # noqa: E402
 import street_well  # noqa: E402
 import witch_sweets  # noqa: E402
 
@@ -548,7 +549,8 @@ def street_furniture(layout):
     room.put("egg", "egg", 1905, -147.4, 1.5, on="Floor")
     street_well.stock(room, read_json("Prefabs2/descriptions/well.json")["objects"], CONTENT)
     room_finds.stock(room, read_json("Prefabs2/descriptions/finds.json")["objects"], 1)
-    return street_well.nodes(CONTENT) + room.nodes + basket_wheel() + [sleeping_bear()]
+    return (street_well.nodes(CONTENT) + street_monkey.nodes(room.ids["peach"]["PrefabID"]) + room.nodes +
+            basket_wheel() + [sleeping_bear()])
 
 
 def basket_wheel():
@@ -781,9 +783,14 @@ def dwarf_house():
     room.put("plate_3", "plate", 2210, on="window_sill_2", x=4.87, foot=5.61)
     room.put("cake", "cake", 2211, on="plate_3", base="top")
     # The hearth and the kitchen.
-    room.put("pot", "pot", 2212, on="stew_hearth", base="pot_hook")
-    room.put("carrots", "carrots", 2213, on="pot", base="inside")
+    # The pot is "Pot": the name a pot cover sits on.
+    room.put("Pot", "Pot", 2212, on="stew_hearth", base="pot_hook")
+    room.put("carrots", "carrots", 2213, on="Pot", base="inside")
     room.put("pot_lid", "pot_lid", 2214, on="kitchen_lintel", x=-37.0, foot=7.23)
+    # Logs for the fire, by the hearth; the description file is the hearth's own.
+    room.objects.update({o["name"]: o for o in read_json("Prefabs2/descriptions/hearth.json")["objects"]})
+    room.put("fire_log_1", "fire_log", 2241, on="Floor", x=-38.5, foot=2.7)
+    room.put("fire_log_2", "fire_log", 2242, on="Floor", x=-37.6, foot=2.5)
     room.put("sausage", "sausage", 2215, on="kitchen_lintel", x=-33.2, foot=7.23)
     room.put("bowl_blue", "bowl_blue", 2216, on="wall_shelf", base="upper")
     room.put("bread", "bread", 2218, on="wall_shelf", base="lower")

@@ -7,12 +7,16 @@
 namespace game {
 
 void CoockableControl::Cook() {
-    Cooked = true;
-    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
-        sprite->Sprite = CookedSprite;
+    ShowCooked();
     if (GlobalParameter* parameters = GlobalParameter::Instance.Get())
         parameters->SpawnEffect(GlobalParameter::PuffEffect, GetNode().WorldPosition(),
                                 PuffSeconds);
+}
+
+void CoockableControl::ShowCooked() {
+    Cooked = true;
+    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>())
+        sprite->Sprite = CookedSprite;
 }
 
 namespace {

@@ -16,6 +16,8 @@ public:
     std::string CookedSprite;
 
     void Cook();
+    // Shows the cooked picture, without the puff: a food that was cooked before the room was left.
+    void ShowCooked();
 };
 
 }  // namespace game

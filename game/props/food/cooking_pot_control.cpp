@@ -41,7 +41,9 @@ void CookingPotControl::Update() {
     for (size_t i = Css.size(); i-- > 0;) {
         Css[i].Counter -= dt;
         if (Css[i].Counter > 0) continue;
-        if (CoockableControl* cookable = Css[i].Cook.Get()) cookable->Cook();
+        // A food shown cooked meanwhile (as the room was left) is not cooked again.
+        if (CoockableControl* cookable = Css[i].Cook.Get(); cookable && !cookable->Cooked)
+            cookable->Cook();
         Css.erase(Css.begin() + std::ptrdiff_t(i));
     }
 }

@@ -36,6 +36,8 @@ void PotionControl::ApplyEffects(BaseControl& mouth) {
     std::vector<CharacterRigModule*> rigs;
     if (human) rigs.push_back(human);
     if (dwarf) rigs.push_back(dwarf);
+    // A mouth with no character behind it (the cat's) changes nobody: the potion stays whole.
+    if (rigs.empty()) return;
     SelectionControl* selection = drinker->GetMavuFunction<SelectionControl>();
     CharacterData* look = drinker->MavuSave ? drinker->MavuSave->My_CharacterData.get() : nullptr;
 
@@ -50,8 +52,8 @@ void PotionControl::ApplyEffects(BaseControl& mouth) {
         }
         if (look) look->ChangeSize = changed;
     };
-    if (ChangeBodyZie && !rigs.empty()) resize(human ? ShrunkHumanScale : GrownDwarfScale, true);
-    if (RestoreBodySize && !rigs.empty()) resize(NormalCharacterScale, false);
+    if (ChangeBodyZie) resize(human ? ShrunkHumanScale : GrownDwarfScale, true);
+    if (RestoreBodySize) resize(NormalCharacterScale, false);
 
     const std::pair<bool, const char*> faces[] = {{BiaoQingJinbi, "jinbi"},
                                                   {BiaoQingShangxin, "shangxin"},

@@ -15,7 +15,12 @@ void BeerFill::Start() {
     m_Sprite = GetNode().GetComponent<engine::SpriteRenderer>();
     m_Selection = GetNode().GetComponentInParent<SelectionControl>();
     liquid_.Take(m_Sprite.Get());
-    liquid_.Show(glm::vec2(0.0f));
+    liquid_.Show(Filled ? FullSize : glm::vec2(0.0f));
+}
+
+void BeerFill::ShowFilled() {
+    Filled = true;
+    if (liquid_.Ready()) liquid_.Show(FullSize);
 }
 
 glm::vec3 BeerFill::Middle() const {

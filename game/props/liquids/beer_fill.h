@@ -25,11 +25,13 @@ public:
     float Counter = 0.0f;  // seconds held at the tap; kept when it fills or empties
     engine::Handle<SelectionControl> m_Selection;
 
-    // Finds the drink's picture and the tankard it belongs to, and empties it.
+    // Finds the drink's picture and the tankard it belongs to; it is empty unless shown full.
     void Start() override;
     // Fills at the tap; drinks at a mouth while held.
     void Update() override;
 
+    // Shows the tankard full at once, without a sound: as it was left.
+    void ShowFilled();
     // Some drink is still shown.
     bool BeerFilled() const { return liquid_.Size().y > 0; }
     // The middle of the full drink: where the tankard is held under the tap.

@@ -24,6 +24,11 @@ void ShuiGang::FillWaterUp() {
     StartSequence("FillUp", FillUp());
 }
 
+void ShuiGang::SetHeight(float h) {
+    h = std::clamp(h, 0.0f, FullHeight);
+    liquid_.Show({h * Ratio, h});
+}
+
 engine::Sequence ShuiGang::FillUp() {
     float h = Height();
     for (float t = 0; t < RiseSeconds && h < FullHeight;) {
@@ -33,8 +38,7 @@ engine::Sequence ShuiGang::FillUp() {
         liquid_.Show({h * Ratio, h});
         co_await engine::NextFrame();
     }
-    h = std::clamp(h, 0.0f, FullHeight);
-    liquid_.Show({h * Ratio, h});
+    SetHeight(h);
 }
 
 namespace {

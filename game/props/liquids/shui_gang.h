@@ -23,6 +23,8 @@ public:
     // A bucket of water poured in: the water rises unless the vat is full.
     void FillWaterUp();
     float Height() const { return liquid_.Size().y; }
+    // Shows the water at height `h` (0 to FullHeight) at once: as it was left.
+    void SetHeight(float h);
 
 private:
     engine::Sequence FillUp();

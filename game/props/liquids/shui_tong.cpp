@@ -38,6 +38,10 @@ void ShuiTong::Update() {
     Counter = 0;
 }
 
+void ShuiTong::SetFull(bool full) {
+    if (engine::Node* water = Water.Get()) water->SetActive(full);
+}
+
 void ShuiTong::OnDisable() {
     // Hiding the bucket has stopped the pour for good; nothing else would clear the flag.
     StopSequence("Shake");
@@ -55,7 +59,7 @@ engine::Sequence ShuiTong::Shake() {
         co_await engine::NextFrame();
     }
     if (ShuiGang* vat = ShuiGang::Instance.Get()) vat->FillWaterUp();
-    if (engine::Node* water = Water.Get()) water->SetActive(false);
+    SetFull(false);
     while (ClampAngle(bucket.LocalEulerZ()) < 270) {
         bucket.SetLocalEulerZ(bucket.LocalEulerZ() - TipSpeed * GetWorld().Time().DeltaTime);
         co_await engine::NextFrame();

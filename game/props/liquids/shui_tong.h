@@ -31,6 +31,8 @@ public:
     void OnDisable() override;
 
     bool Full() const { return Water && Water->ActiveSelf(); }
+    // Shows the bucket full or empty at once: as it was left.
+    void SetFull(bool full);
 
 private:
     engine::Sequence Shake();

@@ -57,8 +57,19 @@ void WaterFillControl::Start() {
     liquid_.Take(m_SpriteRenderer.Get());
     TargetWidth = liquid_.FullSize().x;
     TargetHeight = liquid_.FullSize().y;
-    liquid_.Show(glm::vec2(0.0f));
-    Filled = false;
+    liquid_.Show(Filled ? liquid_.FullSize() : glm::vec2(0.0f));
+}
+
+void WaterFillControl::ShowFilled(const glm::vec4& color) {
+    Filled = true;
+    // A cup that has not started yet (inside a closed cupboard) shows it when it starts.
+    if (auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>()) sprite->Color = color;
+    if (liquid_.Ready()) liquid_.Show(glm::vec2(TargetWidth, TargetHeight));
+}
+
+glm::vec4 WaterFillControl::DrinkColor() const {
+    const auto* sprite = GetNode().GetComponent<engine::SpriteRenderer>();
+    return sprite ? sprite->Color : glm::vec4(1.0f);
 }
 
 bool WaterFillControl::WaterFilled() const {

@@ -24,13 +24,17 @@ public:
 
     // Lets bottles find and fill cups.
     void Awake() override;
-    // Takes the drink's full size as authored and empties the cup.
+    // Takes the drink's full size as authored; the cup is empty unless it was shown full.
     void Start() override;
     // A filled cup at a mouth is drunk from.
     void Update() override;
 
     // Pours drink of `color` into an empty cup.
     void Fill(const glm::vec4& color);
+    // Shows the cup full of drink of `color` at once, without a sound: as it was left.
+    void ShowFilled(const glm::vec4& color);
+    // The colour of the drink in it.
+    glm::vec4 DrinkColor() const;
     // Drinks a filled cup empty.
     void UnFill();
     // Some drink is still shown (filling, full, or being drunk).

@@ -9,6 +9,8 @@
 #include "game/props/food/combine_control.h"
 #include "game/props/food/coockable_control.h"
 #include "game/props/food/cooking_pot_control.h"
+#include "game/props/food/fire_wood.h"
+#include "game/props/food/potcover.h"
 #include "game/props/food/stew_control.h"
 #include "heard_sounds.h"
 
@@ -205,6 +207,96 @@ TEST(StewControl, ItBubblesOnlyFullAndOnAStewStoveAndItsLoopStopsWithIt) {
     s.room.Frame();
     EXPECT_TRUE(s.sounds.StillLooping().empty());
 }
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A pot cover let go on a pot's rim, and on the same rim of a pot not named "Pot".
+class PotcoverTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PotcoverTest, OnlyOnAPotNamedPotItSitsOnTheRimInFrontOfWhatIsInIt) {
+    const bool pot = std::string(GetParam()) == "Pot";
+    PlacementRoom room;
+    Prop floor = room.Floor(0.5f);
+    PropSpec potSpec;
+    potSpec.Name = GetParam();
+    potSpec.Foot = {0, 0.5f};
+    potSpec.Size = {1.2f, 0.7f};
+    potSpec.Bases = {{{0, 0.35f}, {1.1f, 0.3f}}};
+    Prop carrier = room.Add(potSpec);
+    PropSpec coverSpec;
+    coverSpec.Name = "pot_lid";
+    coverSpec.Foot = {-5, 0.5f};
+    coverSpec.Size = {1.2f, 0.5f};
+    coverSpec.Sprite = true;
+    coverSpec.Build = [](engine::Node& root) { root.AddComponent<Potcover>(); };
+    Prop cover = room.Add(coverSpec);
+    room.Frame();
+    // Let go a little beside the rim's middle.
+    room.Carry(cover, carrier.Base()->GetNode().WorldPosition() + glm::vec3(0.3f, 0.1f, 0));
+    ASSERT_EQ(cover.On(), carrier.Base());
+    const glm::vec2 rim(carrier.Base()->GetNode().WorldPosition());
+    const auto& [onRim, record] = carrier.Base()->Attachments.front();
+    if (pot) {
+        // Its foot on the rim's middle; drawn in front; the rim keeps it there.
+        EXPECT_NEAR(glm::distance(cover.FootPosition(), rim), 0.0f, 1e-4f);
+        EXPECT_EQ(cover.Sprite->SortingLayer, engine::SortingLayer::Selection);
+        EXPECT_EQ(record.Timer, 2.0f);
+    } else {
+        EXPECT_NE(cover.Sprite->SortingLayer, engine::SortingLayer::Selection);
+        EXPECT_LT(record.Timer, 2.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pots, PotcoverTest, ::testing::Values("Pot", "pan"));
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A log let go at some offset from the fire: nearer than 1 unit in three dimensions, it burns.
+struct LogCase {
+    const char* Name;
+    glm::vec3 FromFire;  // where the log's node is let go, from the fire point
+    bool Burns;
+};
+
+class FireWoodTest : public ::testing::TestWithParam<LogCase> {};
+
+TEST_P(FireWoodTest, ALogLetGoInTheFireBurnsUp) {
+    const LogCase& c = GetParam();
+    PlacementRoom room;
+    Prop floor = room.Floor(0.5f);
+    engine::Node* parameters = room.world.CreateNode("parameters");
+    parameters->AddComponent<GlobalParameter>();
+    const glm::vec3 fire(3, 2, 50);
+    PropSpec spec;
+    spec.Name = "fire_log";
+    spec.Foot = {-4, 0.5f};
+    spec.Size = {1, 0.4f};
+    spec.Build = [&](engine::Node& root) { root.AddComponent<fireWood>()->FirePoint = fire; };
+    Prop log = room.Add(spec);
+    engine::Handle<engine::Node> node = log.Node;
+    room.Frame();
+    room.Grab(log, log.FootPosition());
+    room.DragTo(log, glm::vec2(fire + c.FromFire) - (log.Position() - log.FootPosition()));
+    log.Node->SetWorldPosition(fire + c.FromFire);
+    room.Release(log);
+    room.Frame();
+    EXPECT_EQ(bool(node), !c.Burns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FireWoodTest,
+                         ::testing::Values(LogCase{"AtTheFire", {0, 0, 0}, true},
+                                           LogCase{"JustInside", {0.6f, -0.7f, 0}, true},
+                                           LogCase{"JustOutside", {0.8f, 0.7f, 0}, false},
+                                           LogCase{"InFrontOfItInDepth", {0, 0, 1.2f}, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace game::testing

@@ -20,6 +20,7 @@
 #include "game/props/held/potion_control.h"
 #include "game/props/held/spread_control.h"
 #include "heard_sounds.h"
+#include "mouth_base.h"
 
 namespace game::testing {
 namespace {
@@ -299,6 +300,34 @@ TEST_F(PouringTest, ASadPotionIsGoneAfterItsFirstPourIntoAMouth) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->GetAnimation().Name, "ShangXin");
     EXPECT_FALSE(Pending(Kind::Potion)) << "the mouth no longer has it";
+}
+
+TEST_F(PouringTest, APotionPouredIntoAMouthWithNoCharacterChangesNothingAndStaysWhole) {
+    // An animal's mouth, like the cat's, away from the person.
+    engine::Node* animal = room.world.CreateNode("animal");
+    EatControl* lone = nullptr;
+    {
+        engine::World::BuildScope scope(room.world, animal);
+        animal->AddComponent<MavuObject>();
+        lone = AddMouth(room, {-5, 2});
+        lone->GetNode().SetParent(animal);
+        // A wide mouth, so the tipping potion stays at it.
+        lone->GetNode().GetComponent<engine::BoxCollider2D>()->Size = {1, 1};
+    }
+    room.Frame();
+    ASSERT_EQ(lone->GetNode().GetComponent<BaseControl>()->MavuObject.Get(),
+              animal->GetComponent<MavuObject>());
+    Prop p = Make(Kind::Potion, [](PotionControl& potion) {
+        potion.BiaoQingShangxin = true;
+        potion.ChangeBodyZie = true;
+    });
+    engine::Handle<engine::Node> node = p.Node;
+    HoldTopAt(p, glm::vec2(lone->GetNode().WorldPosition()));
+    room.Frames(2);
+    ASSERT_EQ(Control(p).Mouth.Get(), lone->GetNode().GetComponent<BaseControl>()) << "it pours";
+    room.Seconds(1.0f);
+    ASSERT_TRUE(node) << "not used up";
+    EXPECT_NEAR(human.Parts.Node->WorldScale().x, 1.0f, 1e-4f);
 }
 
 TEST_F(PouringTest, AShrinkingPotionPouredIntoAMouthHalvesAPersonWhomSmallPlacesThenTake) {

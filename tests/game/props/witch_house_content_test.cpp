@@ -6,9 +6,12 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "engine/skeleton/skeleton_renderer.h"
+#include "game/characters/eat_control.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
+#include "game/props/food/cat_control.h"
 #include "game/props/garden/swap_sprite_control.h"
 #include "game/props/held/potion_control.h"
 #include "game/scenes/magic_door.h"
@@ -123,6 +126,47 @@ TEST_F(WitchHouseRoom, TheCatShowsTheMovingPartsOfTheLookItHas) {
         EXPECT_EQ(shown("Chest"), c.Chest);
         EXPECT_EQ(shown("Flank"), c.Flank);
     }
+}
+
+TEST_F(WitchHouseRoom, TheCatOpensItsMouthForHeldFoodAndEatsWhatIsPutOnIt) {
+    MavuObject* cat = Named("cat");
+    ASSERT_NE(cat, nullptr);
+    CatControl* control = cat->GetMavuFunction<CatControl>();
+    ASSERT_NE(control, nullptr);
+    EatControl* eat = cat->GetMavuFunction<EatControl>();
+    ASSERT_NE(eat, nullptr);
+    ASSERT_EQ(eat->CatControl.Get(), control);
+    BaseControl* mouth = eat->BaseControl.Get();
+    ASSERT_TRUE(mouth && mouth->MyBaseAttributes.IsMouth);
+    const engine::Skeleton* skeleton = control->SkeletonAnimation->GetSkeleton();
+    ASSERT_NE(skeleton, nullptr);
+    auto shown = [&] {
+        const engine::Slot* slot = const_cast<engine::Skeleton*>(skeleton)->FindSlot("maozui1");
+        return slot && slot->Attachment ? slot->Attachment->Name : std::string();
+    };
+    EXPECT_EQ(shown(), "maozui1");
+
+    // A sweet held to the cat opens its mouth; put on it, it is eaten at once, with a chew.
+    MavuObject* sweet = Named("candy_plum");
+    ASSERT_NE(sweet, nullptr);
+    FindControl* find = sweet->GetMavuFunction<FindControl>();
+    ASSERT_TRUE(find && find->IsFood);
+    find->BasePreview = mouth;
+    eat->PendingFood = find;
+    world.Step(1.0f / 60);
+    EXPECT_EQ(shown(), "maozuichidx");
+    engine::Handle<engine::Node> sweetNode(&sweet->GetNode());
+    mouth->Attach(*find);
+    find->BasePreview.Reset();
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(sweetNode) << "eaten";
+    const engine::TrackEntry* chew = control->SkeletonAnimation->GetAnimationState()->GetCurrent(
+        int(control->RandomAnimations.size()));
+    ASSERT_NE(chew, nullptr);
+    EXPECT_EQ(chew->GetAnimation().Name, control->Eat);
+    // Chewed, the mouth closes.
+    for (int frame = 0; frame < 60; ++frame) world.Step(1.0f / 60);
+    EXPECT_EQ(shown(), "maozui1");
 }
 
 }  // namespace
