@@ -140,6 +140,11 @@ void CharacterTrack::SaveNow(int thisScene) {
     WriteProps(props);
 }
 
+bool CharacterTrack::OnAPage(const ObjectSaveData& character) const {
+    return std::ranges::any_of(Characters,
+                               [&](const RecordList& page) { return CompareID(character, page); });
+}
+
 void CharacterTrack::AddDataFromOtherScene(int thisScene) {
     if (!IsRoom(thisScene)) return;
     // What stands in this room is not on the track as well (a game killed between writing the
@@ -152,15 +157,11 @@ void CharacterTrack::AddDataFromOtherScene(int thisScene) {
     if (Characters.empty()) Characters.emplace_back();
     // What is on the track already (the room entered again before the tray's riders were put
     // back) stays as the tray left it: a second copy would be put back into a room twice.
-    auto onAPage = [this](const ObjectSaveData& character) {
-        return std::ranges::any_of(
-            Characters, [&](const RecordList& page) { return CompareID(character, page); });
-    };
     RecordList picked;
     for (int scene = 1; scene <= 3; ++scene) {
         if (scene == thisScene) continue;
         for (const auto& character : RoomCharacters(scene)) {
-            if (!onAPage(*character)) Characters.front().push_back(character);
+            if (!OnAPage(*character)) Characters.front().push_back(character);
             picked.push_back(character);
         }
     }

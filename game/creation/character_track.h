@@ -117,6 +117,8 @@ public:
     void RearrangeDatas();
     // The number of pages paging reaches (those before the first unreachable one).
     int ReachablePages() const;
+    // True when a page holds a character with `character`'s UNIQUE_ID.
+    bool OnAPage(const ObjectSaveData& character) const;
     // A sort button (TrackSort 0 to 3): the pages are built in that order and the first shown.
     // The order already chosen only clicks.
     void SortCharacters(int method);

@@ -15,7 +15,6 @@
 #include "game/creation/character_data.h"
 #include "game/creation/character_track.h"
 #include "game/creation/track_control.h"
-#include "game/creation/track_matching.h"
 #include "game/creation/track_sort.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/camera_controller.h"
@@ -234,9 +233,7 @@ void CharacterTrack::UpdateCharacters(const std::vector<MavuObject*>& characters
     if (!Opened) {
         for (const MavuObject* character : characters) {
             const ObjectSaveData& record = *character->MavuSave;
-            const bool onAPage = std::ranges::any_of(
-                Characters, [&](const RecordList& other) { return CompareID(record, other); });
-            if (record.My_CharacterData && !onAPage) page.push_back(character->MavuSave);
+            if (record.My_CharacterData && !OnAPage(record)) page.push_back(character->MavuSave);
         }
         return;
     }
