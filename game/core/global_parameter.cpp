@@ -71,23 +71,16 @@ engine::Node* GlobalParameter::SpawnEffect(int index, const glm::vec3& pos, floa
     return effect;
 }
 
-engine::Node* GlobalParameter::MakeNewObject(const engine::TemplateRef& prefab,
-                                             const glm::vec3& pos) {
-    engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
-    if (!obj) return nullptr;
-    if (MavuObject* made = obj->GetComponent<MavuObject>()) {
-        // Its own identity in the room, clashing with nothing alive or saved.
-        made->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
-    }
-    return obj;
-}
-
 engine::Node* GlobalParameter::CreateObject(const engine::TemplateRef& prefab,
                                             const glm::vec3& pos) {
     SpawnEffect(PuffEffect, pos, 2.0f);
-    engine::Node* obj = MakeNewObject(prefab, pos);
+    engine::Node* obj = engine::Instantiate(GetWorld(), prefab, nullptr, pos);
     if (!obj) return nullptr;
     MavuObject* made = obj->GetComponent<MavuObject>();
+    if (made) {
+        // Its own identity in the room, clashing with nothing alive or saved.
+        made->MavuSave->ObjectID = MavuObjectsLoader::NewObjectID(GetWorld(), obj->InstanceId());
+    }
     if (MoveControl* move = made ? made->GetMavuFunction<MoveControl>() : nullptr)
         move->TargetPosition = pos;
     obj->SetActive(false);

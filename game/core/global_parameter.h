@@ -50,9 +50,6 @@ public:
     // (MavuObjectsLoader::NewObjectID) and the room's autosave watches its releases. Returns it
     // (still hidden).
     engine::Node* CreateObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
-    // Makes a copy of `prefab` at `pos` as a new object of the room, with a new ObjectID, and
-    // leaves it where it is; null when the template does not load.
-    engine::Node* MakeNewObject(const engine::TemplateRef& prefab, const glm::vec3& pos);
     // The room's light now (white without a room), and setting it (nothing without a room).
     static glm::vec4 RoomLight();
     static void SetRoomLight(const glm::vec4& colour);

@@ -1,15 +1,14 @@
 #include "game/props/food/monkey_peach.h"
 
+#include "engine/content/content_library.h"
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
-#include "game/core/global_parameter.h"
 #include "game/core/mavu_object.h"
 #include "game/interaction/base_control.h"
 #include "game/interaction/find_control.h"
 #include "game/interaction/layer_control.h"
 #include "game/interaction/selection_control.h"
-#include "game/interaction/touch_control.h"
-#include "game/scenes/room_autosave.h"
+#include "game/scenes/mavu_objects_loader.h"
 
 namespace game {
 
@@ -45,22 +44,18 @@ engine::Sequence MonkeyPeach::GrabNew() {
     // A new prop of the room (a fresh ObjectID, saved once a child puts it down), held in the
     // hand; the hand's node (named "Saveable") keeps the room from saving a peach not yet taken.
     engine::Node* hand = PeachLocalTransform.Get();
-    GlobalParameter* parameters = GlobalParameter::Instance.Get();
-    engine::Node* made =
-        parameters ? parameters->MakeNewObject(PeachPrefab, (hand ? *hand : monkey).WorldPosition())
-                   : nullptr;
+    engine::Node* made = engine::Instantiate(GetWorld(), PeachPrefab, nullptr,
+                                             (hand ? *hand : monkey).WorldPosition());
     engine::Handle<SelectionControl> peach;
     if (made) {
         made->SetParent(hand ? hand : &monkey);
         peach = made->GetComponent<SelectionControl>();
-        const game::MavuObject* object = made->GetComponent<game::MavuObject>();
+        game::MavuObject* object = made->GetComponent<game::MavuObject>();
+        if (object) MavuObjectsLoader::AdoptMadeObject(*object);
         // It sits on the hand (a base when the scene gives it one) until a child takes it.
         FindControl* find = object ? object->GetMavuFunction<FindControl>() : nullptr;
         if (BaseControl* palm = hand ? hand->GetComponent<BaseControl>() : nullptr; palm && find)
             find->AttachRestored(*palm);
-        TouchControl* touch = object ? object->GetMavuFunction<TouchControl>() : nullptr;
-        if (RoomAutosave* autosave = RoomAutosave::Instance.Get(); autosave && touch)
-            autosave->Watch(*touch);
         // Hidden in the tree until the monkey brings it down.
         if (auto* layer = made->GetComponent<LayerControl>()) layer->SetEnabled(false);
     }
