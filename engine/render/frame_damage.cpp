@@ -67,6 +67,13 @@ struct Collector {
         const uint32_t shared = std::min(x.IndexCount, y.IndexCount);
         std::vector<PixelRect> moved;
         glm::vec2 allLo(Far), allHi(-Far);
+        // The place of element `t` of `batch` in `list`, when the batch has one there.
+        auto mark = [&](const DrawList& list, const DrawBatch& batch, uint32_t t) {
+            glm::vec2 lo(Far), hi(-Far);
+            if (t < batch.IndexCount) Grow(list, batch.FirstIndex + t, unit, lo, hi);
+            if (moved.size() <= MovedApart) moved.push_back(ToPixels(lo, hi, size));
+            allLo = glm::min(allLo, lo), allHi = glm::max(allHi, hi);
+        };
         for (uint32_t t = 0; t < std::max(x.IndexCount, y.IndexCount); t += unit) {
             bool same = t < shared;
             for (uint32_t k = t; k < t + unit && same; ++k) {
@@ -77,14 +84,8 @@ struct Collector {
             if (same) continue;
             // Where it was and where it is apart: after one came or went, the quads at one
             // place in the two lists may be two leaves far from each other.
-            glm::vec2 lo(Far), hi(-Far);
-            if (t < x.IndexCount) Grow(a, x.FirstIndex + t, unit, lo, hi);
-            if (moved.size() <= MovedApart) moved.push_back(ToPixels(lo, hi, size));
-            allLo = glm::min(allLo, lo), allHi = glm::max(allHi, hi);
-            lo = glm::vec2(Far), hi = glm::vec2(-Far);
-            if (t < y.IndexCount) Grow(b, y.FirstIndex + t, unit, lo, hi);
-            if (moved.size() <= MovedApart) moved.push_back(ToPixels(lo, hi, size));
-            allLo = glm::min(allLo, lo), allHi = glm::max(allHi, hi);
+            mark(a, x, t);
+            mark(b, y, t);
         }
         if (moved.size() > MovedApart) {
             Add(ToPixels(allLo, allHi, size));
