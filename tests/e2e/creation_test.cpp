@@ -367,7 +367,7 @@ TEST(Creation, AMadeCharacterLooksAsItWasMadeOnTheTrayAndInTheRooms) {
                              Tap(kGearTab, 70) + Tap(kGlasses2) + Tap(kHats) + Tap(kHat5) +
                              Snapshot(dir, "editor") + Tap(kBack, 20) + Tap(kBack, 440);
     // The tray: the new character stands first on the shelf; it is carried up into the room.
-    const std::string tray = "down 0 640 43\nframes 2\nup 0\nframes 130\n" + Snapshot(dir, "tray") +
+    const std::string tray = kTapTrayOpen + kTrayWalk + Snapshot(dir, "tray") +
                              "down 0 173 230\nframes 1\nmove 0 420 330 20\nup 0\nframes 90\n" +
                              Snapshot(dir, "room");
     GameRun run = Play(dir, make + tray, {"--scene", "2"});

@@ -13,6 +13,12 @@ namespace e2e {
 // Pixels per world unit on the 1280x720 screen the scripts play on (half height 5.4).
 inline constexpr double kPixelsPerUnit = 720 / 10.8;
 
+// The character tray's buttons on the 1280x720 screen, tapped: open at the bottom centre, close
+// above the open shelf's left end; and the 1.75 s its characters take to walk in or out.
+inline const std::string kTapTrayOpen = "down 0 640 43\nframes 2\nup 0\n";
+inline const std::string kTapTrayClose = "down 0 47 167\nframes 2\nup 0\n";
+inline const std::string kTrayWalk = "frames 130\n";
+
 // A world coordinate as a script writes it: "w:<value>".
 std::string W(double world);
 // Script steps that drag the room (at screen height 560) until the camera, now at `fromX`, is at

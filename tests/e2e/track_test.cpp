@@ -17,11 +17,6 @@ using game::ObjectSaveData;
 using game::RecordList;
 using game::SaveManager;
 
-// The tray's buttons on the 1280x720 screen: bottom centre, and above the open shelf's left end.
-const std::string kTapOpen = "down 0 640 43\nframes 2\nup 0\n";
-const std::string kTapClose = "down 0 47 167\nframes 2\nup 0\n";
-// Walking in or out takes 1.75 s.
-const std::string kWalk = "frames 130\n";
 // Slots on the 1280x720 screen: 3.5 units apart; the shelf's top is 2.09 units high.
 constexpr double kSlotPixels = 3.5 * kPixelsPerUnit;
 constexpr double kShelfTopPixels = 2.09 * kPixelsPerUnit;
@@ -95,10 +90,10 @@ int TimesShown(const nlohmann::json& state, int uniqueId) {
 
 TEST(Track, OpensAPageOfCharactersOnTheShelfClosesThemOffTheScreenAndLeavesTheRoomAlone) {
     const std::string dir = FreshDir("track-open");
-    const std::string script = "frames 10\nstate " + dir + "/closed.json\n" + kTapOpen + kWalk +
-                               "state " + dir + "/open.json\nshot " + dir + "/open.png\n" +
-                               kTapClose + kWalk + "state " + dir + "/shut.json\n" + kTapOpen +
-                               kWalk;  // the game quits with the tray open
+    const std::string script =
+        "frames 10\nstate " + dir + "/closed.json\n" + kTapTrayOpen + kTrayWalk + "state " + dir +
+        "/open.json\nshot " + dir + "/open.png\n" + kTapTrayClose + kTrayWalk + "state " + dir +
+        "/shut.json\n" + kTapTrayOpen + kTrayWalk;  // the game quits with the tray open
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
@@ -162,10 +157,11 @@ TEST(Track, ACharacterHoldingACupRidesTheTrayFromTheDwarfsHouseToTheStreetWithIt
     GiveCup(first.DataDir());
 
     const std::string script =
-        "frames 10\n" + kTapOpen + kWalk + "state " + dir + "/house.json\n" +
+        "frames 10\n" + kTapTrayOpen + kTrayWalk + "state " + dir + "/house.json\n" +
         "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" + "down 0 " + W(-49) +
         " " + W(5.7) + "\nframes 3\nup 0\nframes 200\n" + "state " + dir + "/street.json\n" +
-        kTapOpen + kWalk + "state " + dir + "/street_open.json\nshot " + dir + "/street_open.png\n";
+        kTapTrayOpen + kTrayWalk + "state " + dir + "/street_open.json\nshot " + dir +
+        "/street_open.png\n";
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
@@ -204,10 +200,10 @@ TEST(Track, ACharacterHoldingACupRidesTheTrayFromTheDwarfsHouseToTheStreetWithIt
 TEST(Track, TwoCharactersDroppedOnTheTrayInOneFrameJoinItsPageAndStayOnItAfterARelaunch) {
     const std::string dir = FreshDir("track-two-drops");
     // Two of the house's guests, carried by two fingers that let go in the same frame.
-    const std::string script = "frames 10\n" + kTapOpen + kWalk + "down 0 " + W(-4.75) + " " +
-                               W(2.3) + "\ndown 1 " + W(5.85) + " " + W(2.8) +
+    const std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk + "down 0 " + W(-4.75) +
+                               " " + W(2.3) + "\ndown 1 " + W(5.85) + " " + W(2.8) +
                                "\nframes 12\nmove 0 " + W(-1.75) + " " + W(0.2) + " 20\nmove 1 " +
-                               W(1.75) + " " + W(0.7) + " 20\nframes 5\nup 0\nup 1\n" + kWalk;
+                               W(1.75) + " " + W(0.7) + " 20\nframes 5\nup 0\nup 1\n" + kTrayWalk;
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     std::set<int> onTray, onPage;
@@ -255,8 +251,8 @@ TEST(Track, TheOrderButtonsShowOnlyTheirOwnPartAndTheArrowsStopAtTheLastPageReac
     // Sort buttons up the right edge (TrackSort0 lowest), page arrows on the shelf's ends.
     const auto sort = [&](int i) { return tap(1233, 167 + 80 * i); };
     const std::string next = tap(1233, 47), prev = tap(47, 47);
-    std::string script =
-        "frames 10\n" + kTapOpen + kWalk + sort(3) + state("dwarfs") + sort(1) + state("girls");
+    std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk + sort(3) + state("dwarfs") +
+                         sort(1) + state("girls");
     for (int i = 0; i < 6; ++i) script += next;  // more than the girls' pages
     script += state("girls_last") + sort(0) + prev + state("first");
     GameRun run = RunGame(dir, script, {"--scene", "2"});
@@ -328,7 +324,7 @@ TEST(Track, SwipingTheShelfChangesPagesWithinReachAndSpringsBackOtherwise) {
         {"previous", 300, 900, 0},
         {"before_first", 300, 900, 0},
     };
-    std::string script = "frames 10\n" + kTapOpen + kWalk;
+    std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk;
     for (const Swipe& s : swipes) {
         script += "down 0 " + std::to_string(s.FromX) + " 40\nframes 2\nmove 0 " +
                   std::to_string(s.ToX) + " 40 10\nup 0\nframes 60\nstate " + dir + "/" + s.Name +
@@ -356,10 +352,10 @@ TEST(Track, AFingerOnACharacterWhileItsPageComesOntoTheTrayTakesNothing) {
     const std::string dir = FreshDir("track-busy-touch");
     // The dwarfs' order brings its page straight into the slots; a finger grabs the first as it
     // shows, before its props are back in its hands, and pulls it up into the room.
-    const std::string script = "frames 10\n" + kTapOpen + kWalk +
+    const std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk +
                                "down 0 1233 407\nframes 2\nup 0\nframes 8\ndown 1 173 250\n"
                                "move 1 173 450 20\nframes 5\nstate " +
-                               dir + "/held.json\nup 1\n" + kWalk;
+                               dir + "/held.json\nup 1\n" + kTrayWalk;
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
     // While the finger still pulls, everyone stands on the shelf.
@@ -388,8 +384,8 @@ TEST(Track, ACupTakenFromACharacterWalkingOffTheTrayStaysInTheRoom) {
     GiveCup(first.DataDir());
     // The tray closes and the cup's holder walks off to the left; a finger takes the cup from
     // its hand on the way and puts it on the floor; then the child leaves for the street.
-    const std::string script = "frames 10\n" + kTapOpen + kWalk + kTapClose +
-                               "down 1 228 235\nmove 1 640 330 20\nframes 5\nup 1\n" + kWalk +
+    const std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk + kTapTrayClose +
+                               "down 1 228 235\nmove 1 640 330 20\nframes 5\nup 1\n" + kTrayWalk +
                                "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n"
                                "down 0 " +
                                W(-49) + " " + W(5.7) + "\nframes 3\nup 0\nframes 200\n";
@@ -411,7 +407,7 @@ TEST(Track, ACupTakenFromACharacterWalkingOffTheTrayStaysInTheRoom) {
 TEST(Track, ADoorTouchedWhileAPageComesOntoTheTrayLeavesTheRoomAsItIs) {
     const std::string dir = FreshDir("track-busy-door");
     const std::string script = "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
-                               kTapOpen + "down 0 " + W(-49) + " " + W(5.7) +
+                               kTapTrayOpen + "down 0 " + W(-49) + " " + W(5.7) +
                                "\nframes 3\nup 0\nframes 200\n";
     GameRun run = RunGame(dir, script, {"--scene", "2"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
@@ -432,7 +428,8 @@ TEST(Track, ACharacterFetchedFromTheStreetIntoTheWitchsHouseAndBackTakesItsCupAl
         "down 1 173 250\nframes 12\nmove 1 640 450 20\nframes 5\nup 1\n"
         "frames 40\n";
     const std::string state = "state " + dir + "/";
-    GameRun street = RunGame(dir, "frames 10\n" + kTapOpen + kWalk + takeFirst, {"--scene", "1"});
+    GameRun street =
+        RunGame(dir, "frames 10\n" + kTapTrayOpen + kTrayWalk + takeFirst, {"--scene", "1"});
     ASSERT_EQ(street.ExitStatus, 0) << street.Output;
     SaveManager::SetFolders(street.DataDir(), "");
     ASSERT_TRUE(
@@ -440,10 +437,10 @@ TEST(Track, ACharacterFetchedFromTheStreetIntoTheWitchsHouseAndBackTakesItsCupAl
     SaveManager::SetFolders("", "");
 
     const std::string script =
-        "frames 10\n" + kTapOpen + kWalk + state + "witch_open.json\n" + takeFirst + state +
+        "frames 10\n" + kTapTrayOpen + kTrayWalk + state + "witch_open.json\n" + takeFirst + state +
         "witch.json\n" + "down 1 100 560\nmove 1 90000 560 10\nframes 5\nup 1\nframes 5\n" +
         "down 0 " + W(-31.6) + " " + W(5.65) + "\nframes 3\nup 0\nframes 200\n" + state +
-        "street_back.json\n" + kTapOpen + kWalk + takeFirst;
+        "street_back.json\n" + kTapTrayOpen + kTrayWalk + takeFirst;
     GameRun run = RunGame(dir, script, {"--scene", "3"});
     ASSERT_EQ(run.ExitStatus, 0) << run.Output;
 
@@ -492,8 +489,8 @@ TEST(Track, ACharacterPutOnTheTrayIsKeptByAGameKilledRightAfter) {
     GameRun first = RunGame(dir, "", {"--scene", "2", "--frames", "1"});
     ASSERT_EQ(first.ExitStatus, 0) << first.Output;
     constexpr int kGuest = 2402;
-    const std::string script = "frames 10\n" + kTapOpen + kWalk + "down 1 " + W(5.85) + " " +
-                               W(2.8) + "\nframes 12\nmove 1 " + W(1.75) + " " + W(0.7) +
+    const std::string script = "frames 10\n" + kTapTrayOpen + kTrayWalk + "down 1 " + W(5.85) +
+                               " " + W(2.8) + "\nframes 12\nmove 1 " + W(1.75) + " " + W(0.7) +
                                " 20\nframes 5\nup 1\nframes 120\n";
     ASSERT_TRUE(RunGameKilledOnWrite(dir, script, {"--scene", "2"},
                                      {std::string(SaveManager::CharacterTrack.substr(1)),
@@ -522,7 +519,7 @@ TEST(Track, TheRoomSavedWhileAPageComesOntoTheTrayLeavesThePageAndItsPropsAlone)
         const std::string script =
             "frames 150\ndown 0 590 258\nframes 12\nmove 0 700 258 5\nup 0\n"
             "frames " +
-            std::to_string(wait) + "\n" + kTapOpen + kWalk;
+            std::to_string(wait) + "\n" + kTapTrayOpen + kTrayWalk;
         GameRun run = RunGame(dir, script, {"--scene", "2"});
         ASSERT_EQ(run.ExitStatus, 0) << run.Output;
         const nlohmann::json* held = FindObject(run.State, kCup);

@@ -63,19 +63,15 @@ TEST(TwoChildren, TwoFingersCarryTwoThingsAtOnceAndScrollingDoesNotTearAPropFrom
         // children take two characters off the tray.
         bool fromTray;
     };
-    const Case cases[] = {{"1", "play_ball", "letter", false, false},
-                          {"2", "apple", "jug", false, false},
-                          {"3", "teapot", "spellbook", false, false},
-                          {"2", "Human", "Human", true, false},
-                          {"1", "Human", "Human", true, true},
-                          {"3", "Human", "Human", true, true}};
-    // The tray's open button at the bottom centre; its characters walk in for 1.75 s.
-    const std::string kOpenTray = "down 0 640 43\nframes 2\nup 0\nframes 130\n";
+    const Case cases[] = {
+        {"1", "play_ball", "letter", false, false}, {"2", "apple", "jug", false, false},
+        {"3", "teapot", "spellbook", false, false}, {"2", "Human", "Human", true, false},
+        {"1", "Human", "Human", true, true},        {"3", "Human", "Human", true, true}};
     for (const Case& c : cases) {
         const std::string name = std::string("two-children-") + c.scene +
                                  (c.characters ? "c" : "p") + (c.fromTray ? "t" : "");
         const std::string dir = FreshDir(name);
-        const std::string start = "frames 30\n" + (c.fromTray ? kOpenTray : "");
+        const std::string start = "frames 30\n" + (c.fromTray ? kTapTrayOpen + kTrayWalk : "");
         GameRun look = RunGame(dir, start, {"--scene", c.scene});
         ASSERT_EQ(look.ExitStatus, 0) << look.Output;
         const std::vector<Thing> two = Named(look.State, c.first, c.second);
